@@ -1,0 +1,52 @@
+#pragma once
+// The one clock. Every tween, countdown, per-frame tick and repeating timer runs on it.
+// Real time: frames come from a timer only while something needs them (idle = no frames).
+// Manual: time passes only through advance(), in fixed frames, so runs repeat to the pixel.
+#include <QElapsedTimer>
+#include <QSet>
+#include <QObject>
+#include <QTimer>
+#include <functional>
+#include <map>
+
+class Clock : public QObject {
+    Q_OBJECT
+public:
+    enum class Mode { RealTime, Manual };
+    static constexpr int framesPerSecond = 60;
+
+    explicit Clock(Mode mode, QObject* parent = nullptr);
+    Mode mode() const { return mode_; }
+    double now() const;                       // seconds since the clock started
+
+    // Manual mode only: lets `seconds` pass, frame by frame (rounded to whole frames).
+    void advance(double seconds);
+
+    // Per-frame tick; returns an id for removeTick.
+    int addTick(std::function<void(double dt)> tick);
+    void removeTick(int id);
+    // Repeating timer on the clock (the duel's 500 ms check); returns an id for cancelTimer.
+    int addRepeating(double intervalSeconds, std::function<void()> callback);
+    void cancelTimer(int id);
+
+    // The tween engine says whether it has running tweens, so the real-time clock can idle.
+    void setBusy(const void* who, bool busy);
+    bool idle() const;
+
+signals:
+    void frameRendered();                     // after every frame's work (the view repaints then)
+
+private:
+    void runFrame(double dt);
+    void updateTimer();
+    Mode mode_;
+    qint64 frameCount_ = 0;                    // manual mode time, in frames
+    QElapsedTimer elapsed_;
+    double lastRealTime_ = 0;
+    QTimer frameTimer_;
+    int nextId_ = 1;
+    std::map<int, std::function<void(double)>> ticks_;
+    struct Repeating { double interval; double nextAt; std::function<void()> callback; };
+    std::map<int, Repeating> timers_;
+    QSet<const void*> busy_;
+};

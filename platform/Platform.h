@@ -1,0 +1,25 @@
+#pragma once
+// The services the application runs on, bundled. The games reach the clock, tweens, stage,
+// assets, sounds, files and random numbers only through this.
+#include <functional>
+#include <memory>
+
+#include "platform/AssetLibrary.h"
+#include "platform/Clock.h"
+#include "platform/FileLoader.h"
+#include "platform/SoundPlayer.h"
+#include "platform/Stage.h"
+#include "platform/Tweens.h"
+#include "platform/logic/Random.h"
+
+struct Platform {
+    std::unique_ptr<Clock> clock;
+    std::unique_ptr<Tweens> tweens;
+    std::unique_ptr<Stage> stage;
+    std::unique_ptr<AssetLibrary> assets;
+    std::unique_ptr<SoundPlayer> sounds;
+    std::unique_ptr<FileLoader> files;
+    std::unique_ptr<Random> random;
+    std::function<void(const QString& url)> openUrl;    // web or mail-to, in the system's programs
+    std::function<void()> closeWindow;
+};

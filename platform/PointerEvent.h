@@ -1,0 +1,14 @@
+#pragma once
+#include <QPointF>
+
+class DisplayObject;
+
+enum class PointerEventType { Tap, Press, Release, Over, Out };
+
+struct PointerEvent {
+    PointerEventType type = PointerEventType::Tap;
+    QPointF stagePos;
+    int touchId = 0;                       // 0 for the mouse; touch points count from 1
+    DisplayObject* target = nullptr;       // the object hit (or the one taking taps as a whole)
+    DisplayObject* currentTarget = nullptr;// the object whose listener runs
+};

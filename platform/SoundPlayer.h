@@ -1,0 +1,26 @@
+#pragma once
+// Plays a named sound once, from its start, over any still playing; never stopped.
+// Remembers what was played, in order, for tests and the automation mode.
+// Without an audio device (or when muted) it plays nothing, after one warning.
+#include <QHash>
+#include <QObject>
+#include <QStringList>
+
+class QSoundEffect;
+
+class SoundPlayer : public QObject {
+    Q_OBJECT
+public:
+    SoundPlayer(const QString& soundsDir, bool muted, QObject* parent = nullptr);
+    ~SoundPlayer() override;
+    void play(const QString& name);
+    QStringList takePlayed();                 // the names played since the last call
+    const QStringList& played() const { return played_; }
+
+private:
+    QString dir_;
+    bool muted_;
+    QHash<QString, QList<QSoundEffect*>> voices_;
+    QStringList played_;
+    QStringList sinceLastTake_;
+};

@@ -1,0 +1,60 @@
+#pragma once
+// The stage: the scene of the display tree, its size, and the pointer input that reaches it.
+// Input is fed in stage coordinates (by the window, a test or the automation mode) and
+// delivered through real hit tests: the topmost object under the point takes it, unless an
+// ancestor takes taps as a whole; then it bubbles up to the ancestors and to the stage.
+#include <QGraphicsScene>
+#include <QHash>
+#include <QObject>
+#include <functional>
+
+#include "platform/DisplayObject.h"
+
+class Stage : public QObject {
+    Q_OBJECT
+public:
+    Stage(double width, double height, QObject* parent = nullptr);
+    ~Stage() override;
+    double width() const { return width_; }
+    double height() const { return height_; }
+    QGraphicsScene& scene() { return scene_; }
+    DisplayObject* root() { return root_; }           // addChild here to show an object; last added is on top
+
+    // Pointer input, stage coordinates. id 0 is the mouse; touch points are 1, 2, ...
+    void press(const QPointF& p, int id = 0);
+    void move(const QPointF& p, int id = 0);
+    void release(const QPointF& p, int id = 0);
+    void hover(const QPointF& p);                      // mouse moving with no button: over/out
+    void tap(const QPointF& p, int id = 0) { press(p, id); release(p, id); }
+    // Over and out sent to one object directly (the automation mode's over/out commands).
+    void sendOver(DisplayObject* target);
+    void sendOut(DisplayObject* target);
+
+    // The object that a press at p would reach (after "taps as a whole"), or null for the bare stage.
+    DisplayObject* hitTest(const QPointF& p) const;
+
+    // Stage-wide listeners: tap anywhere, moves and releases (dragging). Returns an id.
+    int onStage(PointerEventType type, std::function<void(const PointerEvent&)> handler);
+    void offStage(int id);
+    void offStage(PointerEventType type);
+    bool hasStageListener(PointerEventType type) const;
+
+    // Whether the hand cursor should show at p (the window sets its cursor from it).
+    bool wantsHandCursor(const QPointF& p) const;
+
+    QImage render() const;                              // the scene as shown, width x height
+
+signals:
+    void changed();                                     // something may need repainting
+
+private:
+    void deliver(PointerEventType type, DisplayObject* target, const QPointF& p, int id);
+    double width_, height_;
+    QGraphicsScene scene_;
+    DisplayObject* root_;
+    QHash<int, QPointer<DisplayObject>> pressed_;      // per pointer id: what the press hit
+    QPointer<DisplayObject> hovered_;
+    int nextStageId_ = 1;
+    struct StageListener { int id; PointerEventType type; std::function<void(const PointerEvent&)> handler; };
+    QList<StageListener> stageListeners_;
+};

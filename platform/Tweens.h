@@ -1,0 +1,81 @@
+#pragma once
+// Tweens on the one clock: numeric properties, tint, filter parameters and lists of numbers,
+// over a duration with an easing, an optional delay, update and completion callbacks.
+// Start values are read when the tween starts (after its delay).
+#include <QList>
+#include <QPointer>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/Filters.h"
+
+class Clock;
+class DisplayObject;
+
+enum class Ease { QuadOut, Linear, BackOut, BackIn, QuadIn, QuadInOut };
+double applyEase(Ease ease, double t);     // t in [0, 1]
+
+enum class Prop { X, Y, ScaleX, ScaleY, Alpha, Rotation, Width, Height };
+
+class Tween {
+public:
+    Tween& to(Prop prop, double value);
+    Tween& x(double v) { return to(Prop::X, v); }
+    Tween& y(double v) { return to(Prop::Y, v); }
+    Tween& alpha(double v) { return to(Prop::Alpha, v); }
+    Tween& scaleX(double v) { return to(Prop::ScaleX, v); }
+    Tween& scaleY(double v) { return to(Prop::ScaleY, v); }
+    Tween& scale(double v) { return to(Prop::ScaleX, v).to(Prop::ScaleY, v); }
+    Tween& width(double v) { return to(Prop::Width, v); }
+    Tween& height(double v) { return to(Prop::Height, v); }
+    Tween& rotation(double v) { return to(Prop::Rotation, v); }
+    Tween& tint(const QColor& colour, double amount = 1.0);
+    Tween& colorTransform(const ColorTransform& ct);
+    Tween& shadow(const FilterParams& f);     // from the current shadow (or the target at alpha 0)
+    Tween& glow(const FilterParams& f);
+    Tween& ease(Ease e) { ease_ = e; return *this; }
+    Tween& delay(double seconds) { delay_ = seconds; return *this; }
+    Tween& onUpdate(std::function<void()> f) { onUpdate_ = std::move(f); return *this; }
+    Tween& onComplete(std::function<void()> f) { onComplete_ = std::move(f); return *this; }
+
+private:
+    friend class Tweens;
+    struct NumberProp { Prop prop; double from = 0, to = 0; };
+    QPointer<DisplayObject> target_;
+    const void* key_ = nullptr;
+    QList<double>* array_ = nullptr;       // for list-of-numbers tweens
+    QList<double> arrayFrom_, arrayTo_;
+    double duration_ = 0, delay_ = 0, elapsed_ = 0;
+    bool started_ = false, finished_ = false, killed_ = false;
+    Ease ease_ = Ease::QuadOut;
+    std::vector<NumberProp> numbers_;
+    std::optional<ColorTransform> ctTo_; ColorTransform ctFrom_;
+    std::optional<FilterParams> shadowTo_; FilterParams shadowFrom_;
+    std::optional<FilterParams> glowTo_; FilterParams glowFrom_;
+    std::function<void()> onUpdate_, onComplete_;
+};
+
+class Tweens {
+public:
+    explicit Tweens(Clock& clock);
+    ~Tweens();
+    // A tween of the object; chain its properties: tweens.to(obj, 0.3).y(0).alpha(1).onComplete(...)
+    Tween& to(DisplayObject* target, double seconds);
+    // A tween of a list of numbers toward `values` (same length); key identifies it for kill().
+    Tween& toArray(QList<double>* list, const QList<double>& values, double seconds);
+    // Cancels the tweens of an object (or of a list); it stays where it is, no completion runs.
+    void kill(const void* targetOrList);
+    void killAll();
+    bool isTweening(const void* targetOrList) const;
+    int running() const;
+
+private:
+    void step(double dt);
+    void start(Tween& t);
+    void render(Tween& t, double progress);
+    Clock& clock_;
+    int tickId_ = 0;
+    std::vector<std::unique_ptr<Tween>> tweens_;
+};
