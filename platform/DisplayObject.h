@@ -123,6 +123,8 @@ protected:
     virtual QRectF ownContentRect() const;               // own drawing, without children
     void applyTransform();
     void updateEffect();
+    // Call after the own content changed size (graphics, picture): repaints and re-reads the bounds.
+    void contentChanged();
 
 private:
     QString name_;
@@ -142,5 +144,9 @@ private:
     bool mouseEnabled_ = true;
     bool mouseChildren_ = true;
     bool buttonMode_ = false;
-    QList<QPair<PointerEventType, std::function<void(const PointerEvent&)>>> listeners_;
+    struct Listener { int id; PointerEventType type; std::function<void(const PointerEvent&)> handler; };
+    QList<Listener> listeners_;
+    int nextListenerId_ = 1;
+    double nextZ_ = 0;                                   // z of the next child added on top
+    QRectF bounds_;                                      // own content rect, as Qt last saw it
 };

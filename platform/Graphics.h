@@ -30,8 +30,11 @@ private:
         bool filled = false;
         QColor fill; double fillAlpha = 1.0;
         double lineWidth = 0; QColor line; double lineAlpha = 1.0;
+        bool open = false;             // a line path that lineTo may still extend
     };
     Shape current() const;
+    void addShape(const QPainterPath& path);
+    void closeOpenPath();
     QList<Shape> shapes_;
     QColor fill_; double fillAlpha_ = 1.0; bool filling_ = false;
     double lineWidth_ = 0; QColor line_; double lineAlpha_ = 1.0;

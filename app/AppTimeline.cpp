@@ -1,0 +1,102 @@
+#include "app/AppTimeline.h"
+
+#include "app/logic/DisplayProfile.h"
+
+AppTimeline::AppTimeline(Platform& platform, const StartSettings& start, QObject* parent)
+    : QObject(parent), platform_(platform), start_(start)
+{
+}
+
+AppTimeline::~AppTimeline() = default;
+
+void AppTimeline::start()
+{
+    gotoScreen(1);
+}
+
+// Screen 1: the settings get their values, the scene size and the display profile are
+// computed, then the tables and the rest of the state.
+void AppTimeline::setUpSettingsAndTables(const StartSettings& start)
+{
+    settings = Settings{};
+    settings.test = start.test;
+    settings.modeTestData = start.modeTestData;
+    settings.testData = false;
+    settings.pc = start.pc;
+    settings.stageWidth = start.stageWidth;
+    settings.largeurScene = start.test ? 1024 : start.stageWidth;
+    settings.hauteurScene = start.test ? 768 : start.stageHeight;
+    const DisplayProfile profile = displayProfile(settings.largeurScene, settings.hauteurScene);
+    settings.ecranLarge = profile.ecranLarge;
+    settings.ecranXLarge = profile.ecranXLarge;
+
+    settings.formatTexte.size = 32.0 * settings.stageWidth / 1024.0;
+    settings.formatTexte.bold = true;
+    settings.formatTexte.align = Qt::AlignLeft;
+    settings.formatTexte.colour = settings.couleur;
+    settings.formatTexteDP.size = (settings.ecranLarge ? 20.0 : 26.0) * settings.stageWidth / 1024.0;
+    settings.formatTexteDP.bold = true;
+    settings.formatTexteDP.font = QStringLiteral("Dosis");
+    settings.formatTexteDP.align = Qt::AlignLeft;
+
+    tables = Tables{};
+    tables.arrayNomFonction = {QStringLiteral("0"), QStringLiteral("COD"), QStringLiteral("Attribut"), QStringLiteral("Epithète"),
+                               QStringLiteral("COI"), QStringLiteral("CDN"), QStringLiteral("CC")};
+    tables.arrayFonctionSelect = {0, 1, 1, 0, 1, 0, 0};
+    tables.arrayNomFonction3 = {QStringLiteral("0"), QStringLiteral("Sujet"), QStringLiteral("COD"), QStringLiteral("Attribut"),
+                                QStringLiteral("Epithète"), QStringLiteral("COI"), QStringLiteral("CDN"), QStringLiteral("CC")};
+    tables.arrayFonctionSelect3 = {0, 1, 1, 1, 0, 1, 0, 0};
+    tables.arrayNomClasse = {QStringLiteral("0"), QStringLiteral("Nom"), QStringLiteral("Adjectif"), QStringLiteral("Adverbe"),
+                             QStringLiteral("Pronom"), QStringLiteral("Déterminant"), QStringLiteral("Préposition"),
+                             QStringLiteral("Conjonction de coordination"), QStringLiteral("Conjonction de subordination"),
+                             QStringLiteral("Interjection"), QStringLiteral("Onomatopée")};
+    tables.arrayClasseSelect = {0, 0, 1, 1, 1, 0, 0, 0, 0, 0, 0};
+    tables.arrayNomPropositions = {QStringLiteral("0"), QStringLiteral("Relative"), QStringLiteral("Conjonctive"),
+                                   QStringLiteral("Participiale"), QStringLiteral("Interrogative directe"),
+                                   QStringLiteral("Infinitive")};
+    tables.arrayPropositionSelect = {0, 1, 1, 1, 1, 1};
+
+    chrome = Chrome{};
+    loading = Loading{};
+    counters = Counters{};
+    sentence = Sentence{};
+}
+
+DisplayObject* AppTimeline::make(const QString& assetClass)
+{
+    return platform_.assets->create(assetClass);
+}
+
+void AppTimeline::remove(Obj& obj)
+{
+    if (obj) {
+        platform_.tweens->kill(obj.data());
+        obj->destroy();
+    }
+    obj = nullptr;
+}
+
+Tween& AppTimeline::tween(DisplayObject* obj, double seconds)
+{
+    return platform_.tweens->to(obj, seconds);
+}
+
+void AppTimeline::arm(DisplayObject* obj, PointerEventType type, std::function<void(DisplayObject*)> handler, bool hand)
+{
+    if (!obj)
+        return;
+    obj->off(type);
+    QPointer<DisplayObject> guard(obj);
+    obj->on(type, [guard, handler](const PointerEvent&) {
+        if (guard)
+            handler(guard.data());
+    });
+    if (hand)
+        obj->setButtonMode(true);
+}
+
+void AppTimeline::disarm(DisplayObject* obj, PointerEventType type)
+{
+    if (obj)
+        obj->off(type);
+}

@@ -1,0 +1,269 @@
+// The options panel of every game and its single-choice boxes. Box buttons react when
+// pressed, not on release; the dot pops onto the chosen button.
+#include "app/AppTimeline.h"
+
+#include <algorithm>
+
+namespace {
+QString buttonName(int choice)
+{
+    return QStringLiteral("bt%1").arg(choice, 2, 10, QLatin1Char('0'));
+}
+
+int choiceOf(const DisplayObject* bt)
+{
+    return bt ? bt->name().right(1).toInt() : 0;
+}
+
+void placeDot(DisplayObject* box, int choice, bool pop, Tweens& tweens)
+{
+    DisplayObject* dot = box->child(QStringLiteral("dot"));
+    DisplayObject* bt = box->child(buttonName(choice));
+    if (!dot || !bt)
+        return;
+    tweens.kill(dot);
+    dot->setXY(bt->x(), bt->y());
+    dot->setScale(1);
+    const double w = dot->width(), h = dot->height();
+    if (w <= 0 || h <= 0)
+        return;
+    if (!pop) {
+        dot->setScaleX(15.0 / w);
+        dot->setScaleY(15.0 / h);
+        dot->setAlpha(1);
+        return;
+    }
+    dot->setScale(0);
+    dot->setAlpha(0);
+    tweens.to(dot, 0.3).scaleX(15.0 / w).scaleY(15.0 / h).alpha(1);
+}
+}
+
+void AppTimeline::addOptions(int n)
+{
+    options.options = make(QStringLiteral("Options%1").arg(n));
+    DisplayObject* panel = options.options;
+    const double scale = std::min(0.75 * H() / panel->height(), 0.9 * W() / panel->width());
+    panel->setScale(scale);
+    panel->setXY(W() / 2, (H() + bandHeight()) / 2);
+    panel->setAlpha(0);
+    platform_.stage->root()->addChild(panel);
+    tween(panel, 0.3).alpha(1);
+    // The panels of games 2, 3 and 5 carry their own delay box.
+    options.boxDelai = panel->child(QStringLiteral("boxDelai"));
+}
+
+int AppTimeline::boxChoice(DisplayObject* box) const
+{
+    return box ? box->property("num").toInt() : 0;
+}
+
+// Arms buttons first..last of a box with the press handler, and puts the dot on `choice` at once.
+static void setBox(AppTimeline& app, DisplayObject* box, int first, int last, int choice,
+                   void (AppTimeline::*handler)(DisplayObject*))
+{
+    if (!box)
+        return;
+    for (int i = first; i <= last; ++i) {
+        DisplayObject* bt = box->child(buttonName(i));
+        if (!bt)
+            continue;
+        bt->setMouseChildren(false);
+        app.arm(bt, PointerEventType::Press, [&app, handler](DisplayObject* b) { (app.*handler)(b); });
+    }
+    placeDot(box, choice, false, *app.platform().tweens);
+    box->setProperty("num", choice);
+}
+
+static void deleteBox(AppTimeline& app, DisplayObject* box, int first, int last)
+{
+    if (!box)
+        return;
+    for (int i = first; i <= last; ++i)
+        app.disarm(box->child(buttonName(i)), PointerEventType::Press);
+}
+
+// Duels always have a time limit: with two players on screens 5 and 20 only choices 2 to 4 exist.
+static int firstDelayChoice(const AppTimeline& app)
+{
+    const int screen = app.currentScreen();
+    return (app.options.nbJoueurs == 2 && (screen == 5 || screen == 20)) ? 2 : 1;
+}
+
+void AppTimeline::setBoxQuestions(DisplayObject* box, int choice) { setBox(*this, box, 1, 4, choice, &AppTimeline::changeQuestions); }
+void AppTimeline::setBoxNiveau(DisplayObject* box, int choice) { setBox(*this, box, 1, options.nbNiveaux, choice, &AppTimeline::changeNiveau); }
+void AppTimeline::setBoxJoueurs(DisplayObject* box, int choice)
+{
+    setBox(*this, box, 1, 2, choice, &AppTimeline::changeNbJoueurs);
+    options.nbJoueurs = choice;
+}
+void AppTimeline::setBoxDelais(DisplayObject* box, int choice)
+{
+    setBox(*this, box, firstDelayChoice(*this), 4, choice, &AppTimeline::changeDelais);
+    setCountTime(choice);
+}
+void AppTimeline::deleteBoxQuestions(DisplayObject* box) { deleteBox(*this, box, 1, 4); }
+void AppTimeline::deleteBoxNiveau(DisplayObject* box) { deleteBox(*this, box, 1, options.nbNiveaux); }
+void AppTimeline::deleteBoxNbJoueurs(DisplayObject* box) { deleteBox(*this, box, 1, 2); }
+void AppTimeline::deleteBoxDelais(DisplayObject* box) { deleteBox(*this, box, firstDelayChoice(*this), 4); }
+
+// Steps shared by every box: the dot pops onto the pressed button and the box remembers it.
+static int pressBoxButton(AppTimeline& app, DisplayObject* bt)
+{
+    DisplayObject* box = bt->parentObject();
+    const int choice = choiceOf(bt);
+    if (box) {
+        placeDot(box, choice, true, *app.platform().tweens);
+        box->setProperty("num", choice);
+    }
+    return choice;
+}
+
+void AppTimeline::changeQuestions(DisplayObject* bt) { pressBoxButton(*this, bt); }
+void AppTimeline::changeNiveau(DisplayObject* bt) { pressBoxButton(*this, bt); }
+void AppTimeline::changeDelais(DisplayObject* bt) { setCountTime(pressBoxButton(*this, bt)); }
+
+void AppTimeline::changeNbJoueurs(DisplayObject* bt)
+{
+    const int choice = pressBoxButton(*this, bt);
+    // The delay chosen before is lost: a new box takes the old one's place.
+    deleteBoxDelais(options.boxDelai);
+    options.nbJoueurs = choice;
+    putDelayBox(choice == 2);
+}
+
+void AppTimeline::putDelayBox(bool multi)
+{
+    remove(options.boxDelai);
+    if (!options.options)
+        return;
+    options.boxDelai = make(multi ? QStringLiteral("BoxDelaiMulti") : QStringLiteral("BoxDelai"));
+    options.boxDelai->setName(QStringLiteral("boxDelai"));
+    options.boxDelai->setXY(291, 108);
+    options.options->addChild(options.boxDelai);
+    setBoxDelais(options.boxDelai, multi ? 2 : 1);
+}
+
+void AppTimeline::setCountTime(int choice)
+{
+    switch (choice) {
+    case 2: chrome.countTime = 30; break;
+    case 3: chrome.countTime = 20; break;
+    case 4: chrome.countTime = 10; break;
+    default: break;   // no limit: no countdown runs, the last time stays
+    }
+}
+
+// Leaving an options screen for the menu.
+void AppTimeline::quitteOptions()
+{
+    playSound(QStringLiteral("Close"));
+    DisplayObject* panel = options.options;
+    if (panel) {
+        deleteBoxQuestions(panel->child(QStringLiteral("boxQuestions")));
+        deleteBoxNiveau(panel->child(QStringLiteral("boxNiveau")));
+        deleteBoxNbJoueurs(panel->child(QStringLiteral("boxJoueurs")));
+        disarm(panel->child(QStringLiteral("btValider")));
+    }
+    deleteBoxDelais(options.boxDelai);
+    if (chrome.clipQuitte)
+        disarm(chrome.clipQuitte->child(QStringLiteral("btQuitte")));
+    if (panel)
+        tween(panel, 0.3).alpha(0).y(H() / 2 + panel->height() / 2);
+    slideChromeAway([this] {
+        remove(menu.fond);
+        remove(chrome.clipQuitte);
+        remove(chrome.bandeau);
+        remove(options.options);
+        options.boxDelai = nullptr;
+        gotoScreen(2);
+    });
+}
+
+// Validating an options panel of one player: the choices are read once the panel has faded.
+void AppTimeline::valideOptionsToLoading(int loadingScreen)
+{
+    playSound(QStringLiteral("Click"));
+    DisplayObject* panel = options.options;
+    if (!panel)
+        return;
+    deleteBoxQuestions(panel->child(QStringLiteral("boxQuestions")));
+    deleteBoxDelais(options.boxDelai);
+    disarm(panel->child(QStringLiteral("btValider")));
+    if (chrome.clipQuitte)
+        disarm(chrome.clipQuitte->child(QStringLiteral("btQuitte")));
+    tween(panel, 0.3).alpha(0).onComplete([this, loadingScreen] {
+        DisplayObject* p = options.options;
+        if (DisplayObject* niveau = p->child(QStringLiteral("boxNiveau")))
+            chrome.niveau = boxChoice(niveau);
+        chrome.nbQuestions = 5 * boxChoice(p->child(QStringLiteral("boxQuestions")));
+        chrome.delai = boxChoice(options.boxDelai);
+        chrome.score = 0;
+        remove(options.options);
+        options.boxDelai = nullptr;
+        gotoScreen(loadingScreen);
+    });
+}
+
+void AppTimeline::valideOptionsToDuel(int loadingScreen)
+{
+    playSound(QStringLiteral("Click"));
+    DisplayObject* panel = options.options;
+    if (!panel)
+        return;
+    deleteBoxQuestions(panel->child(QStringLiteral("boxQuestions")));
+    deleteBoxDelais(options.boxDelai);
+    disarm(panel->child(QStringLiteral("btValider")));
+    if (chrome.clipQuitte)
+        disarm(chrome.clipQuitte->child(QStringLiteral("btQuitte")));
+    if (chrome.bandeau)
+        tween(chrome.bandeau, 0.3).y(-chrome.bandeau->height()).alpha(0);
+    if (chrome.clipQuitte)
+        tween(chrome.clipQuitte, 0.3).y(-chrome.clipQuitte->height()).alpha(0);
+    if (menu.fond)
+        tween(menu.fond, 0.3).y(-menu.fond->height());
+    tween(panel, 0.3).alpha(0).onComplete([this, loadingScreen] {
+        DisplayObject* p = options.options;
+        if (DisplayObject* niveau = p->child(QStringLiteral("boxNiveau")))
+            chrome.niveau = boxChoice(niveau);
+        chrome.nbQuestions = 5 * boxChoice(p->child(QStringLiteral("boxQuestions")));
+        chrome.delai = boxChoice(options.boxDelai);
+        chrome.score = 0;
+        remove(options.options);
+        options.boxDelai = nullptr;
+        remove(chrome.bandeau);
+        remove(chrome.clipQuitte);
+        if (menu.fond)
+            menu.fond->setAlpha(0);
+        gotoScreen(loadingScreen);
+    });
+}
+
+void AppTimeline::setBloque(int chosen, int minimum)
+{
+    DisplayObject* cover = options.options ? options.options->child(QStringLiteral("bloque")) : nullptr;
+    if (!cover)
+        return;
+    const bool blocks = chosen < minimum;
+    cover->setMouseEnabled(blocks);
+    cover->setMouseChildren(false);
+    if (blocks)
+        cover->setVisible(true);
+    tween(cover, 0.3).alpha(blocks ? 1 : 0);
+}
+
+void AppTimeline::setUpCategoryOptions(int game, int chosen, int minimum)
+{
+    if (chrome.clipQuitte)
+        arm(chrome.clipQuitte->child(QStringLiteral("btQuitte")), PointerEventType::Tap, [this](DisplayObject*) { quitteOptions(); });
+    options.nbJoueurs = 1;
+    DisplayObject* panel = options.options;
+    setBoxQuestions(panel->child(QStringLiteral("boxQuestions")), 2);
+    setBoxDelais(options.boxDelai, 1);
+    setBloque(chosen, minimum);
+    DisplayObject* validate = panel->child(QStringLiteral("btValider"));
+    if (validate)
+        validate->setMouseChildren(false);
+    const int loadingScreen = 5 * game + 1;
+    arm(validate, PointerEventType::Tap, [this, loadingScreen](DisplayObject*) { valideOptionsToLoading(loadingScreen); });
+}

@@ -1,0 +1,67 @@
+// A plain note for what a later version brings (the duel, the about box...). A tap anywhere
+// closes it: back to the menu, or to the untouched menu when it was opened from there.
+#include "app/AppTimeline.h"
+
+#include <algorithm>
+
+void AppTimeline::showComingSoon(const QString& message)
+{
+    if (placeholder.panel)
+        return;
+    addFondTrans();
+    auto* panel = new DisplayObject(QStringLiteral("comingSoon"));
+    panel->setAssetClass(QStringLiteral("ComingSoon"));
+    const double w = 560, h = 220;
+    panel->graphics().lineStyle(2, QColor(0x9E, 0x95, 0xDA));
+    panel->graphics().beginFill(QColor(0x44, 0x36, 0x7D));
+    panel->graphics().drawRoundRect(-w / 2, -h / 2, w, h, 40, 40);
+    panel->graphics().endFill();
+    panel->graphicsChanged();
+    auto addLine = [&](const QString& text, double size, double y, const QColor& colour) {
+        auto* field = new TextField();
+        field->setMouseEnabled(false);
+        TextFormat f;
+        f.size = size;
+        f.bold = true;
+        f.colour = colour;
+        f.align = Qt::AlignHCenter;
+        field->setFormat(f);
+        field->setWrapWidth(w - 60);
+        field->setText(text);
+        field->setXY(-(w - 60) / 2, y);
+        panel->addChild(field);
+    };
+    addLine(message, 30, -70, Qt::white);
+    addLine(QStringLiteral("Touche l'écran pour continuer."), 22, 45, QColor(0xC3, 0xB8, 0xE2));
+    const double scale = std::min(0.8 * W() / w, 0.45 * H() / h);
+    panel->setScale(scale);
+    panel->setXY(W() / 2, H() / 2 + h * scale / 3);
+    panel->setAlpha(0);
+    setShadow(panel, QColor(0x16, 0x17, 0x28), 45);
+    platform_.stage->root()->addChild(panel);
+    placeholder.panel = panel;
+
+    tween(panel, 0.3).alpha(1).y(H() / 2).onComplete([this] {
+        placeholder.stageTapId = platform_.stage->onStage(PointerEventType::Tap, [this](const PointerEvent&) {
+            platform_.stage->offStage(placeholder.stageTapId);
+            placeholder.stageTapId = 0;
+            playSound(QStringLiteral("Close"));
+            const bool backToMenu = screen_ != 2;
+            if (chrome.fondTrans)
+                tween(chrome.fondTrans, 0.3).alpha(0);
+            if (backToMenu)
+                slideChromeAway();
+            tween(placeholder.panel, 0.3).alpha(0).onComplete([this, backToMenu] {
+                remove(placeholder.panel);
+                remove(chrome.fondTrans);
+                if (backToMenu) {
+                    remove(chrome.bandeau);
+                    remove(chrome.clipQuitte);
+                    remove(chrome.infos);
+                    remove(menu.fond);
+                    gotoScreen(2);
+                }
+            });
+        });
+    });
+}

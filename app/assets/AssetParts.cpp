@@ -1,0 +1,144 @@
+#include "app/assets/AssetParts.h"
+
+#include <algorithm>
+
+#include "platform/AssetLibrary.h"
+#include "platform/DisplayObject.h"
+#include "platform/Graphics.h"
+
+namespace AssetParts {
+
+double cornerRadius(const QRectF& rect)
+{
+    return std::min(rect.width(), rect.height()) / 8.0;
+}
+
+void drawPanel(Graphics& g, const QRectF& rect, const QColor& fill, double fillAlpha, bool outline)
+{
+    const double inset = outline ? outlineWidth / 2 : 0.0;
+    const QRectF r = rect.adjusted(inset, inset, -inset, -inset);
+    const double d = 2 * cornerRadius(rect);
+    g.lineStyle(outline ? outlineWidth : 0, Palette::lilac);
+    g.beginFill(fill, fillAlpha);
+    g.drawRoundRect(r.x(), r.y(), r.width(), r.height(), d, d);
+    g.endFill();
+    g.lineStyle(0, Palette::lilac);
+}
+
+DisplayObject* panel(const QRectF& rect, const QColor& fill, double fillAlpha, bool outline)
+{
+    auto* object = new DisplayObject();
+    drawPanel(object->graphics(), rect, fill, fillAlpha, outline);
+    object->graphicsChanged();
+    return object;
+}
+
+void setExtent(DisplayObject* root, const QRectF& rect)
+{
+    auto* extent = decoration(new DisplayObject());
+    extent->graphics().beginFill(Palette::night, 0.0);
+    extent->graphics().drawRect(rect.x(), rect.y(), rect.width(), rect.height());
+    extent->graphics().endFill();
+    extent->graphicsChanged();
+    root->addChildAt(extent, 0);
+}
+
+TextFormat format(double size, const QColor& colour, bool bold, Qt::Alignment align)
+{
+    TextFormat f;
+    f.size = size;
+    f.colour = colour;
+    f.bold = bold;
+    f.align = align;
+    return f;
+}
+
+namespace {
+void centreOn(TextField* field, const QPointF& centre, double width)
+{
+    field->setXY(centre.x() - width / 2, centre.y() - field->height() / 2);
+}
+}
+
+TextField* line(const QString& text, const TextFormat& format, double width, const QPointF& centre,
+                const QString& name)
+{
+    auto* field = new TextField(name);
+    field->setFormat(format);
+    field->setFixedWidth(width);
+    field->setText(text);
+    centreOn(field, centre, width);
+    return field;
+}
+
+TextField* paragraph(const QString& text, const TextFormat& format, double width, const QPointF& centre,
+                     const QString& name)
+{
+    auto* field = new TextField(name);
+    field->setFormat(format);
+    field->setWrapWidth(width);
+    field->setText(text);
+    centreOn(field, centre, width);
+    return field;
+}
+
+DisplayObject* picture(AssetLibrary& lib, const QString& file, const QSizeF& size, const QPointF& centre,
+                       const QString& name)
+{
+    const QRectF rect(-size.width() / 2, -size.height() / 2, size.width(), size.height());
+    DisplayObject* object = lib.picture(file, rect, name);
+    object->setXY(centre.x(), centre.y());
+    return object;
+}
+
+namespace {
+DisplayObject* buttonBase(const QString& name, const QSizeF& size, const ButtonStyle& style)
+{
+    auto* button = new DisplayObject(name);
+    drawPanel(button->graphics(), QRectF(-size.width() / 2, -size.height() / 2, size.width(), size.height()),
+              style.fill, 1.0, style.outline);
+    button->graphicsChanged();
+    return button;
+}
+}
+
+DisplayObject* textButton(const QString& name, const QString& text, const QSizeF& size, const ButtonStyle& style,
+                          double textSize)
+{
+    DisplayObject* button = buttonBase(name, size, style);
+    button->addChild(decoration(line(text, format(textSize, style.text), size.width() - 16, {})));
+    return button;
+}
+
+DisplayObject* iconTextButton(AssetLibrary& lib, const QString& name, const QString& text, const QString& icon,
+                              const QSizeF& size, const ButtonStyle& style, double textSize)
+{
+    DisplayObject* button = buttonBase(name, size, style);
+    const double iconSide = textSize * 1.2;
+    const double gap = 10;
+    auto* label = new TextField();
+    label->setFormat(format(textSize, style.text, true, Qt::AlignLeft));
+    label->setText(text);
+    const double left = -(iconSide + gap + label->textWidth()) / 2;
+    button->addChild(decoration(picture(lib, icon, {iconSide, iconSide}, {left + iconSide / 2, 0})));
+    label->setXY(left + iconSide + gap - TextField::gutter, -label->height() / 2);
+    button->addChild(decoration(label));
+    return button;
+}
+
+DisplayObject* roundIconButton(AssetLibrary& lib, const QString& name, const QString& icon, double diameter)
+{
+    auto* button = new DisplayObject(name);
+    const double inset = outlineWidth / 2;
+    button->graphics().lineStyle(outlineWidth, Palette::lilac);
+    button->graphics().beginFill(Palette::deepPurple);
+    button->graphics().drawEllipse(-diameter / 2 + inset, -diameter / 2 + inset, diameter - 2 * inset,
+                                   diameter - 2 * inset);
+    button->graphics().endFill();
+    button->graphicsChanged();
+    const double glyph = diameter * 0.6;
+    button->addChild(decoration(picture(lib, icon, {glyph, glyph})));
+    return button;
+}
+
+}

@@ -1,0 +1,85 @@
+#pragma once
+// Drawing pieces shared by the asset builders: the palette, panels with their lilac outline,
+// text fields placed by their centre, buttons with a label, round icon buttons and pictures.
+#include <QColor>
+#include <QPointF>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+
+#include "platform/TextField.h"
+
+class AssetLibrary;
+class DisplayObject;
+class Graphics;
+
+namespace Palette {
+inline const QColor night{QRgb(0x272946)};       // dimming overlay, wells
+inline const QColor deepPurple{QRgb(0x44367D)};  // panels
+inline const QColor violet{QRgb(0x584698)};      // backdrops, secondary buttons
+inline const QColor lilac{QRgb(0x9E95DA)};       // outlines
+inline const QColor paleLilac{QRgb(0xC3B8E2)};   // secondary text
+inline const QColor green{QRgb(0xC9DB70)};       // right, chosen
+inline const QColor red{QRgb(0xE64540)};         // wrong
+inline const QColor yellow{QRgb(0xF4CC2F)};      // warning, time
+inline const QColor white{QRgb(0xFFFFFF)};
+}
+
+namespace AssetParts {
+
+constexpr double outlineWidth = 2.0;
+
+// Corner radius of a rounded rectangle: about an eighth of its short side.
+double cornerRadius(const QRectF& rect);
+
+// A rounded rectangle whose lilac outline lies inside rect, so rect is exactly its size.
+void drawPanel(Graphics& g, const QRectF& rect, const QColor& fill = Palette::deepPurple, double fillAlpha = 1.0,
+               bool outline = true);
+// An object that is only that panel (an asset's backdrop, a pill behind a text).
+DisplayObject* panel(const QRectF& rect, const QColor& fill = Palette::deepPurple, double fillAlpha = 1.0,
+                     bool outline = true);
+
+// Gives an asset its native size: a blank rectangle that takes no taps. The code measures
+// assets by their bounds, so assets whose drawing is smaller than their native size need it.
+void setExtent(DisplayObject* root, const QRectF& rect);
+
+// Labels and decoration take no taps, so they never steal a tap from a button.
+template <class T>
+T* decoration(T* object)
+{
+    object->setMouseEnabled(false);
+    return object;
+}
+
+TextFormat format(double size, const QColor& colour = Palette::white, bool bold = true,
+                  Qt::Alignment align = Qt::AlignHCenter);
+// A one-line text field of fixed width whose box is centred on centre.
+TextField* line(const QString& text, const TextFormat& format, double width, const QPointF& centre,
+                const QString& name = {});
+// A text wrapped at words inside width, its box centred on centre.
+TextField* paragraph(const QString& text, const TextFormat& format, double width, const QPointF& centre,
+                     const QString& name = {});
+
+// A picture from assets/pictures, of the given size, centred on centre.
+DisplayObject* picture(AssetLibrary& lib, const QString& file, const QSizeF& size, const QPointF& centre = {},
+                       const QString& name = {});
+
+struct ButtonStyle {
+    QColor fill;
+    QColor text;
+    bool outline;
+};
+inline const ButtonStyle primaryButton{Palette::green, Palette::night, false};
+inline const ButtonStyle secondaryButton{Palette::violet, Palette::white, true};
+inline const ButtonStyle dangerButton{Palette::red, Palette::white, false};
+
+// A rounded button centred on its origin with a centred label; with an icon, the icon
+// stands left of the label and the pair is centred.
+DisplayObject* textButton(const QString& name, const QString& text, const QSizeF& size, const ButtonStyle& style,
+                          double textSize);
+DisplayObject* iconTextButton(AssetLibrary& lib, const QString& name, const QString& text, const QString& icon,
+                              const QSizeF& size, const ButtonStyle& style, double textSize);
+// A round deep-purple button with a white glyph in its middle (about, more apps, close).
+DisplayObject* roundIconButton(AssetLibrary& lib, const QString& name, const QString& icon, double diameter);
+
+}

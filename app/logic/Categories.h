@@ -1,0 +1,9 @@
+#pragma once
+#include <QList>
+#include <algorithm>
+
+// The number of chosen categories of a 1-based 0/1 selection table.
+inline int countChosen(const QList<int>& selection)
+{
+    return selection.isEmpty() ? 0 : int(std::count(selection.begin() + 1, selection.end(), 1));
+}

@@ -1,0 +1,23 @@
+#pragma once
+// The program's options. Each build setting also has a build-time default.
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+struct RunOptions {
+    bool test = false;             // scene fixed at 1024 x 768
+    bool modeTestData = false;     // the menu shows the test-data checkbox
+    std::optional<bool> pc;        // unset: decided from the machine
+    std::optional<QSize> window;   // a window of that size instead of full screen
+    QString dataDir;               // another banks folder (holds dataPhrasello's content)
+    std::optional<quint64> seed;
+    bool drive = false;            // automation mode
+    bool help = false;
+    std::optional<QString> checkBanks;  // bank checker over that folder ("" = the shipped one)
+    QString error;                 // not empty when the arguments are wrong
+};
+
+RunOptions parseRunOptions(const QStringList& arguments, bool defaultTest, bool defaultTestDataMode,
+                           const QString& defaultPc);
+QString runOptionsHelp();

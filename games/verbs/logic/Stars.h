@@ -1,0 +1,3 @@
+#pragma once
+// Stars of a results panel for a percentage: 0 none, then one per quarter, 5 for 100.
+int starsForPercent(int percent);

@@ -1,0 +1,228 @@
+// The walk over screens from the menu: game buttons, options boxes, leaving and validating.
+#include <QtTest>
+
+#include "tests/ui/support/AppHarness.h"
+
+class TestScreenFlow : public QObject {
+    Q_OBJECT
+private slots:
+    void everyGameButtonLeadsToItsOptionsAndBack_data()
+    {
+        QTest::addColumn<int>("game");
+        for (int n = 1; n <= 5; ++n)
+            QTest::newRow(qPrintable(QStringLiteral("game %1").arg(n))) << n;
+    }
+    void everyGameButtonLeadsToItsOptionsAndBack()
+    {
+        QFETCH(int, game);
+        AppHarness h;
+        QCOMPARE(h.screen(), 2);
+        h.sounds();
+        h.enterGame(game);
+        QCOMPARE(h.screen(), 5 * game);
+        QCOMPARE(h.sounds(), QStringList{"Click"});
+        QVERIFY(h.obj("options"));
+        QCOMPARE(h.obj("options")->assetClass(), QStringLiteral("Options%1").arg(game));
+        QVERIFY(h.obj("bandeau"));
+        QVERIFY(!h.obj("menu"));
+        QVERIFY(h.tap("clipQuitte.btQuitte"));
+        h.wait(0.5);
+        QCOMPARE(h.screen(), 2);
+        QCOMPARE(h.sounds(), QStringList{"Close"});
+        QVERIFY(h.obj("menu"));
+        QVERIFY(!h.obj("options"));
+        QVERIFY(!h.obj("bandeau"));
+        QCOMPARE(h.obj("fond")->y(), 0.0);
+    }
+
+    void secondTapDuringTheMenuExitDoesNothing()
+    {
+        AppHarness h;
+        h.sounds();
+        QVERIFY(h.tap("menu.bt01"));
+        h.wait(0.1);
+        QVERIFY(h.tap("menu.bt02"));
+        QVERIFY(h.tap("menu.bt01"));
+        h.wait(1);
+        QCOMPARE(h.screen(), 5);
+        QCOMPARE(h.sounds(), QStringList{"Click"});
+    }
+
+    void pointerOverAGameButtonGlowsOnceAndFades()
+    {
+        AppHarness h;
+        h.sounds();
+        DisplayObject* bt = h.obj("menu.bt03");
+        QVERIFY(bt);
+        h.platform().stage->sendOver(bt);
+        h.wait(0.6);
+        QCOMPARE(h.sounds(), QStringList{"Hoover"});
+        QCOMPARE(bt->shadow().distance, 0.0);
+        QCOMPARE(bt->child("coche")->alpha(), 1.0);
+        QCOMPARE(bt->child("anime")->scaleX(), 0.0);
+        h.platform().stage->sendOut(bt);
+        h.wait(0.6);
+        QVERIFY(h.sounds().isEmpty());
+        QCOMPARE(bt->shadow().distance, 10.0);
+        QCOMPARE(bt->child("coche")->alpha(), 0.0);
+        QCOMPARE(bt->child("anime")->scaleX(), 1.0);
+    }
+
+    void boxesStartOnTheirChoicesEachTime()
+    {
+        AppHarness h;
+        h.enterGame(1);
+        QVERIFY(h.obj("options.boxQuestions.bt04"));
+        h.platform().stage->press(h.obj("options.boxQuestions.bt04")->stageBounds().center());
+        h.platform().stage->release(QPointF(0, 0));
+        QCOMPARE(h.obj("options.boxQuestions")->property("num").toInt(), 4);
+        h.tap("clipQuitte.btQuitte");
+        h.wait(0.5);
+        h.enterGame(1);
+        QCOMPARE(h.obj("options.boxQuestions")->property("num").toInt(), 2);
+        QCOMPARE(h.obj("options.boxNiveau")->property("num").toInt(), 1);
+        QCOMPARE(h.obj("options.boxJoueurs")->property("num").toInt(), 1);
+        QCOMPARE(h.obj("boxDelai")->property("num").toInt(), 1);
+    }
+
+    // Box buttons react on the press, not on the release.
+    void boxButtonsReactWhenPressed()
+    {
+        AppHarness h;
+        h.enterGame(1);
+        DisplayObject* bt = h.obj("options.boxQuestions.bt03");
+        h.platform().stage->press(bt->stageBounds().center());
+        QCOMPARE(h.obj("options.boxQuestions")->property("num").toInt(), 3);
+        h.wait(0.3);
+        DisplayObject* dot = h.obj("options.boxQuestions.dot");
+        QCOMPARE(dot->alpha(), 1.0);
+        QCOMPARE(dot->pos(), bt->pos());
+        QCOMPARE(qRound(dot->width()), 15);
+    }
+
+    void switchingPlayersReplacesTheDelayBox()
+    {
+        AppHarness h;
+        h.enterGame(1);
+        h.platform().stage->press(h.obj("boxDelai.bt04")->stageBounds().center());
+        QCOMPARE(h.app().chrome.countTime, 10);
+        h.platform().stage->press(h.obj("options.boxJoueurs.bt02")->stageBounds().center());
+        QCOMPARE(h.obj("boxDelai")->assetClass(), QString("BoxDelaiMulti"));
+        QCOMPARE(h.obj("boxDelai")->property("num").toInt(), 2);
+        QCOMPARE(h.app().chrome.countTime, 30);
+        QCOMPARE(h.app().options.nbJoueurs, 2);
+        QVERIFY(!h.obj("boxDelai.bt02")->armedEvents().isEmpty());
+        h.platform().stage->press(h.obj("options.boxJoueurs.bt01")->stageBounds().center());
+        QCOMPARE(h.obj("boxDelai")->assetClass(), QString("BoxDelai"));
+        QCOMPARE(h.obj("boxDelai")->property("num").toInt(), 1);
+        QVERIFY(!h.obj("boxDelai.bt01")->armedEvents().isEmpty());
+    }
+
+    void delayThreeThenOneMeansNoCountdown()
+    {
+        AppHarness h;
+        h.enterGame(1);
+        h.platform().stage->press(h.obj("boxDelai.bt03")->stageBounds().center());
+        h.platform().stage->press(h.obj("boxDelai.bt01")->stageBounds().center());
+        QVERIFY(h.tap("options.btValider"));
+        h.wait(2);
+        QCOMPARE(h.screen(), 6);
+        QCOMPARE(h.app().chrome.delai, 1);
+        QCOMPARE(h.app().chrome.countTime, 20);
+        DisplayObject* clip = h.obj("infos.clipTime");
+        QVERIFY(clip);
+        QCOMPARE(clip->frame(), 2);
+        h.wait(25);
+        QCOMPARE(h.app().chrome.numQuestion, 1);
+        QVERIFY(!h.obj("correction"));
+    }
+
+    void validatingLeadsToEachLoadingScreen_data()
+    {
+        QTest::addColumn<int>("game");
+        QTest::addColumn<int>("loading");
+        QTest::newRow("function quiz") << 2 << 11;
+        QTest::newRow("lab") << 3 << 16;
+        QTest::newRow("word classes") << 4 << 21;
+        QTest::newRow("clauses") << 5 << 26;
+    }
+    void validatingLeadsToEachLoadingScreen()
+    {
+        QFETCH(int, game);
+        QFETCH(int, loading);
+        HarnessOptions o;
+        o.holdLoads = true;
+        AppHarness h(o);
+        h.enterGame(game);
+        QVERIFY(h.tap("options.btValider"));
+        h.wait(0.5);
+        QCOMPARE(h.screen(), loading);
+        QVERIFY(!h.held()->pending().isEmpty());
+        for (const QString& path : h.held()->pending())
+            QVERIFY(path.startsWith(QStringLiteral("/dataPhrasello/%1/").arg(game)));
+    }
+
+    void twoPlayersLeadToTheDuelScreens_data()
+    {
+        QTest::addColumn<int>("game");
+        QTest::addColumn<int>("loading");
+        QTest::addColumn<int>("playing");
+        QTest::newRow("verbs") << 1 << 7 << 8;
+        QTest::newRow("classes") << 4 << 22 << 23;
+    }
+    void twoPlayersLeadToTheDuelScreens()
+    {
+        QFETCH(int, game);
+        QFETCH(int, loading);
+        QFETCH(int, playing);
+        AppHarness h;
+        h.enterGame(game);
+        h.platform().stage->press(h.obj("options.boxJoueurs.bt02")->stageBounds().center());
+        QVERIFY(h.tap("options.btValider"));
+        h.wait(0.35);
+        QVERIFY(!h.obj("bandeau"));
+        QCOMPARE(h.obj("fond")->alpha(), 0.0);
+        h.wait(1);
+        QCOMPARE(h.screen(), playing);
+        Q_UNUSED(loading);
+        // The duel is not built yet: its note leads back to the menu.
+        QVERIFY(h.obj("comingSoon"));
+        h.tapAt(10, 10);
+        h.wait(1);
+        QCOMPARE(h.screen(), 2);
+        QVERIFY(h.obj("menu"));
+        QCOMPARE(h.obj("fond")->alpha(), 1.0);
+    }
+
+    void testDataCheckboxShowsOnlyInItsMode()
+    {
+        HarnessOptions o;
+        o.modeTestData = true;
+        AppHarness h(o);
+        DisplayObject* box = h.obj("menuTop.cocheTest");
+        QVERIFY(box->isVisible());
+        QVERIFY(!h.app().settings.testData);
+        QVERIFY(h.tap("menuTop.cocheTest"));
+        h.wait(0.4);
+        QVERIFY(h.app().settings.testData);
+        auto* val = qobject_cast<TextField*>(h.obj("menuTop.cocheTest.val"));
+        QCOMPARE(val->text(), QStringLiteral("Mode test activé !"));
+        QCOMPARE(h.obj("menuTop.cocheTest.coche")->alpha(), 1.0);
+        // The mode survives a game.
+        h.enterGame(2);
+        h.tap("clipQuitte.btQuitte");
+        h.wait(0.5);
+        QVERIFY(h.app().settings.testData);
+        QCOMPARE(qobject_cast<TextField*>(h.obj("menuTop.cocheTest.val"))->text(), QStringLiteral("Mode test activé !"));
+    }
+
+    void withoutTheModeTheCheckboxIsHidden()
+    {
+        AppHarness h;
+        QVERIFY(!h.obj("menuTop.cocheTest")->isVisible());
+        QVERIFY(!h.app().settings.testData);
+    }
+};
+
+QTEST_MAIN(TestScreenFlow)
+#include "tst_screenflow.moc"
