@@ -1,0 +1,30 @@
+#pragma once
+// The bookkeeping of a several-bank load: requests end in any order, the check runs once
+// every request has either arrived or failed.
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+class BankLoad {
+public:
+    enum class Outcome { Pending, NoData, Complete, Partial };
+
+    void start(const QList<int>& requested);             // categories in ascending order
+    void arrived(int category, const QStringList& entries);
+    void failed(int category);
+
+    bool finished() const;                               // every request has ended
+    Outcome outcome() const;                             // Pending until finished
+    int loadingSuccess() const;                          // banks that arrived and parsed
+    QList<int> missing() const;                          // in the order their failures came
+    QList<int> categoriesAfterDismiss() const;           // requested minus missing, ascending
+    const QMap<int, QStringList>& banks() const { return banks_; }
+
+private:
+    QList<int> requested_, missing_;
+    QMap<int, QStringList> banks_;
+};
+
+// "Attribut ; CDN." : the names (1-based table) of the missing categories, in their order.
+QString missingCategoriesText(const QStringList& names, const QList<int>& missing);

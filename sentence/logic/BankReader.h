@@ -1,0 +1,27 @@
+#pragma once
+// Reading one sentence bank: the entries are the children of the root in document order,
+// each taken as its trimmed text; comments are not entries.
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+struct BankReadResult {
+    bool ok = false;
+    QStringList entries;
+    QString error;          // why the text does not parse (empty when ok)
+    qint64 line = 0;        // where, 1-based, when it does not parse
+    qint64 column = 0;
+};
+
+// A backslash followed by "n" in an entry becomes a line feed (a forced line break).
+BankReadResult readBank(const QByteArray& data);
+
+// A gestures-lab entry: the marked sentence, then "/" and a two-digit code.
+struct LabEntry {
+    QString sentence;
+    QString code;
+};
+LabEntry splitLabEntry(const QString& entry);
+
+// The entries with the placeholder "rien" at position 0, so question n reads position n.
+QStringList withPlaceholder(const QStringList& entries);
