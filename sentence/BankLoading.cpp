@@ -34,7 +34,7 @@ void AppTimeline::loadDataExo1()
 void AppTimeline::importData1(const QByteArray& data)
 {
     BankReadResult bank = readBank(data);
-    if (!bank.ok) {
+    if (!bank.ok || bank.entries.isEmpty()) {
         erreurData();
         return;
     }
@@ -42,6 +42,8 @@ void AppTimeline::importData1(const QByteArray& data)
         shuffleList(bank.entries, *platform_.random);
     else
         chrome.nbQuestions = int(bank.entries.size());
+    // A short bank makes a shorter series rather than questions without a sentence.
+    chrome.nbQuestions = std::min(chrome.nbQuestions, int(bank.entries.size()));
     loading.arrayExercice = withPlaceholder(bank.entries);
     handOff(1);
 }
@@ -63,11 +65,12 @@ void AppTimeline::loadDataExoMulti()
 void AppTimeline::importDataMulti(const QByteArray& data)
 {
     BankReadResult bank = readBank(data);
-    if (!bank.ok) {
+    if (!bank.ok || bank.entries.isEmpty()) {
         erreurDataMulti();
         return;
     }
     shuffleList(bank.entries, *platform_.random);
+    chrome.nbQuestions = std::min(chrome.nbQuestions, int(bank.entries.size()));
     loading.arrayExercice = withPlaceholder(bank.entries);
     handOff(10);
 }

@@ -1,0 +1,295 @@
+// The verb hunt played as a pupil plays it: real taps through the hit tests, time passing
+// on the manual clock, banks written to a temporary folder.
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "tests/ui/support/AppHarness.h"
+
+namespace {
+const QColor green(0xC9, 0xDB, 0x70);
+const QColor red(0xE6, 0x45, 0x40);
+const QColor selection(0x9B, 0xE4, 0xEE);
+
+struct Game {
+    QTemporaryDir dir;
+    std::unique_ptr<AppHarness> h;
+
+    // A verb-hunt bank at both levels, then the options screen of the game.
+    Game(const QStringList& level1, const QStringList& level2, QSize stage = {1024, 768})
+    {
+        writeFile(dir.path(), QStringLiteral("1/niv1.xml"), bankXml(level1));
+        writeFile(dir.path(), QStringLiteral("1/niv2.xml"), bankXml(level2));
+        HarnessOptions o;
+        o.dataDir = dir.path();
+        o.stage = stage;
+        h = std::make_unique<AppHarness>(o);
+        h->enterGame(1);
+    }
+    AppTimeline& app() { return h->app(); }
+
+    // Options chosen by pressing the boxes' buttons, then validate; waits for the first question.
+    void start(int level, int delayChoice = 1)
+    {
+        press(QStringLiteral("options.boxNiveau.bt0%1").arg(level));
+        press(QStringLiteral("boxDelai.bt0%1").arg(delayChoice));
+        QVERIFY(h->tap(QStringLiteral("options.btValider")));
+        h->wait(2.0);
+        QCOMPARE(h->screen(), 6);
+        QCOMPARE(app().chrome.numQuestion, 1);
+        h->sounds();
+    }
+    void press(const QString& path)
+    {
+        DisplayObject* bt = h->obj(path);
+        QVERIFY2(bt, qPrintable(path));
+        const QPointF p = bt->stageBounds().center();
+        h->platform().stage->press(p);
+        h->platform().stage->release(p);
+        h->wait(0.4);
+    }
+    // Taps the first block showing that text; false when no block shows it.
+    bool frame(const QString& text)
+    {
+        for (int i = 0; i < app().sentence.arrayBlocs.size(); ++i)
+            if (app().texteDuBloc(app().sentence.arrayBlocs[i]) == text) {
+                h->tap(QStringLiteral("arrayBlocs.%1").arg(i));
+                h->wait(0.35);
+                return true;
+            }
+        return false;
+    }
+    // The first block that is neither a solution nor punctuation.
+    QString someOtherWord()
+    {
+        for (const Obj& b : app().sentence.arrayBlocs) {
+            const QString t = app().texteDuBloc(b);
+            if (t.size() > 1 && !app().sentence.arraySol.contains(t))
+                return t;
+        }
+        return {};
+    }
+    void validate()
+    {
+        QVERIFY(h->tap(QStringLiteral("btValider")));
+        h->wait(0.5);
+    }
+    void next()
+    {
+        h->tapAt(10, 400);
+        h->wait(2.0);
+    }
+    QString barScore() { return qobject_cast<TextField*>(h->obj(QStringLiteral("infos.score")))->text(); }
+    QColor tintOf(const QString& text)
+    {
+        for (const Obj& b : app().sentence.arrayBlocs)
+            if (app().texteDuBloc(b) == text)
+                return b->colorTransform().colour();
+        return {};
+    }
+};
+
+const QStringList oneVerb = {
+    QStringLiteral("Le chat +dort+ au soleil."),
+    QStringLiteral("Nous +avons_mangé+ des crêpes."),
+    QStringLiteral("Demain, Léa +partira+ tôt."),
+};
+const QStringList threeVerbs = {
+    QStringLiteral("Il +court+, +saute+ et +crie+ de joie."),
+};
+}
+
+class VerbHuntTest : public QObject {
+    Q_OBJECT
+private slots:
+    // A whole level-1 series: right, wrong, right; the bar's percentage after each correction,
+    // then the results panel with its counts, percentage and stars.
+    void levelOneSeriesToTheResults()
+    {
+        Game g(oneVerb, threeVerbs);
+        g.start(1);
+        QCOMPARE(g.app().chrome.nbQuestions, 3);   // a short bank makes a shorter series
+
+        QVERIFY(g.frame(g.app().sentence.arraySol.first()));
+        g.validate();
+        QCOMPARE(g.h->sounds(), QStringList{"Juste"});
+        QCOMPARE(g.barScore(), QStringLiteral("100%"));
+        QCOMPARE(g.tintOf(g.app().sentence.arraySol.first()), green);
+        g.next();
+
+        const QString verb = g.app().sentence.arraySol.first();
+        const QString other = g.someOtherWord();
+        QVERIFY(g.frame(other));
+        g.validate();
+        QCOMPARE(g.h->sounds(), QStringList{"Faux"});
+        QCOMPARE(g.barScore(), QStringLiteral("50%"));
+        QCOMPARE(g.tintOf(other), red);
+        QCOMPARE(g.tintOf(verb), selection);    // the missed verb stands out
+        QCOMPARE(g.h->obj(QStringLiteral("correction"))->frame(), 2);
+        g.next();
+
+        QVERIFY(g.frame(g.app().sentence.arraySol.first()));
+        g.validate();
+        QCOMPARE(g.barScore(), QStringLiteral("67%"));
+        g.next();
+
+        QVERIFY(g.h->obj(QStringLiteral("bilan")));
+        QCOMPARE(g.h->sounds(), QStringList{"Fin"});
+        auto count = [&](const char* name) {
+            return qobject_cast<TextField*>(g.h->obj(QStringLiteral("bilan.") + QLatin1String(name)))->text();
+        };
+        QCOMPARE(count("t01"), QStringLiteral("3."));
+        QCOMPARE(count("t02"), QStringLiteral("2."));
+        QCOMPARE(count("t03"), QStringLiteral("1."));
+        g.h->wait(1.5);
+        QCOMPARE(count("scoreT"), QStringLiteral("67 %"));
+        for (int k = 1; k <= 5; ++k)
+            QCOMPARE(g.h->obj(QStringLiteral("bilan.fiveStars.s%1").arg(k))->alpha() > 0.99, k <= 3);
+
+        // Replay leads back to the options, chosen afresh.
+        QVERIFY(g.h->tap(QStringLiteral("bilan.btRejouer")));
+        g.h->wait(1.0);
+        QCOMPARE(g.h->screen(), 5);
+        QCOMPARE(g.h->obj(QStringLiteral("options.boxNiveau"))->property("num").toInt(), 1);
+    }
+
+    // Level 2: verbs framed in any order are right; a partly right answer earns tenths.
+    void levelTwoOrderAndPartialPoints_data()
+    {
+        QTest::addColumn<int>("verbsFramed");
+        QTest::addColumn<int>("othersFramed");
+        QTest::addColumn<bool>("reversed");
+        QTest::addColumn<double>("points");
+        QTest::addColumn<int>("found");
+        QTest::addColumn<int>("errors");
+        QTest::newRow("all three, reversed") << 3 << 0 << true << 1.0 << 3 << 0;
+        QTest::newRow("two verbs") << 2 << 0 << false << 0.7 << 2 << 0;
+        QTest::newRow("two verbs, one other") << 2 << 1 << false << 0.3 << 2 << 1;
+        QTest::newRow("one verb, two others") << 1 << 2 << false << 0.0 << 1 << 2;
+        QTest::newRow("three verbs, one other") << 3 << 1 << false << 0.7 << 3 << 1;
+    }
+    void levelTwoOrderAndPartialPoints()
+    {
+        QFETCH(int, verbsFramed);
+        QFETCH(int, othersFramed);
+        QFETCH(bool, reversed);
+        QFETCH(double, points);
+        QFETCH(int, found);
+        QFETCH(int, errors);
+        Game g(oneVerb, threeVerbs);
+        g.start(2);
+        QCOMPARE(g.app().counters.verbes_total, 3);
+        QStringList verbs = {QStringLiteral("court"), QStringLiteral("saute"), QStringLiteral("crie")};
+        if (reversed)
+            std::reverse(verbs.begin(), verbs.end());
+        for (int i = 0; i < verbsFramed; ++i)
+            QVERIFY(g.frame(verbs[i]));
+        const QStringList others = {QStringLiteral("joie"), QStringLiteral("Il")};
+        for (int i = 0; i < othersFramed; ++i)
+            QVERIFY(g.frame(others[i]));
+        g.validate();
+        QCOMPARE(g.app().chrome.score, points);
+        QCOMPARE(g.app().counters.verbes_identifies, found);
+        QCOMPARE(g.app().counters.verbes_erreurs, errors);
+    }
+
+    // Tapping a framed block again unframes it; punctuation never reacts.
+    void framingTogglesAndPunctuationIgnored()
+    {
+        Game g(oneVerb, threeVerbs);
+        g.start(2);
+        QVERIFY(g.frame(QStringLiteral("court")));
+        QVERIFY(g.frame(QStringLiteral("court")));
+        QVERIFY(g.app().sentence.blocsEncadres.isEmpty());
+        QVERIFY(g.frame(QStringLiteral(",")));
+        QVERIFY(g.app().sentence.blocsEncadres.isEmpty());
+    }
+
+    // Running out of time with nothing framed: wrong at both levels; one error at level 1 only.
+    void timeOutWithNothingFramed_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("errors");
+        QTest::newRow("level 1") << 1 << 1;
+        QTest::newRow("level 2") << 2 << 0;
+    }
+    void timeOutWithNothingFramed()
+    {
+        QFETCH(int, level);
+        QFETCH(int, errors);
+        Game g(oneVerb, threeVerbs);
+        g.start(level, 4);   // 10 seconds a question
+        QCOMPARE(g.app().chrome.countTime, 10);
+        g.h->wait(9.0);
+        QVERIFY(!g.h->obj(QStringLiteral("correction")));
+        g.h->wait(1.5);
+        QCOMPARE(g.h->sounds(), QStringList{"Faux"});
+        QCOMPARE(g.app().counters.verbes_erreurs, errors);
+        QCOMPARE(g.app().chrome.score, 0.0);
+        for (const QString& verb : g.app().sentence.arraySol)
+            QCOMPARE(g.tintOf(verb), selection);
+    }
+
+    // Validate with nothing framed stops the countdown and leaves the question open.
+    void validateWithNothingFramedWaitsWithoutLimit()
+    {
+        Game g(oneVerb, threeVerbs);
+        g.start(1, 4);
+        g.validate();
+        g.h->wait(15.0);
+        QVERIFY(!g.h->obj(QStringLiteral("correction")));
+        QCOMPARE(g.app().chrome.numQuestion, 1);
+        QVERIFY(g.frame(g.app().sentence.arraySol.first()));
+        g.validate();
+        QCOMPARE(g.h->sounds(), QStringList{"Juste"});
+    }
+
+    // The time-out closes an open quit dialog, without its sound, and judges the answer.
+    void timeOutClosesTheQuitDialogSilently()
+    {
+        Game g(oneVerb, threeVerbs);
+        g.start(1, 4);
+        QVERIFY(g.h->tap(QStringLiteral("clipQuitte.btQuitte")));
+        g.h->wait(0.5);
+        QVERIFY(g.app().chrome.confirmQuitEstAffiche);
+        QCOMPARE(g.h->sounds(), QStringList{"Close"});
+        g.h->wait(10.0);
+        QVERIFY(!g.app().chrome.confirmQuitEstAffiche);
+        QCOMPARE(g.h->sounds(), QStringList{"Faux"});
+    }
+
+    // Quitting during a question through the dialog leads back to the menu.
+    void quitDuringAQuestion()
+    {
+        Game g(oneVerb, threeVerbs);
+        g.start(1);
+        QVERIFY(g.h->tap(QStringLiteral("clipQuitte.btQuitte")));
+        g.h->wait(0.5);
+        QVERIFY(g.h->tap(QStringLiteral("confirmQuit.btQuitter")));
+        g.h->wait(1.0);
+        QCOMPARE(g.h->screen(), 2);
+        QVERIFY(!g.h->obj(QStringLiteral("clipPhrase")));
+        QVERIFY(!g.h->obj(QStringLiteral("infos")));
+        QCOMPARE(g.h->obj(QStringLiteral("fond"))->y(), 0.0);
+    }
+
+    // The stars and the count-up start only once the panel is in place.
+    void resultsEntranceComesBeforeTheStars()
+    {
+        Game g(oneVerb, threeVerbs);
+        g.start(1);
+        g.app().chrome.score = 10;
+        g.app().chrome.nbQuestions = 10;
+        g.app().openBilan1();
+        g.h->wait(0.25);
+        QCOMPARE(g.h->obj(QStringLiteral("bilan.fiveStars.s1"))->alpha(), 0.0);
+        g.h->wait(0.1);
+        auto score = [&] { return qobject_cast<TextField*>(g.h->obj(QStringLiteral("bilan.scoreT")))->text(); };
+        QVERIFY(score() != QStringLiteral("100 %"));
+        g.h->wait(2.0);
+        QCOMPARE(score(), QStringLiteral("100 %"));
+        QVERIFY(g.h->obj(QStringLiteral("bilan.fiveStars.s5"))->alpha() > 0.99);
+    }
+};
+
+QTEST_MAIN(VerbHuntTest)
+#include "tst_verbhunt.moc"
