@@ -1,0 +1,199 @@
+// Reading a sentence bank, splitting gestures-lab entries, and the bookkeeping of a several-bank load.
+#include <QtTest>
+
+#include "sentence/logic/BankLoad.h"
+#include "sentence/logic/BankReader.h"
+
+class TestBankReader : public QObject {
+    Q_OBJECT
+private slots:
+    void entriesAreTheRootsChildrenTrimmed_data()
+    {
+        QTest::addColumn<QByteArray>("xml");
+        QTest::addColumn<QStringList>("entries");
+        QTest::newRow("trimmed at both ends")
+            << QByteArray("<phrases><phrase>  Il +dort+. </phrase><phrase>\n\tOn +rit+.\n</phrase></phrases>")
+            << QStringList{"Il +dort+.", "On +rit+."};
+        QTest::newRow("comment between entries is not an entry")
+            << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<contenu>\n<!-- 1 -->\n<oui>Un</oui>\n"
+                          "<!-- 2 -->\n<non>Deux</non>\n</contenu>")
+            << QStringList{"Un", "Deux"};
+        QTest::newRow("element names do not matter")
+            << QByteArray("<racine><noms>Un +chat+.</noms><autre>Deux.</autre><phrase>Trois.</phrase></racine>")
+            << QStringList{"Un +chat+.", "Deux.", "Trois."};
+        QTest::newRow("cdata and entities read as text")
+            << QByteArray("<contenu><oui><![CDATA[ Il a 3 < 4 ]]></oui><oui>L&apos;homme &amp; moi</oui></contenu>")
+            << QStringList{"Il a 3 < 4", "L'homme & moi"};
+        QTest::newRow("comment inside an entry left out")
+            << QByteArray("<contenu><oui>Il <!-- note -->+dort+.</oui></contenu>") << QStringList{"Il +dort+."};
+        QTest::newRow("backslash n becomes a line feed")
+            << QByteArray("<contenu><oui>Il dort,\\nelle +rit+.</oui></contenu>") << QStringList{"Il dort,\nelle +rit+."};
+        QTest::newRow("inner line feed kept") << QByteArray("<contenu><oui>Il\ndort.</oui></contenu>")
+            << QStringList{"Il\ndort."};
+        QTest::newRow("accents in UTF-8") << QByteArray("<contenu><oui>Il +a_mangé+.</oui></contenu>")
+            << QStringList{QStringLiteral("Il +a_mangé+.")};
+        QTest::newRow("empty entry kept in its place")
+            << QByteArray("<contenu><oui>Un</oui><oui>  </oui><oui/><oui>Deux</oui></contenu>")
+            << QStringList{"Un", "", "", "Deux"};
+        QTest::newRow("root without entries") << QByteArray("<contenu>\n<!-- rien -->\n</contenu>") << QStringList{};
+    }
+    void entriesAreTheRootsChildrenTrimmed()
+    {
+        QFETCH(QByteArray, xml);
+        QFETCH(QStringList, entries);
+        const BankReadResult bank = readBank(xml);
+        QVERIFY2(bank.ok, qPrintable(bank.error));
+        QVERIFY(bank.error.isEmpty());
+        QCOMPARE(bank.entries, entries);
+    }
+
+    void textThatDoesNotParseFailsWithItsPlace_data()
+    {
+        QTest::addColumn<QByteArray>("xml");
+        QTest::addColumn<qint64>("line");
+        QTest::addColumn<qint64>("column");
+        QTest::newRow("mismatched tag") << QByteArray("<contenu>\n<oui>Un</oui>\n<oui>Deux</non>\n</contenu>")
+                                        << qint64(3) << qint64(15);
+        QTest::newRow("root never closed") << QByteArray("<contenu>\n<oui>Un</oui>\n") << qint64(3) << qint64(0);
+        QTest::newRow("bare ampersand") << QByteArray("<contenu><oui>Toi & moi</oui></contenu>") << qint64(1) << qint64(20);
+        QTest::newRow("second root") << QByteArray("<contenu><oui>Un</oui></contenu>\n<contenu/>")
+                                     << qint64(2) << qint64(10);
+        QTest::newRow("empty file") << QByteArray() << qint64(1) << qint64(0);
+    }
+    void textThatDoesNotParseFailsWithItsPlace()
+    {
+        QFETCH(QByteArray, xml);
+        QFETCH(qint64, line);
+        QFETCH(qint64, column);
+        const BankReadResult bank = readBank(xml);
+        QVERIFY(!bank.ok);
+        QVERIFY(!bank.error.isEmpty());
+        QVERIFY(bank.entries.isEmpty());
+        QCOMPARE(bank.line, line);
+        QCOMPARE(bank.column, column);
+    }
+
+    void labEntrySplitsAtTheSlash_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("sentence");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("code 72") << "+Le chien+ aboie./72" << "+Le chien+ aboie." << "72";
+        QTest::newRow("pieces trimmed") << "Il +dort+. / 31 " << "Il +dort+." << "31";
+        QTest::newRow("no slash, no code") << "rien" << "rien" << "";
+        QTest::newRow("pieces after the second ignored") << "Un./12/34" << "Un." << "12";
+        QTest::newRow("slash at the end") << "Un./" << "Un." << "";
+    }
+    void labEntrySplitsAtTheSlash()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, sentence);
+        QFETCH(QString, code);
+        const LabEntry lab = splitLabEntry(entry);
+        QCOMPARE(lab.sentence, sentence);
+        QCOMPARE(lab.code, code);
+    }
+
+    void placeholderComesFirst()
+    {
+        QCOMPARE(withPlaceholder({"Un.", "Deux."}), (QStringList{"rien", "Un.", "Deux."}));
+        QCOMPARE(withPlaceholder({}), QStringList{"rien"});
+    }
+
+    // Events are "+n" (bank n arrived) and "-n" (bank n failed), in the order they come back.
+    void loadEndsInAnyOrder_data()
+    {
+        QTest::addColumn<QList<int>>("requested");
+        QTest::addColumn<QStringList>("events");
+        QTest::addColumn<int>("outcome");
+        QTest::addColumn<QList<int>>("missing");
+        QTest::addColumn<QList<int>>("afterDismiss");
+        const auto complete = int(BankLoad::Outcome::Complete);
+        const auto partial = int(BankLoad::Outcome::Partial);
+        const auto noData = int(BankLoad::Outcome::NoData);
+        QTest::newRow("all arrive backwards") << QList<int>{1, 2, 3} << QStringList{"+3", "+1", "+2"} << complete
+                                              << QList<int>{} << QList<int>{1, 2, 3};
+        QTest::newRow("all fail") << QList<int>{2, 4} << QStringList{"-4", "-2"} << noData << QList<int>{4, 2}
+                                  << QList<int>{};
+        QTest::newRow("one of three missing") << QList<int>{1, 3, 5} << QStringList{"+5", "-3", "+1"} << partial
+                                              << QList<int>{3} << QList<int>{1, 5};
+        QTest::newRow("missing in failure order") << QList<int>{1, 2, 5} << QStringList{"-5", "+2", "-1"} << partial
+                                                  << QList<int>{5, 1} << QList<int>{2};
+        QTest::newRow("a second failure counts once") << QList<int>{1, 2} << QStringList{"-1", "-1", "+2"} << partial
+                                                      << QList<int>{1} << QList<int>{2};
+        QTest::newRow("first end of a bank stands") << QList<int>{1, 2} << QStringList{"+1", "-1", "+2"} << complete
+                                                    << QList<int>{} << QList<int>{1, 2};
+        QTest::newRow("unrequested news ignored") << QList<int>{3} << QStringList{"-7", "+3"} << complete
+                                                  << QList<int>{} << QList<int>{3};
+    }
+    void loadEndsInAnyOrder()
+    {
+        QFETCH(QList<int>, requested);
+        QFETCH(QStringList, events);
+        QFETCH(int, outcome);
+        QFETCH(QList<int>, missing);
+        QFETCH(QList<int>, afterDismiss);
+        BankLoad load;
+        load.start(requested);
+        for (qsizetype i = 0; i < events.size(); ++i) {
+            QVERIFY(!load.finished());
+            QCOMPARE(load.outcome(), BankLoad::Outcome::Pending);
+            const int category = events[i].mid(1).toInt();
+            if (events[i].startsWith('+'))
+                load.arrived(category, {"rien", QString("phrase %1").arg(category)});
+            else
+                load.failed(category);
+        }
+        QVERIFY(load.finished());
+        QCOMPARE(int(load.outcome()), outcome);
+        QCOMPARE(load.missing(), missing);
+        QCOMPARE(load.categoriesAfterDismiss(), afterDismiss);
+        QCOMPARE(load.loadingSuccess(), int(afterDismiss.size()));
+        QCOMPARE(load.banks().keys(), afterDismiss);
+        for (int category : afterDismiss)
+            QCOMPARE(load.banks()[category], (QStringList{"rien", QString("phrase %1").arg(category)}));
+    }
+
+    void nothingRequestedIsNoData()
+    {
+        BankLoad load;
+        load.start({});
+        QVERIFY(load.finished());
+        QCOMPARE(load.outcome(), BankLoad::Outcome::NoData);
+    }
+
+    void startForgetsThePreviousLoad()
+    {
+        BankLoad load;
+        load.start({1, 2});
+        load.arrived(1, {"rien"});
+        load.failed(2);
+        load.start({2});
+        QVERIFY(!load.finished());
+        QVERIFY(load.missing().isEmpty());
+        QVERIFY(load.banks().isEmpty());
+        load.arrived(2, {"rien"});
+        QCOMPARE(load.outcome(), BankLoad::Outcome::Complete);
+    }
+
+    void missingNamesText_data()
+    {
+        QTest::addColumn<QList<int>>("missing");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("two, in their order") << QList<int>{2, 5} << "Attribut ; CDN.";
+        QTest::newRow("order of the failures kept") << QList<int>{5, 2} << "CDN ; Attribut.";
+        QTest::newRow("one") << QList<int>{4} << "COI.";
+        QTest::newRow("out of range skipped") << QList<int>{0, 7, 3, -1} << QStringLiteral("Epithète.");
+        QTest::newRow("none") << QList<int>{} << "";
+    }
+    void missingNamesText()
+    {
+        QFETCH(QList<int>, missing);
+        QFETCH(QString, text);
+        const QStringList names{"0", "COD", "Attribut", QStringLiteral("Epithète"), "COI", "CDN", "CC"};
+        QCOMPARE(missingCategoriesText(names, missing), text);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestBankReader)
+#include "tst_bankreader.moc"
