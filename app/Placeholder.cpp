@@ -9,30 +9,10 @@ void AppTimeline::showComingSoon(const QString& message)
     if (placeholder.panel)
         return;
     addFondTrans();
-    auto* panel = new DisplayObject(QStringLiteral("comingSoon"));
-    panel->setAssetClass(QStringLiteral("ComingSoon"));
-    const double w = 560, h = 220;
-    panel->graphics().lineStyle(2, QColor(0x9E, 0x95, 0xDA));
-    panel->graphics().beginFill(QColor(0x44, 0x36, 0x7D));
-    panel->graphics().drawRoundRect(-w / 2, -h / 2, w, h, 40, 40);
-    panel->graphics().endFill();
-    panel->graphicsChanged();
-    auto addLine = [&](const QString& text, double size, double y, const QColor& colour) {
-        auto* field = new TextField();
-        field->setMouseEnabled(false);
-        TextFormat f;
-        f.size = size;
-        f.bold = true;
-        f.colour = colour;
-        f.align = Qt::AlignHCenter;
-        field->setFormat(f);
-        field->setWrapWidth(w - 60);
-        field->setText(text);
-        field->setXY(-(w - 60) / 2, y);
-        panel->addChild(field);
-    };
-    addLine(message, 30, -70, Qt::white);
-    addLine(QStringLiteral("Touche l'écran pour continuer."), 22, 45, QColor(0xC3, 0xB8, 0xE2));
+    DisplayObject* panel = make(QStringLiteral("ComingSoon"));
+    if (auto* text = qobject_cast<TextField*>(panel->child(QStringLiteral("message"))))
+        text->setText(message);
+    const double w = panel->width(), h = panel->height();
     const double scale = std::min(0.8 * W() / w, 0.45 * H() / h);
     panel->setScale(scale);
     panel->setXY(W() / 2, H() / 2 + h * scale / 3);

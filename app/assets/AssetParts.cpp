@@ -6,11 +6,24 @@
 #include "platform/DisplayObject.h"
 #include "platform/Graphics.h"
 
+const GameArt& gameArt(int game)
+{
+    static const GameArt games[] = {
+        {QStringLiteral("Chasse aux verbes"), QStringLiteral("game-verbes"), Palette::cyan},
+        {QStringLiteral("Quiz des fonctions"), QStringLiteral("game-fonctions"), Palette::green},
+        {QStringLiteral("Labo des manipulations"), QStringLiteral("game-manipulations"), Palette::blue},
+        {QStringLiteral("Chasse aux classes de mots"), QStringLiteral("game-classes"), Palette::orange},
+        {QStringLiteral("Quiz des propositions"), QStringLiteral("game-propositions"), Palette::yellow},
+    };
+    return games[std::clamp(game, 1, 5) - 1];
+}
+
 namespace AssetParts {
 
 double cornerRadius(const QRectF& rect)
 {
-    return std::min(rect.width(), rect.height()) / 8.0;
+    // Large panels keep a moderate corner so that what they hold does not crowd it.
+    return std::min(std::min(rect.width(), rect.height()) / 8.0, 40.0);
 }
 
 void drawPanel(Graphics& g, const QRectF& rect, const QColor& fill, double fillAlpha, bool outline)
@@ -41,6 +54,21 @@ void setExtent(DisplayObject* root, const QRectF& rect)
     extent->graphics().endFill();
     extent->graphicsChanged();
     root->addChildAt(extent, 0);
+}
+
+void addHitArea(DisplayObject* object, const QRectF& rect)
+{
+    const double d = 2 * cornerRadius(rect);
+    object->graphics().beginFill(Palette::night, 0.0);
+    object->graphics().drawRoundRect(rect.x(), rect.y(), rect.width(), rect.height(), d, d);
+    object->graphics().endFill();
+    object->graphicsChanged();
+}
+
+void addOnFrame(DisplayObject* object, DisplayObject* child, int frame)
+{
+    object->addChild(child);
+    object->showOnlyOnFrame(child, frame);
 }
 
 TextFormat format(double size, const QColor& colour, bool bold, Qt::Alignment align)

@@ -22,14 +22,25 @@ inline const QColor paleLilac{QRgb(0xC3B8E2)};   // secondary text
 inline const QColor green{QRgb(0xC9DB70)};       // right, chosen
 inline const QColor red{QRgb(0xE64540)};         // wrong
 inline const QColor yellow{QRgb(0xF4CC2F)};      // warning, time
+inline const QColor cyan{QRgb(0x9BE4EE)};        // selection, missed answers
+inline const QColor orange{QRgb(0xEFB22F)};
+inline const QColor blue{QRgb(0x79C8F4)};
 inline const QColor white{QRgb(0xFFFFFF)};
 }
+
+// What stands for each game on its menu button and its title band (games 1 to 5).
+struct GameArt {
+    QString title;
+    QString picture;
+    QColor accent;
+};
+const GameArt& gameArt(int game);
 
 namespace AssetParts {
 
 constexpr double outlineWidth = 2.0;
 
-// Corner radius of a rounded rectangle: about an eighth of its short side.
+// Corner radius of a rounded rectangle: about an eighth of its short side, 40 at most.
 double cornerRadius(const QRectF& rect);
 
 // A rounded rectangle whose lilac outline lies inside rect, so rect is exactly its size.
@@ -42,6 +53,13 @@ DisplayObject* panel(const QRectF& rect, const QColor& fill = Palette::deepPurpl
 // Gives an asset its native size: a blank rectangle that takes no taps. The code measures
 // assets by their bounds, so assets whose drawing is smaller than their native size need it.
 void setExtent(DisplayObject* root, const QRectF& rect);
+
+// Makes the whole of rect take taps for object while drawing nothing, so a button whose
+// drawing has gaps (a ring and its label) answers anywhere inside its area.
+void addHitArea(DisplayObject* object, const QRectF& rect);
+
+// Adds child to object, shown only while object is on that frame.
+void addOnFrame(DisplayObject* object, DisplayObject* child, int frame);
 
 // Labels and decoration take no taps, so they never steal a tap from a button.
 template <class T>

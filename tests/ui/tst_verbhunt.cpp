@@ -129,6 +129,7 @@ private slots:
 
         QVERIFY(g.frame(g.app().sentence.arraySol.first()));
         g.validate();
+        QCOMPARE(g.h->sounds(), QStringList{"Juste"});
         QCOMPARE(g.barScore(), QStringLiteral("67%"));
         g.next();
 
@@ -219,9 +220,10 @@ private slots:
         Game g(oneVerb, threeVerbs);
         g.start(level, 4);   // 10 seconds a question
         QCOMPARE(g.app().chrome.countTime, 10);
-        g.h->wait(9.0);
+        // The countdown starts once the validate button is in place, about a second after validating.
+        g.h->wait(7.0);
         QVERIFY(!g.h->obj(QStringLiteral("correction")));
-        g.h->wait(1.5);
+        g.h->wait(3.0);
         QCOMPARE(g.h->sounds(), QStringList{"Faux"});
         QCOMPARE(g.app().counters.verbes_erreurs, errors);
         QCOMPARE(g.app().chrome.score, 0.0);

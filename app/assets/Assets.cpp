@@ -1,0 +1,10 @@
+#include "app/assets/Assets.h"
+
+void registerAllAssets(AssetLibrary& lib)
+{
+    registerMenuAssets(lib);
+    registerChromeAssets(lib);
+    registerOptionsAssets(lib);
+    registerLoadingAssets(lib);
+    registerVerbHuntAssets(lib);
+}

@@ -1,0 +1,76 @@
+// The panels a game shows when its banks cannot all be read, and the note for what comes later.
+// Each waits for a tap anywhere, so each says so at its foot.
+#include "app/assets/Assets.h"
+
+#include "app/assets/AssetParts.h"
+#include "platform/AssetLibrary.h"
+#include "platform/DisplayObject.h"
+
+using namespace AssetParts;
+
+namespace {
+
+const QRectF errorArea(-225, -192, 450, 384);
+const QRectF noteArea(-280, -110, 560, 220);
+
+DisplayObject* panelOf(const QRectF& area)
+{
+    auto* root = new DisplayObject();
+    drawPanel(root->graphics(), area);
+    root->graphicsChanged();
+    return root;
+}
+
+void addInvite(DisplayObject* root, const QString& text, double y, double width)
+{
+    root->addChild(decoration(line(text, format(21, Palette::cyan), width, {0, y})));
+}
+
+DisplayObject* noData(AssetLibrary& lib)
+{
+    DisplayObject* root = panelOf(errorArea);
+    const double width = errorArea.width() - 50;
+    root->addChild(decoration(picture(lib, QStringLiteral("no-data"), {120, 120}, {0, -100})));
+    root->addChild(decoration(line(QStringLiteral("Pas de phrases..."), format(34), width, {0, 5})));
+    root->addChild(decoration(paragraph(QStringLiteral("Les phrases de ce jeu n'ont pas pu être lues."),
+                                        format(23, Palette::paleLilac), width, {0, 68})));
+    addInvite(root, QStringLiteral("Touche l'écran pour revenir au menu."), 150, width);
+    return root;
+}
+
+// `info` is filled with the names of the missing categories; it grows downwards from its top.
+DisplayObject* missingCategories(AssetLibrary& lib)
+{
+    DisplayObject* root = panelOf(errorArea);
+    const double width = errorArea.width() - 50;
+    root->addChild(decoration(picture(lib, QStringLiteral("no-data"), {88, 88}, {0, -128})));
+    root->addChild(decoration(line(QStringLiteral("Il manque des phrases"), format(32), width, {0, -56})));
+    root->addChild(decoration(line(QStringLiteral("Ces catégories n'ont pas pu être lues :"),
+                                   format(21, Palette::paleLilac), width, {0, -18})));
+    TextField* info = decoration(paragraph(QString(), format(26, Palette::yellow), width, {}, QStringLiteral("info")));
+    info->setXY(-width / 2, 4);
+    root->addChild(info);
+    addInvite(root, QStringLiteral("Touche l'écran pour jouer avec les autres."), 160, width);
+    return root;
+}
+
+// A short note in place of what a later version brings; `message` says what.
+DisplayObject* comingSoon()
+{
+    DisplayObject* root = panelOf(noteArea);
+    const double width = noteArea.width() - 60;
+    TextField* message = decoration(paragraph(QString(), format(30), width, {}, QStringLiteral("message")));
+    message->setXY(-width / 2, -72);
+    root->addChild(message);
+    addInvite(root, QStringLiteral("Touche l'écran pour continuer."), 66, width);
+    return root;
+}
+
+}
+
+void registerLoadingAssets(AssetLibrary& lib)
+{
+    lib.add(QStringLiteral("XMLErrror"), noData);
+    lib.add(QStringLiteral("XMLError2"), missingCategories);
+    lib.add(QStringLiteral("ComingSoon"), [](AssetLibrary&) { return comingSoon(); });
+}

@@ -1,0 +1,112 @@
+// The main menu: the backdrop, the title art with its round buttons and the test-data box,
+// and the five game buttons.
+#include "app/assets/Assets.h"
+
+#include "app/assets/AssetParts.h"
+#include "platform/AssetLibrary.h"
+#include "platform/DisplayObject.h"
+
+using namespace AssetParts;
+
+namespace {
+
+const QRectF topArea(-512, -192, 1024, 384);
+const QRectF bottomArea(-512, -150, 1024, 300);
+const QSizeF gameButtonSize(184, 270);
+
+// A stretched backdrop: it is made for the scene's width and half its height, whatever their ratio.
+DisplayObject* fondMenu(AssetLibrary& lib)
+{
+    return decoration(lib.picture(QStringLiteral("fond-menu"), QRectF(0, 0, 1024, 384)));
+}
+
+// The test-data switch: a box that turns green with a tick, and a label that says the mode.
+DisplayObject* testDataBox(AssetLibrary& lib)
+{
+    const QRectF area(-150, -28, 300, 56);
+    const double boxX = area.left() + 32;
+    auto* box = new DisplayObject(QStringLiteral("cocheTest"));
+    drawPanel(box->graphics(), area, Palette::night, 0.45, false);
+    box->graphicsChanged();
+
+    DisplayObject* square = decoration(panel(QRectF(-16, -16, 32, 32), Palette::white));
+    square->setName(QStringLiteral("fond"));
+    square->setX(boxX);
+    box->addChild(square);
+    box->addChild(decoration(picture(lib, QStringLiteral("check"), {24.7, 20}, {boxX, 0}, QStringLiteral("coche"))));
+
+    const double labelLeft = boxX + 28;
+    const double labelWidth = area.right() - 12 - labelLeft;
+    box->addChild(decoration(line(QStringLiteral("Mode test désactivé..."), format(22, Palette::white, true, Qt::AlignLeft),
+                                  labelWidth, {labelLeft + labelWidth / 2, 0}, QStringLiteral("val"))));
+    return box;
+}
+
+DisplayObject* menuTop(AssetLibrary& lib, bool withClose)
+{
+    auto* root = new DisplayObject();
+    setExtent(root, topArea);
+    root->addChild(decoration(picture(lib, QStringLiteral("logo"), {620, 620 * 136.0 / 480.0}, {0, -22})));
+    root->addChild(decoration(line(QStringLiteral("La grammaire, ça se joue !"), format(30, Palette::paleLilac), 700,
+                                   {0, 90})));
+
+    DisplayObject* about = roundIconButton(lib, QStringLiteral("btAbout"), QStringLiteral("info"), 76);
+    about->setXY(-446, -126);
+    root->addChild(about);
+    DisplayObject* more = roundIconButton(lib, QStringLiteral("btMore"), QStringLiteral("more-apps"), 76);
+    more->setXY(-356, -126);
+    root->addChild(more);
+    if (withClose) {
+        DisplayObject* close = roundIconButton(lib, QStringLiteral("btClose"), QStringLiteral("close"), 76);
+        close->setXY(446, -126);
+        root->addChild(close);
+    }
+
+    DisplayObject* coche = testDataBox(lib);
+    coche->setXY(-330, 152);
+    root->addChild(coche);
+    return root;
+}
+
+// A game card: its picture folds away under the pointer and a play mark shows in its place.
+DisplayObject* gameButton(AssetLibrary& lib, int game)
+{
+    const GameArt& art = gameArt(game);
+    const QSizeF size = gameButtonSize;
+    auto* button = new DisplayObject(QStringLiteral("bt%1").arg(game, 2, 10, QLatin1Char('0')));
+    drawPanel(button->graphics(), QRectF(-size.width() / 2, -size.height() / 2, size.width(), size.height()));
+    button->graphics().beginFill(art.accent, 0.18);
+    button->graphics().drawEllipse(-70, -120, 140, 140);
+    button->graphics().endFill();
+    button->graphicsChanged();
+
+    const QPointF artCentre(0, -50);
+    button->addChild(decoration(picture(lib, art.picture, {116, 116}, artCentre, QStringLiteral("anime"))));
+    DisplayObject* mark = decoration(picture(lib, QStringLiteral("play"), {96, 96}, artCentre, QStringLiteral("coche")));
+    mark->setAlpha(0);
+    button->addChild(mark);
+    button->addChild(decoration(paragraph(art.title, format(25), size.width() - 20, {0, 80})));
+    return button;
+}
+
+DisplayObject* menuBottom(AssetLibrary& lib)
+{
+    auto* root = new DisplayObject();
+    setExtent(root, bottomArea);
+    for (int game = 1; game <= 5; ++game) {
+        DisplayObject* button = gameButton(lib, game);
+        button->setXY(200.0 * (game - 3), 0);
+        root->addChild(button);
+    }
+    return root;
+}
+
+}
+
+void registerMenuAssets(AssetLibrary& lib)
+{
+    lib.add(QStringLiteral("FondMenu"), fondMenu);
+    lib.add(QStringLiteral("MenuTop"), [](AssetLibrary& l) { return menuTop(l, false); });
+    lib.add(QStringLiteral("MenuTopPC"), [](AssetLibrary& l) { return menuTop(l, true); });
+    lib.add(QStringLiteral("Menu"), menuBottom);
+}

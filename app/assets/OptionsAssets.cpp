@@ -1,0 +1,210 @@
+// The options panels of the five games and their single-choice boxes. A box button is a ring
+// with its label; the box's dot, placed on a button's origin, fills the chosen ring.
+#include "app/assets/Assets.h"
+
+#include <QStringList>
+
+#include "app/assets/AssetParts.h"
+#include "platform/AssetLibrary.h"
+#include "platform/DisplayObject.h"
+
+using namespace AssetParts;
+
+namespace {
+
+const QRectF panelArea(-500, -280, 1000, 560);
+const QRectF boxArea(-190, -55, 380, 110);
+// The two columns and two rows of boxes; the delay box of games 1 and 4 is put at (291, 108).
+const double leftColumn = -291, rightColumn = 291, topRow = -52, bottomRow = 108;
+const QPointF validatePosition(0, 220);
+const QSizeF validateSize(290, 74);
+constexpr double ringRadius = 12;
+constexpr double labelGap = 7;
+
+struct ChoiceButton {
+    DisplayObject* object;
+    double width;          // ring and label, from the ring's left edge
+};
+
+// A choice button whose origin is the centre of its ring; its label stands right of the ring.
+ChoiceButton choiceButton(int choice, const QString& label)
+{
+    auto* button = new DisplayObject(QStringLiteral("bt%1").arg(choice, 2, 10, QLatin1Char('0')));
+    auto* text = decoration(new TextField());
+    text->setFormat(format(22, Palette::white, true, Qt::AlignLeft));
+    text->setText(label);
+    const double width = 2 * ringRadius + labelGap + text->textWidth();
+    button->graphics().lineStyle(3, Palette::lilac);
+    button->graphics().beginFill(Palette::night);
+    button->graphics().drawEllipse(-ringRadius, -ringRadius, 2 * ringRadius, 2 * ringRadius);
+    button->graphics().endFill();
+    button->graphicsChanged();
+    text->setXY(ringRadius + labelGap - TextField::gutter, -text->height() / 2);
+    button->addChild(text);
+    return {button, width};
+}
+
+DisplayObject* dot()
+{
+    auto* dot = decoration(new DisplayObject(QStringLiteral("dot")));
+    dot->graphics().beginFill(Palette::green);
+    dot->graphics().drawEllipse(-7.5, -7.5, 15, 15);
+    dot->graphics().endFill();
+    dot->graphicsChanged();
+    return dot;
+}
+
+// A box of buttons bt0<first>.. spread evenly under its title; the dot starts on the first.
+DisplayObject* choiceBox(const QString& name, const QString& title, const QStringList& labels, int firstChoice = 1)
+{
+    auto* box = new DisplayObject(name);
+    box->addChild(decoration(panel(boxArea, Palette::night, 0.35, false)));
+    box->addChild(decoration(line(title, format(22, Palette::paleLilac), boxArea.width() - 20, {0, -30})));
+    QList<ChoiceButton> buttons;
+    double used = 0;
+    for (int i = 0; i < labels.size(); ++i) {
+        buttons << choiceButton(firstChoice + i, labels[i]);
+        used += buttons.last().width;
+    }
+    const double inner = boxArea.width() - 16;
+    const double gap = (inner - used) / (buttons.size() + 1);
+    double left = -inner / 2 + gap;
+    for (const ChoiceButton& button : buttons) {
+        button.object->setXY(left + ringRadius, 20);
+        // Each button answers up to half-way to its neighbours, so small labels stay easy to hit.
+        addHitArea(button.object, QRectF(-ringRadius - gap / 2, -27, button.width + gap, 54));
+        left += button.width + gap;
+        box->addChild(button.object);
+    }
+    DisplayObject* mark = dot();
+    mark->setXY(buttons.first().object->x(), buttons.first().object->y());
+    box->addChild(mark);
+    return box;
+}
+
+DisplayObject* questionsBox()
+{
+    return choiceBox(QStringLiteral("boxQuestions"), QStringLiteral("Nombre de questions"),
+                     {QStringLiteral("5"), QStringLiteral("10"), QStringLiteral("15"), QStringLiteral("20")});
+}
+
+DisplayObject* delayBox(const QString& name)
+{
+    return choiceBox(name, QStringLiteral("Temps par question"),
+                     {QStringLiteral("Libre"), QStringLiteral("30 s"), QStringLiteral("20 s"), QStringLiteral("10 s")});
+}
+
+// A duel always has a time limit: only choices 2 to 4.
+DisplayObject* delayBoxMulti()
+{
+    return choiceBox(QString(), QStringLiteral("Temps par question"),
+                     {QStringLiteral("30 s"), QStringLiteral("20 s"), QStringLiteral("10 s")}, 2);
+}
+
+DisplayObject* playersBox()
+{
+    return choiceBox(QStringLiteral("boxJoueurs"), QStringLiteral("Joueurs"),
+                     {QStringLiteral("1 joueur"), QStringLiteral("2 joueurs")});
+}
+
+DisplayObject* levelBox()
+{
+    return choiceBox(QStringLiteral("boxNiveau"), QStringLiteral("Niveau"),
+                     {QStringLiteral("Niveau 1"), QStringLiteral("Niveau 2")});
+}
+
+void place(DisplayObject* parent, DisplayObject* child, double x, double y)
+{
+    child->setXY(x, y);
+    parent->addChild(child);
+}
+
+DisplayObject* panelBase()
+{
+    auto* root = new DisplayObject();
+    drawPanel(root->graphics(), panelArea);
+    root->graphicsChanged();
+    root->addChild(decoration(line(QStringLiteral("Prépare ta partie"), format(40), 600, {0, -200})));
+    return root;
+}
+
+void addValidate(DisplayObject* root)
+{
+    DisplayObject* validate = textButton(QStringLiteral("btValider"), QStringLiteral("C'est parti !"), validateSize,
+                                         primaryButton, 32);
+    place(root, validate, validatePosition.x(), validatePosition.y());
+}
+
+// Lies over the validate button while the choice of categories cannot start a game.
+void addCover(DisplayObject* root, const QString& reason)
+{
+    const QSizeF size(validateSize.width() + 16, validateSize.height() + 12);
+    DisplayObject* cover = panel(QRectF(-size.width() / 2, -size.height() / 2, size.width(), size.height()),
+                                 Palette::night, 0.94);
+    cover->setName(QStringLiteral("bloque"));
+    cover->addChild(decoration(paragraph(reason, format(21, Palette::paleLilac), size.width() - 24, {})));
+    place(root, cover, validatePosition.x(), validatePosition.y());
+}
+
+// The room where a game's category choice stands, under its heading.
+void addCategoryRoom(DisplayObject* root, const QRectF& area, const QString& heading)
+{
+    root->addChild(decoration(panel(area, Palette::night, 0.35, false)));
+    root->addChild(decoration(line(heading, format(22, Palette::paleLilac), area.width() - 20,
+                                   {area.center().x(), area.top() + 25})));
+}
+
+const QRectF tallRoom(leftColumn + boxArea.left(), topRow + boxArea.top(), boxArea.width(),
+                      bottomRow - topRow + boxArea.height());
+
+DisplayObject* options1()
+{
+    DisplayObject* root = panelBase();
+    place(root, questionsBox(), leftColumn, topRow);
+    place(root, playersBox(), rightColumn, topRow);
+    place(root, levelBox(), leftColumn, bottomRow);
+    addValidate(root);
+    return root;
+}
+
+// Games 2, 3 and 5: their own delay box, and their categories on the left.
+DisplayObject* categoryOptions(const QString& heading, const QString& coverReason)
+{
+    DisplayObject* root = panelBase();
+    addCategoryRoom(root, tallRoom, heading);
+    place(root, questionsBox(), rightColumn, topRow);
+    place(root, delayBox(QStringLiteral("boxDelai")), rightColumn, bottomRow);
+    addValidate(root);
+    addCover(root, coverReason);
+    return root;
+}
+
+DisplayObject* options4()
+{
+    DisplayObject* root = panelBase();
+    place(root, questionsBox(), leftColumn, topRow);
+    place(root, playersBox(), rightColumn, topRow);
+    addCategoryRoom(root, boxArea.translated(leftColumn, bottomRow), QStringLiteral("Classes de mots"));
+    addValidate(root);
+    addCover(root, QStringLiteral("Choisis au moins une classe de mots."));
+    return root;
+}
+
+}
+
+void registerOptionsAssets(AssetLibrary& lib)
+{
+    lib.add(QStringLiteral("Options1"), [](AssetLibrary&) { return options1(); });
+    lib.add(QStringLiteral("Options2"), [](AssetLibrary&) {
+        return categoryOptions(QStringLiteral("Fonctions"), QStringLiteral("Choisis au moins une fonction."));
+    });
+    lib.add(QStringLiteral("Options3"), [](AssetLibrary&) {
+        return categoryOptions(QStringLiteral("Fonctions"), QStringLiteral("Choisis au moins trois fonctions."));
+    });
+    lib.add(QStringLiteral("Options4"), [](AssetLibrary&) { return options4(); });
+    lib.add(QStringLiteral("Options5"), [](AssetLibrary&) {
+        return categoryOptions(QStringLiteral("Propositions"), QStringLiteral("Choisis au moins une proposition."));
+    });
+    lib.add(QStringLiteral("BoxDelai"), [](AssetLibrary&) { return delayBox(QString()); });
+    lib.add(QStringLiteral("BoxDelaiMulti"), [](AssetLibrary&) { return delayBoxMulti(); });
+}

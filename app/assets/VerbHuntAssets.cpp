@@ -1,0 +1,167 @@
+// The verb hunt's pieces: the instruction banner of each level, the validate button, the
+// correction panel (right, wrong), and the results panel that counts, scores and stars.
+#include "app/assets/Assets.h"
+
+#include <QStringList>
+
+#include "app/assets/AssetParts.h"
+#include "platform/AssetLibrary.h"
+#include "platform/DisplayObject.h"
+
+using namespace AssetParts;
+
+namespace {
+
+const QRectF bannerArea(-385.5, -61, 771, 122);
+const QRectF correctionArea(-512, -70, 1024, 140);
+const QRectF resultsArea(-431.5, -226, 863, 452);
+
+// The game lays the banner so that its upper part would lie under the information bar:
+// only its lower part is drawn.
+DisplayObject* consigne11(AssetLibrary& lib)
+{
+    auto* root = new DisplayObject();
+    setExtent(root, bannerArea);
+    const QRectF pill(bannerArea.left() + 2, -6, bannerArea.width() - 4, 64);
+    root->addChild(decoration(panel(pill, Palette::violet)));
+    const double iconX = pill.left() + 40;
+    root->addChild(decoration(picture(lib, QStringLiteral("game-verbes"), {50, 50}, {iconX, pill.center().y()})));
+    const QStringList texts = {QStringLiteral("Encadre le verbe conjugué, puis valide."),
+                               QStringLiteral("Encadre tous les verbes conjugués, puis valide.")};
+    root->setFrameCount(2);
+    const double textLeft = iconX + 40, textWidth = pill.right() - 20 - textLeft;
+    for (int frame = 1; frame <= 2; ++frame)
+        addOnFrame(root, decoration(line(texts[frame - 1], format(29), textWidth,
+                                         {textLeft + textWidth / 2, pill.center().y()})), frame);
+    return root;
+}
+
+DisplayObject* btValider(AssetLibrary& lib)
+{
+    return iconTextButton(lib, QString(), QStringLiteral("Valider"), QStringLiteral("check"), {240, 90},
+                          primaryButton, 36);
+}
+
+DisplayObject* verdictDisc(AssetLibrary& lib, const QColor& colour, const QString& glyph, const QSizeF& glyphSize,
+                           const QPointF& centre)
+{
+    auto* disc = decoration(new DisplayObject());
+    disc->graphics().beginFill(colour);
+    disc->graphics().drawEllipse(-34, -34, 68, 68);
+    disc->graphics().endFill();
+    disc->graphicsChanged();
+    disc->addChild(decoration(picture(lib, glyph, glyphSize)));
+    disc->setXY(centre.x(), centre.y());
+    return disc;
+}
+
+// One colour of the correction and what it means.
+DisplayObject* legendItem(const QColor& colour, const QString& meaning, double left, double y)
+{
+    auto* item = decoration(new DisplayObject());
+    drawPanel(item->graphics(), QRectF(0, -11, 22, 22), colour, 1.0, false);
+    item->graphicsChanged();
+    TextField* text = line(meaning, format(22, Palette::paleLilac, true, Qt::AlignLeft), 150, {30 + 75, 0});
+    item->addChild(decoration(text));
+    item->setXY(left, y);
+    return item;
+}
+
+// `toucheEcran` sits in the panel's right end; the game lifts it above the panel on frame 2.
+DisplayObject* correction1(AssetLibrary& lib)
+{
+    auto* root = new DisplayObject();
+    setExtent(root, correctionArea);
+    root->addChild(decoration(panel(correctionArea.adjusted(12, 4, -12, -4))));
+    root->setFrameCount(2);
+    const double discX = correctionArea.left() + 84, textLeft = discX + 56;
+
+    addOnFrame(root, verdictDisc(lib, Palette::green, QStringLiteral("check"), {37, 30}, {discX, 0}), 1);
+    addOnFrame(root, decoration(line(QStringLiteral("Bravo, c'est juste !"), format(40, Palette::green, true, Qt::AlignLeft),
+                                     460, {textLeft + 230, 0})), 1);
+
+    addOnFrame(root, verdictDisc(lib, Palette::red, QStringLiteral("close"), {44, 44}, {discX, 0}), 2);
+    addOnFrame(root, decoration(line(QStringLiteral("Pas tout à fait..."), format(38, Palette::red, true, Qt::AlignLeft),
+                                     460, {textLeft + 230, -24})), 2);
+    addOnFrame(root, legendItem(Palette::green, QStringLiteral("trouvé"), textLeft, 28), 2);
+    addOnFrame(root, legendItem(Palette::cyan, QStringLiteral("oublié"), textLeft + 170, 28), 2);
+    addOnFrame(root, legendItem(Palette::red, QStringLiteral("en trop"), textLeft + 340, 28), 2);
+
+    const QSizeF inviteSize(330, 48);
+    DisplayObject* invite = panel(QRectF(-inviteSize.width() / 2, -inviteSize.height() / 2, inviteSize.width(),
+                                         inviteSize.height()), Palette::night, 0.9);
+    invite->setName(QStringLiteral("toucheEcran"));
+    invite->addChild(decoration(line(QStringLiteral("Touche l'écran pour continuer"), format(22, Palette::cyan),
+                                     inviteSize.width() - 20, {})));
+    invite->setXY(correctionArea.right() - 30 - inviteSize.width() / 2, 0);
+    root->addChild(decoration(invite));
+    return root;
+}
+
+// A count of the results: its label drawn on the panel, its number in `name`.
+void addCountRow(DisplayObject* root, const QString& name, const QString& label, const QColor& mark, double y)
+{
+    const QRectF row(-400, y - 27, 380, 54);
+    root->addChild(decoration(panel(row, Palette::night, 0.35, false)));
+    auto* swatch = decoration(panel(QRectF(-8, -8, 16, 16), mark, 1.0, false));
+    swatch->setXY(row.left() + 24, y);
+    root->addChild(swatch);
+    root->addChild(decoration(line(label, format(26, Palette::paleLilac, true, Qt::AlignLeft), 240,
+                                   {row.left() + 44 + 120, y})));
+    root->addChild(decoration(line(QStringLiteral("0."), format(34, Palette::white, true, Qt::AlignRight), 90,
+                                   {row.right() - 16 - 45, y}, name)));
+}
+
+DisplayObject* fiveStars(AssetLibrary& lib)
+{
+    auto* stars = decoration(new DisplayObject(QStringLiteral("fiveStars")));
+    constexpr double side = 47, step = 64;
+    for (int k = 1; k <= 5; ++k) {
+        const QPointF at(step * (k - 3), 0);
+        stars->addChild(decoration(picture(lib, QStringLiteral("star-empty"), {side, side}, at)));
+        // Hidden until the panel is in place and the stars earned pop in.
+        DisplayObject* star = decoration(picture(lib, QStringLiteral("star"), {side, side}, at, QStringLiteral("s%1").arg(k)));
+        star->setAlpha(0);
+        stars->addChild(star);
+    }
+    return stars;
+}
+
+DisplayObject* finExo1(AssetLibrary& lib)
+{
+    auto* root = new DisplayObject();
+    drawPanel(root->graphics(), resultsArea);
+    root->graphicsChanged();
+    root->addChild(decoration(line(QStringLiteral("Partie terminée !"), format(40), 600, {0, -178})));
+
+    addCountRow(root, QStringLiteral("t01"), QStringLiteral("Verbes à trouver"), Palette::cyan, -96);
+    addCountRow(root, QStringLiteral("t02"), QStringLiteral("Verbes trouvés"), Palette::green, -30);
+    addCountRow(root, QStringLiteral("t03"), QStringLiteral("Erreurs"), Palette::red, 36);
+
+    const double scoreX = 215;
+    DisplayObject* stars = fiveStars(lib);
+    stars->setXY(scoreX, -92);
+    root->addChild(stars);
+    root->addChild(decoration(line(QStringLiteral("0 %"), format(64), 300, {scoreX, -10}, QStringLiteral("scoreT"))));
+    root->addChild(decoration(line(QStringLiteral("de réussite"), format(24, Palette::paleLilac), 300, {scoreX, 44})));
+
+    DisplayObject* quit = iconTextButton(lib, QStringLiteral("btQuitter"), QStringLiteral("Menu"), QStringLiteral("house"),
+                                         {250, 76}, secondaryButton, 30);
+    quit->setXY(-150, 150);
+    root->addChild(quit);
+    DisplayObject* replay = iconTextButton(lib, QStringLiteral("btRejouer"), QStringLiteral("Rejouer"),
+                                           QStringLiteral("replay"), {250, 76}, primaryButton, 30);
+    replay->setXY(150, 150);
+    root->addChild(replay);
+    return root;
+}
+
+}
+
+void registerVerbHuntAssets(AssetLibrary& lib)
+{
+    lib.add(QStringLiteral("Consigne11"), consigne11);
+    lib.add(QStringLiteral("BtValider"), btValider);
+    lib.add(QStringLiteral("Correction1"), correction1);
+    lib.add(QStringLiteral("FinExo1"), finExo1);
+}

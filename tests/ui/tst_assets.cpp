@@ -1,0 +1,257 @@
+// The assets the screens make by class name: each exists, has the native extent the screens
+// scale it by, the named children and frames they reach for, and buttons that a tap at their
+// centre reaches through the labels and decoration drawn on them.
+#include <QtTest>
+#include <memory>
+
+#include "app/assets/Assets.h"
+#include "platform/AssetLibrary.h"
+#include "platform/DisplayObject.h"
+#include "platform/Stage.h"
+#include "platform/TextField.h"
+
+namespace {
+
+struct AssetCase {
+    QString className;
+    QRectF extent;            // the native bounds, in the asset's own coordinates
+    QStringList children;     // paths the screens look up
+    QStringList texts;        // paths the screens write text into
+    QStringList buttons;      // paths the screens arm with taps or presses
+    QStringList framed;       // paths (empty: the asset itself) with several frames...
+    QList<int> frames;        // ...and how many
+};
+
+const QRectF optionsExtent(-500, -280, 1000, 560);
+const QRectF boxExtent(-190, -55, 380, 110);
+
+QStringList prefixed(const QString& prefix, const QStringList& paths)
+{
+    QStringList out;
+    for (const QString& p : paths)
+        out.append(prefix + p);
+    return out;
+}
+
+const QStringList fourButtons = {"bt01", "bt02", "bt03", "bt04"};
+
+QList<AssetCase> assetCases()
+{
+    const QStringList menuTopChildren = {"btAbout", "btMore", "cocheTest", "cocheTest.fond", "cocheTest.coche",
+                                         "cocheTest.val"};
+    QStringList gameButtons, gameParts;
+    for (int n = 1; n <= 5; ++n) {
+        const QString bt = QStringLiteral("bt0%1").arg(n);
+        gameButtons << bt;
+        gameParts << bt << bt + ".coche" << bt + ".anime";
+    }
+    const QStringList questions = prefixed("boxQuestions.", fourButtons) << "boxQuestions" << "boxQuestions.dot";
+    const QStringList players = {"boxJoueurs", "boxJoueurs.bt01", "boxJoueurs.bt02", "boxJoueurs.dot"};
+    const QStringList level = {"boxNiveau", "boxNiveau.bt01", "boxNiveau.bt02", "boxNiveau.dot"};
+    const QStringList ownDelay = prefixed("boxDelai.", fourButtons) << "boxDelai" << "boxDelai.dot";
+    auto boxButtons = [](const QStringList& paths) {
+        QStringList out;
+        for (const QString& p : paths)
+            if (p.contains(".bt"))
+                out << p;
+        return out;
+    };
+
+    QList<AssetCase> cases = {
+        {"FondMenu", {0, 0, 1024, 384}, {}, {}, {}, {}, {}},
+        {"MenuTop", {-512, -192, 1024, 384}, menuTopChildren, {"cocheTest.val"}, {"btAbout", "btMore", "cocheTest"}, {}, {}},
+        {"MenuTopPC", {-512, -192, 1024, 384}, menuTopChildren + QStringList{"btClose"}, {"cocheTest.val"},
+         {"btAbout", "btMore", "btClose", "cocheTest"}, {}, {}},
+        {"Menu", {-512, -150, 1024, 300}, gameParts, {}, gameButtons, {}, {}},
+        {"ClipQuitte", {0, 0, 134, 134}, {"btQuitte"}, {}, {"btQuitte"}, {}, {}},
+        {"BarreInfos1", {0, 0, 1024, 100}, {"text01", "score", "level", "clipTime"}, {"text01", "score"}, {},
+         {"level", "clipTime"}, {2, 2}},
+        {"ConfirmQuit", {-260, -150, 520, 300}, {"robot", "btContinuer", "btQuitter"}, {}, {"btContinuer", "btQuitter"},
+         {}, {}},
+        {"Options1", optionsExtent, questions + players + level + QStringList{"btValider"}, {},
+         boxButtons(questions + players + level) << "btValider", {}, {}},
+        {"Options4", optionsExtent, questions + players + QStringList{"btValider", "bloque"}, {},
+         boxButtons(questions + players) << "btValider", {}, {}},
+        {"BoxDelai", boxExtent, QStringList(fourButtons) << "dot", {}, fourButtons, {}, {}},
+        {"BoxDelaiMulti", boxExtent, {"bt02", "bt03", "bt04", "dot"}, {}, {"bt02", "bt03", "bt04"}, {}, {}},
+        {"XMLErrror", {-225, -192, 450, 384}, {}, {}, {}, {}, {}},
+        {"XMLError2", {-225, -192, 450, 384}, {"info"}, {"info"}, {}, {}, {}},
+        {"ComingSoon", {-280, -110, 560, 220}, {"message"}, {"message"}, {}, {}, {}},
+        {"Consigne11", {-385.5, -61, 771, 122}, {}, {}, {}, {""}, {2}},
+        {"BtValider", {-120, -45, 240, 90}, {}, {}, {""}, {}, {}},
+        {"Correction1", {-512, -70, 1024, 140}, {"toucheEcran"}, {}, {}, {""}, {2}},
+        {"FinExo1", {-431.5, -226, 863, 452},
+         {"t01", "t02", "t03", "scoreT", "fiveStars", "fiveStars.s1", "fiveStars.s2", "fiveStars.s3", "fiveStars.s4",
+          "fiveStars.s5", "btQuitter", "btRejouer"},
+         {"t01", "t02", "t03", "scoreT"}, {"btQuitter", "btRejouer"}, {}, {}},
+    };
+    for (int n = 1; n <= 5; ++n)
+        cases.append({QStringLiteral("BandeauSup%1").arg(n), {0, 0, 1366, 134}, {}, {}, {}, {}, {}});
+    for (int n : {2, 3, 5})
+        cases.append({QStringLiteral("Options%1").arg(n), optionsExtent, questions + ownDelay + QStringList{"btValider", "bloque"},
+                      {}, boxButtons(questions + ownDelay) << "btValider", {}, {}});
+    return cases;
+}
+
+DisplayObject* at(DisplayObject* root, const QString& path)
+{
+    return path.isEmpty() ? root : root->find(path);
+}
+
+bool near(const QRectF& a, const QRectF& b)
+{
+    const double tolerance = 1.5;
+    return qAbs(a.left() - b.left()) <= tolerance && qAbs(a.top() - b.top()) <= tolerance
+        && qAbs(a.right() - b.right()) <= tolerance && qAbs(a.bottom() - b.bottom()) <= tolerance;
+}
+
+}
+
+class TestAssets : public QObject {
+    Q_OBJECT
+    AssetLibrary lib{QStringLiteral(PHRASELLO_SOURCE_DIR) + QStringLiteral("/assets")};
+
+    // One row per asset case that has what the test looks at.
+    void addCaseRows(bool (*wanted)(const AssetCase&))
+    {
+        QTest::addColumn<int>("index");
+        const QList<AssetCase> cases = assetCases();
+        for (int i = 0; i < cases.size(); ++i)
+            if (wanted(cases[i]))
+                QTest::newRow(qPrintable(cases[i].className)) << i;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        Fonts::ensureLoaded();
+        registerAllAssets(lib);
+    }
+
+    void everyRegisteredClassIsChecked()
+    {
+        QStringList checked;
+        for (const AssetCase& c : assetCases())
+            checked << c.className;
+        for (const QString& name : lib.classNames())
+            QVERIFY2(checked.contains(name), qPrintable(name + " is registered but not checked here"));
+    }
+
+    void assetHasItsExtentChildrenAndFrames_data()
+    {
+        addCaseRows([](const AssetCase&) { return true; });
+    }
+    void assetHasItsExtentChildrenAndFrames()
+    {
+        QFETCH(int, index);
+        const AssetCase c = assetCases().at(index);
+        QVERIFY2(lib.has(c.className), qPrintable(c.className + " is not registered"));
+        std::unique_ptr<DisplayObject> root(lib.create(c.className));
+        QCOMPARE(root->assetClass(), c.className);
+        QVERIFY2(near(root->contentBounds(), c.extent),
+                 qPrintable(QStringLiteral("%1: bounds %2,%3 %4x%5").arg(c.className).arg(root->contentBounds().x())
+                                .arg(root->contentBounds().y()).arg(root->contentBounds().width())
+                                .arg(root->contentBounds().height())));
+        for (const QString& path : c.children)
+            QVERIFY2(root->find(path), qPrintable(c.className + " has no " + path));
+        for (const QString& path : c.texts)
+            QVERIFY2(qobject_cast<TextField*>(root->find(path)), qPrintable(c.className + "." + path + " is no text"));
+        for (int i = 0; i < c.framed.size(); ++i) {
+            DisplayObject* framed = at(root.get(), c.framed[i]);
+            QVERIFY(framed);
+            QCOMPARE(framed->frameCount(), c.frames[i]);
+        }
+    }
+
+    // A frame that showed what the others show would leave the screen saying the wrong thing.
+    void eachFrameShowsSomethingOfItsOwn_data()
+    {
+        addCaseRows([](const AssetCase& c) { return !c.framed.isEmpty(); });
+    }
+    void eachFrameShowsSomethingOfItsOwn()
+    {
+        QFETCH(int, index);
+        const AssetCase c = assetCases().at(index);
+        std::unique_ptr<DisplayObject> root(lib.create(c.className));
+        for (const QString& path : c.framed) {
+            DisplayObject* framed = at(root.get(), path);
+            QVERIFY(framed);
+            QList<QList<DisplayObject*>> shown;
+            for (int f = 1; f <= framed->frameCount(); ++f) {
+                framed->gotoFrame(f);
+                QList<DisplayObject*> visible;
+                for (DisplayObject* child : framed->children())
+                    if (child->isVisible())
+                        visible << child;
+                shown << visible;
+            }
+            for (int f = 0; f < shown.size(); ++f) {
+                bool own = false;
+                for (DisplayObject* child : shown[f]) {
+                    bool elsewhere = false;
+                    for (int g = 0; g < shown.size(); ++g)
+                        elsewhere = elsewhere || (g != f && shown[g].contains(child));
+                    own = own || !elsewhere;
+                }
+                QVERIFY2(own, qPrintable(QStringLiteral("%1 %2: frame %3 shows nothing of its own")
+                                             .arg(c.className, path).arg(f + 1)));
+            }
+        }
+    }
+
+    // The screens arm buttons with mouseChildren off; a tap at the centre, or at the origin where
+    // a choice box puts its dot, must reach the button and not fall through a gap or onto a label.
+    void buttonsTakeATapAtTheirCentre_data()
+    {
+        addCaseRows([](const AssetCase& c) { return !c.buttons.isEmpty(); });
+    }
+    void buttonsTakeATapAtTheirCentre()
+    {
+        QFETCH(int, index);
+        const AssetCase c = assetCases().at(index);
+        Stage stage(2000, 1400);
+        DisplayObject* root = lib.create(c.className);
+        root->setXY(1000 - c.extent.center().x(), 700 - c.extent.center().y());
+        stage.root()->addChild(root);
+        // The panels' cover lets taps through once enough categories are chosen.
+        if (DisplayObject* cover = root->child(QStringLiteral("bloque")))
+            cover->setMouseEnabled(false);
+        for (const QString& path : c.buttons) {
+            DisplayObject* button = at(root, path);
+            QVERIFY2(button, qPrintable(c.className + " has no " + path));
+            button->setMouseChildren(false);
+            for (const QPointF& p : {button->stageBounds().center(), button->localToStage({0, 0})})
+                QVERIFY2(stage.hitTest(p) == button,
+                         qPrintable(QStringLiteral("%1.%2 missed at %3,%4").arg(c.className, path).arg(p.x()).arg(p.y())));
+        }
+    }
+
+    void coverTakesTheValidateButtonsTaps_data()
+    {
+        QTest::addColumn<QString>("className");
+        for (int n = 2; n <= 5; ++n)
+            QTest::newRow(qPrintable(QStringLiteral("Options%1").arg(n))) << QStringLiteral("Options%1").arg(n);
+    }
+    void coverTakesTheValidateButtonsTaps()
+    {
+        QFETCH(QString, className);
+        Stage stage(1400, 1000);
+        DisplayObject* root = lib.create(className);
+        root->setXY(700, 500);
+        stage.root()->addChild(root);
+        DisplayObject* validate = root->child(QStringLiteral("btValider"));
+        DisplayObject* cover = root->child(QStringLiteral("bloque"));
+        QVERIFY(validate && cover);
+        validate->setMouseChildren(false);
+        cover->setMouseChildren(false);
+        const QRectF button = validate->stageBounds();
+        QVERIFY(cover->stageBounds().contains(button));
+        for (const QPointF& p : {button.center(), button.topLeft() + QPointF(4, 4), button.bottomRight() - QPointF(4, 4)})
+            QCOMPARE(stage.hitTest(p), cover);
+        cover->setMouseEnabled(false);
+        QCOMPARE(stage.hitTest(button.center()), validate);
+    }
+};
+
+QTEST_MAIN(TestAssets)
+#include "tst_assets.moc"
