@@ -20,6 +20,7 @@ QString eventName(PointerEventType type)
     case PointerEventType::Release: return QStringLiteral("release");
     case PointerEventType::Over: return QStringLiteral("over");
     case PointerEventType::Out: return QStringLiteral("out");
+    case PointerEventType::Move: return QStringLiteral("move");
     }
     return {};
 }

@@ -1,0 +1,18 @@
+#include "sentence/logic/BankProblems.h"
+
+Severity severityOf(ProblemKind kind)
+{
+    switch (kind) {
+    case ProblemKind::ShortBank:
+    case ProblemKind::OuiWithoutGroup:
+    case ProblemKind::NonWithGroup:
+    case ProblemKind::BackslashN:
+    case ProblemKind::LineFeedInFile:
+    case ProblemKind::EmptyBlock:
+    case ProblemKind::GluedSign:
+    case ProblemKind::DuplicateSentence:
+        return Severity::Warning;
+    default:
+        return Severity::Error;
+    }
+}

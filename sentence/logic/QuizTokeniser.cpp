@@ -1,0 +1,45 @@
+#include "sentence/logic/QuizTokeniser.h"
+
+QStringList markedPieces(const QString& texte)
+{
+    // The same preparation as decoupePhrase, in the same order.
+    QString t = texte;
+    t.replace(QLatin1String("."), QLatin1String(" ."));
+    t.replace(QLatin1String(" . . ."), QLatin1String(" ..."));
+    t.replace(QStringLiteral("…"), QStringLiteral(" …"));
+    t.replace(QLatin1String(","), QLatin1String(" ,"));
+    t.replace(QLatin1String("-"), QLatin1String(" - "));
+    t.replace(QLatin1String("'+"), QLatin1String("' +"));
+    return t.split(QLatin1Char(' '), Qt::KeepEmptyParts);
+}
+
+TokenisedSentence decoupePhraseEx2(const QString& texte)
+{
+    TokenisedSentence result;
+    result.tokens = markedPieces(texte);
+    bool groupOpen = false;
+    bool elision = false;
+    int lastNonEmpty = -1;
+    for (int p = 0; p < result.tokens.size(); ++p) {
+        const QString& piece = result.tokens[p];
+        if (piece.isEmpty())
+            continue;
+        if (!groupOpen && piece.front() == QLatin1Char('+')) {
+            groupOpen = true;
+            // The elided word just before the group ("l'", "qu'") is coloured with it.
+            if (elision && lastNonEmpty >= 0)
+                result.marked.append(lastNonEmpty);
+        }
+        if (groupOpen)
+            result.marked.append(p);
+        if (piece.back() == QLatin1Char('+'))
+            groupOpen = false;
+        QString bare = piece;
+        bare.remove(QLatin1Char('+'));
+        elision = !bare.isEmpty() && bare.back() == QLatin1Char('\'');
+        lastNonEmpty = p;
+    }
+    for (QString& token : result.tokens)
+        token.remove(QLatin1Char('+'));
+    return result;
+}

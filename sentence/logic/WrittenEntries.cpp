@@ -1,0 +1,25 @@
+#include "sentence/logic/WrittenEntries.h"
+
+#include <QXmlStreamReader>
+
+QList<WrittenEntry> writtenEntries(const QByteArray& data)
+{
+    QList<WrittenEntry> entries;
+    QXmlStreamReader reader(data);
+    if (reader.readNextStartElement()) {
+        while (reader.readNextStartElement()) {
+            WrittenEntry entry;
+            entry.element = reader.name().toString();
+            entry.line = reader.lineNumber();
+            entry.text = reader.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
+            if (reader.hasError())
+                break;
+            entries.append(entry);
+        }
+    }
+    while (!reader.atEnd())
+        reader.readNext();
+    if (reader.hasError())
+        entries.clear();
+    return entries;
+}
