@@ -2,7 +2,11 @@
 // Instantiates every asset by its class name. Pictures are SVG files under assets/pictures,
 // one renderer per file; panels are composed in code by builders registered per class name.
 #include <QHash>
+#include <QRectF>
+#include <QSet>
+#include <QSizeF>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -31,5 +35,6 @@ public:
 private:
     QString dir_;
     QHash<QString, Builder> builders_;
-    QHash<QString, std::shared_ptr<QSvgRenderer>> renderers_;
+    QHash<QString, std::shared_ptr<QSvgRenderer>> renderers_;   // null for a missing file
+    QSet<QString> warnedClasses_;                                // each unknown class warns once
 };

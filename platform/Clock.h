@@ -29,9 +29,11 @@ public:
     int addRepeating(double intervalSeconds, std::function<void()> callback);
     void cancelTimer(int id);
 
-    // The tween engine says whether it has running tweens, so the real-time clock can idle.
+    // Keeps the frames coming for something that is neither a tick nor a timer (a running
+    // animation outside the tween engine, a recording); the clock idles once no one is busy.
     void setBusy(const void* who, bool busy);
     bool idle() const;
+    bool framesRunning() const { return frameTimer_.isActive(); }   // real time: the frame timer runs
 
 signals:
     void frameRendered();                     // after every frame's work (the view repaints then)

@@ -39,7 +39,8 @@ public:
     DisplayObject* child(const QString& name) const;     // direct child of that name, or null
     DisplayObject* find(const QString& dottedPath) const;// "box.bt01": child of child
     QList<DisplayObject*> children() const;              // bottom to top
-    // Moves the object under newParent, keeping where it stands on the stage.
+    // Moves the object under newParent, keeping where its origin stands on the stage (its own
+    // scale and rotation stay as they are).
     void reparentKeepingStagePosition(DisplayObject* newParent);
     void bringToFront();                                 // top of its siblings
     // Removes the object from the tree and deletes it (and its children) later on the event loop.
@@ -127,6 +128,7 @@ protected:
     void contentChanged();
 
 private:
+    bool onCurrentFrame(DisplayObject* child) const;   // false when the frame hides it
     QString name_;
     QString assetClass_;
     int frame_ = 1;

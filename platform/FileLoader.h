@@ -1,5 +1,5 @@
 #pragma once
-// Loads a text file by a path relative to the data folder's parent (paths start with "/").
+// Loads a text file by a path relative to a folder (a leading "/" stands for that folder).
 // Completion and failure are delivered later on the event loop, one at a time.
 #include <QByteArray>
 #include <QString>
@@ -13,7 +13,7 @@ public:
     virtual void load(const QString& relativePath, Success onSuccess, Failure onFailure) = 0;
 };
 
-// Reads from a folder on disk; a path that leaves the folder ("..") fails.
+// Reads from a folder on disk; a path that leaves the folder ("..") fails with a reason.
 class DiskFileLoader : public FileLoader {
 public:
     explicit DiskFileLoader(const QString& baseDir);

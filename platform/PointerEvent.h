@@ -3,7 +3,8 @@
 
 class DisplayObject;
 
-enum class PointerEventType { Tap, Press, Release, Over, Out };
+// Move reaches the object under the pointer and the stage while a button or finger is down (dragging).
+enum class PointerEventType { Tap, Press, Release, Over, Out, Move };
 
 struct PointerEvent {
     PointerEventType type = PointerEventType::Tap;

@@ -1,9 +1,10 @@
 #pragma once
 // Plays a named sound once, from its start, over any still playing; never stopped.
 // Remembers what was played, in order, for tests and the automation mode.
-// Without an audio device (or when muted) it plays nothing, after one warning.
+// Muted, it plays nothing; without an audio device it plays nothing, after one warning.
 #include <QHash>
 #include <QObject>
+#include <QSet>
 #include <QStringList>
 
 class QSoundEffect;
@@ -19,7 +20,8 @@ public:
 
 private:
     QString dir_;
-    bool muted_;
+    bool muted_;                              // also set when the machine has no audio output
+    QSet<QString> missing_;                   // names already reported as missing
     QHash<QString, QList<QSoundEffect*>> voices_;
     QStringList played_;
     QStringList sinceLastTake_;

@@ -21,10 +21,15 @@ public:
     DisplayObject* root() { return root_; }           // addChild here to show an object; last added is on top
 
     // Pointer input, stage coordinates. id 0 is the mouse; touch points are 1, 2, ...
+    // A tap is a press and a release over the object that took the press (or one of its
+    // children); it follows the release. Press, release, move and tap bubble from the target
+    // up its ancestors, then reach the stage's listeners.
     void press(const QPointF& p, int id = 0);
-    void move(const QPointF& p, int id = 0);
+    void move(const QPointF& p, int id = 0);           // a button or finger down: dragging
     void release(const QPointF& p, int id = 0);
-    void hover(const QPointF& p);                      // mouse moving with no button: over/out
+    // The mouse moving with no button. Over and out go, without bubbling, to the nearest object
+    // from the target up that listens to over or out, else to the target itself.
+    void hover(const QPointF& p);
     void tap(const QPointF& p, int id = 0) { press(p, id); release(p, id); }
     // Over and out sent to one object directly (the automation mode's over/out commands).
     void sendOver(DisplayObject* target);
@@ -49,10 +54,14 @@ signals:
 
 private:
     void deliver(PointerEventType type, DisplayObject* target, const QPointF& p, int id);
+    void deliverToStage(const PointerEvent& event);
+    void sendHover(PointerEventType type, DisplayObject* owner, const QPointF& p);
+    DisplayObject* hoverOwner(DisplayObject* target) const;
     double width_, height_;
-    QGraphicsScene scene_;
+    mutable QGraphicsScene scene_;                     // drawing it for render() leaves it as it was
     DisplayObject* root_;
-    QHash<int, QPointer<DisplayObject>> pressed_;      // per pointer id: what the press hit
+    struct Pressed { QPointer<DisplayObject> target; bool onObject = false; };
+    QHash<int, Pressed> pressed_;                      // per pointer id: what the press hit
     QPointer<DisplayObject> hovered_;
     int nextStageId_ = 1;
     struct StageListener { int id; PointerEventType type; std::function<void(const PointerEvent&)> handler; };

@@ -2,8 +2,10 @@
 // The window: shows the stage's scene unscaled from its top-left corner and turns mouse and
 // touch events into the stage's input (touch per touch point; with pc, mouse clicks).
 #include <QGraphicsView>
+#include <QHash>
 
 class Stage;
+class QTouchEvent;
 
 class StageView : public QGraphicsView {
     Q_OBJECT
@@ -14,8 +16,12 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;   // a quick second click is a press too
 private:
+    QPointF stagePoint(const QPointF& viewportPoint) const;
+    void handleTouch(QTouchEvent* e);
     void updateCursor(const QPointF& p);
     Stage& stage_;
     bool mouseInput_;
+    QHash<int, int> touchIds_;                // Qt's touch point id -> stage pointer id (1, 2, ...)
 };

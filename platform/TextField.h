@@ -28,6 +28,8 @@ public:
     void setWrapWidth(double width);
     double textWidth() const;                 // advance of the text alone
     double textHeight() const;
+    // The whole box takes the pointer, as a text field does, not only the glyphs.
+    bool hitsOwnContent(const QPointF& stagePoint) const override;
     QRectF boundingRect() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
@@ -38,10 +40,17 @@ protected:
 
 private:
     QFont qfont() const;
+    void relayout();                          // measures the text, then sizes the box
+    double innerWidth() const;                // the box minus its gutters
+    int textFlags() const;
     QString text_;
     TextFormat format_;
     double fixedWidth_ = -1;                  // < 0: autosize
     bool wrap_ = false;
+    double textWidth_ = 0, textHeight_ = 0;   // measured by relayout()
+    double boxWidth_ = 0, boxHeight_ = 0;
+    double lineLeft_ = gutter, baseline_ = 0; // where a single line starts, box coordinates
+    QRectF inkRect_;                          // where glyphs may paint, box coordinates
 };
 
 namespace Fonts {

@@ -43,9 +43,12 @@ public:
 private:
     friend class Tweens;
     struct NumberProp { Prop prop; double from = 0, to = 0; };
+    bool live() const;
+    bool drivesAnything() const;
     QPointer<DisplayObject> target_;
     const void* key_ = nullptr;
-    QList<double>* array_ = nullptr;       // for list-of-numbers tweens
+    bool onList_ = false;                  // a list-of-numbers tween (no object)
+    QList<double>* array_ = nullptr;       // for list-of-numbers tweens; null once taken over
     QList<double> arrayFrom_, arrayTo_;
     double duration_ = 0, delay_ = 0, elapsed_ = 0;
     bool started_ = false, finished_ = false, killed_ = false;
@@ -72,10 +75,14 @@ public:
     int running() const;
 
 private:
+    Tween& add(std::unique_ptr<Tween> tween);
     void step(double dt);
     void start(Tween& t);
+    void takeOver(const Tween& fresh);
     void render(Tween& t, double progress);
+    void sweep();                           // forgets ended tweens; rests the tick when none is left
     Clock& clock_;
     int tickId_ = 0;
+    bool stepping_ = false;
     std::vector<std::unique_ptr<Tween>> tweens_;
 };

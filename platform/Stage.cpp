@@ -1,0 +1,218 @@
+#include "platform/Stage.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QtMath>
+#include <algorithm>
+
+namespace {
+const QColor nightBackground(0x27, 0x29, 0x46);
+
+bool shown(const DisplayObject* object) { return object->isVisible() && object->opacity() > 0; }
+
+// Whether the point falls on drawn content anywhere in the subtree, whatever mouseEnabled says.
+bool subtreeHits(const DisplayObject* object, const QPointF& p)
+{
+    if (!shown(object))
+        return false;
+    if (object->hitsOwnContent(p))
+        return true;
+    const QList<DisplayObject*> children = object->children();
+    return std::any_of(children.crbegin(), children.crend(), [&p](const DisplayObject* c) { return subtreeHits(c, p); });
+}
+
+// Topmost first. An object that takes taps as a whole answers for its whole subtree; objects
+// with mouseEnabled false let the point through to what lies under them.
+DisplayObject* targetIn(DisplayObject* object, const QPointF& p)
+{
+    if (!shown(object))
+        return nullptr;
+    if (!object->mouseChildren())
+        return object->mouseEnabled() && subtreeHits(object, p) ? object : nullptr;
+    const QList<DisplayObject*> children = object->children();
+    for (auto it = children.crbegin(); it != children.crend(); ++it)
+        if (DisplayObject* target = targetIn(*it, p))
+            return target;
+    return object->mouseEnabled() && object->hitsOwnContent(p) ? object : nullptr;
+}
+
+bool isSelfOrAncestor(const DisplayObject* ancestor, const DisplayObject* object)
+{
+    for (const DisplayObject* o = object; o; o = o->parentObject())
+        if (o == ancestor)
+            return true;
+    return false;
+}
+}
+
+Stage::Stage(double width, double height, QObject* parent)
+    : QObject(parent), width_(width), height_(height), root_(new DisplayObject(QStringLiteral("root")))
+{
+    // Hit tests walk the display tree themselves; the scene's index would only cost on every move.
+    scene_.setItemIndexMethod(QGraphicsScene::NoIndex);
+    scene_.setSceneRect(0, 0, width, height);
+    scene_.setBackgroundBrush(nightBackground);
+    scene_.addItem(root_);
+    connect(&scene_, &QGraphicsScene::changed, this, [this] { emit changed(); });
+}
+
+Stage::~Stage() = default;
+
+DisplayObject* Stage::hitTest(const QPointF& p) const
+{
+    DisplayObject* target = targetIn(root_, p);
+    return target == root_ ? nullptr : target;
+}
+
+void Stage::press(const QPointF& p, int id)
+{
+    DisplayObject* target = hitTest(p);
+    pressed_.insert(id, {target, target != nullptr});
+    deliver(PointerEventType::Press, target, p, id);
+}
+
+void Stage::move(const QPointF& p, int id)
+{
+    deliver(PointerEventType::Move, hitTest(p), p, id);
+}
+
+void Stage::release(const QPointF& p, int id)
+{
+    DisplayObject* target = hitTest(p);
+    const bool wasPressed = pressed_.contains(id);
+    const Pressed pressed = pressed_.take(id);
+    deliver(PointerEventType::Release, target, p, id);
+    if (!wasPressed)
+        return;
+    if (!pressed.onObject) {
+        if (!target)
+            deliver(PointerEventType::Tap, nullptr, p, id);
+    } else if (pressed.target && isSelfOrAncestor(pressed.target, target)) {
+        deliver(PointerEventType::Tap, pressed.target, p, id);
+    }
+}
+
+DisplayObject* Stage::hoverOwner(DisplayObject* target) const
+{
+    for (DisplayObject* o = target; o && o != root_; o = o->parentObject())
+        if (o->hasListener(PointerEventType::Over) || o->hasListener(PointerEventType::Out))
+            return o;
+    return target;
+}
+
+void Stage::hover(const QPointF& p)
+{
+    DisplayObject* owner = hoverOwner(hitTest(p));
+    if (owner == hovered_)
+        return;
+    const QPointer<DisplayObject> previous = hovered_;
+    hovered_ = owner;
+    if (previous)
+        sendHover(PointerEventType::Out, previous, p);
+    // An out handler may have moved the pointer's object away meanwhile.
+    if (owner && hovered_ == owner)
+        sendHover(PointerEventType::Over, owner, p);
+}
+
+void Stage::sendOver(DisplayObject* target)
+{
+    if (!target)
+        return;
+    hovered_ = target;
+    sendHover(PointerEventType::Over, target, target->stageBounds().center());
+}
+
+void Stage::sendOut(DisplayObject* target)
+{
+    if (!target)
+        return;
+    if (hovered_ == target)
+        hovered_ = nullptr;
+    sendHover(PointerEventType::Out, target, target->stageBounds().center());
+}
+
+void Stage::sendHover(PointerEventType type, DisplayObject* owner, const QPointF& p)
+{
+    PointerEvent event;
+    event.type = type;
+    event.stagePos = p;
+    event.target = owner;
+    event.currentTarget = owner;
+    owner->dispatch(event);
+}
+
+// The way up is fixed before any handler runs, as handlers may take objects out of the tree.
+void Stage::deliver(PointerEventType type, DisplayObject* target, const QPointF& p, int id)
+{
+    PointerEvent event;
+    event.type = type;
+    event.stagePos = p;
+    event.touchId = id;
+    event.target = target;
+    QList<QPointer<DisplayObject>> path;
+    for (DisplayObject* o = target; o; o = o->parentObject())
+        path.append(o);
+    for (const QPointer<DisplayObject>& o : path) {
+        if (!o)
+            continue;
+        event.currentTarget = o;
+        o->dispatch(event);
+    }
+    event.currentTarget = nullptr;
+    deliverToStage(event);
+}
+
+void Stage::deliverToStage(const PointerEvent& event)
+{
+    const QList<StageListener> snapshot = stageListeners_;
+    for (const StageListener& l : snapshot) {
+        if (l.type != event.type)
+            continue;
+        const bool stillThere = std::any_of(stageListeners_.cbegin(), stageListeners_.cend(),
+                                            [&l](const StageListener& current) { return current.id == l.id; });
+        if (stillThere)
+            l.handler(event);
+    }
+}
+
+int Stage::onStage(PointerEventType type, std::function<void(const PointerEvent&)> handler)
+{
+    const int id = nextStageId_++;
+    stageListeners_.append({id, type, std::move(handler)});
+    return id;
+}
+
+void Stage::offStage(int id)
+{
+    stageListeners_.removeIf([id](const StageListener& l) { return l.id == id; });
+}
+
+void Stage::offStage(PointerEventType type)
+{
+    stageListeners_.removeIf([type](const StageListener& l) { return l.type == type; });
+}
+
+bool Stage::hasStageListener(PointerEventType type) const
+{
+    return std::any_of(stageListeners_.cbegin(), stageListeners_.cend(),
+                       [type](const StageListener& l) { return l.type == type; });
+}
+
+bool Stage::wantsHandCursor(const QPointF& p) const
+{
+    for (const DisplayObject* o = hitTest(p); o; o = o->parentObject())
+        if (o->buttonMode() && (o->hasListener(PointerEventType::Tap) || o->hasListener(PointerEventType::Press)))
+            return true;
+    return false;
+}
+
+QImage Stage::render() const
+{
+    QImage image(qCeil(width_), qCeil(height_), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
+    const QRectF area(0, 0, width_, height_);
+    scene_.render(&painter, area, area);
+    return image;
+}
