@@ -67,7 +67,6 @@ DisplayObject* legendItem(const QColor& colour, const QString& meaning, double l
     return item;
 }
 
-// `toucheEcran` sits in the panel's right end; the game lifts it above the panel on frame 2.
 DisplayObject* correction1(AssetLibrary& lib)
 {
     auto* root = new DisplayObject();
@@ -87,13 +86,17 @@ DisplayObject* correction1(AssetLibrary& lib)
     addOnFrame(root, legendItem(Palette::cyan, QStringLiteral("oublié"), textLeft + 170, 28), 2);
     addOnFrame(root, legendItem(Palette::red, QStringLiteral("en trop"), textLeft + 340, 28), 2);
 
+    // The game moves `toucheEcran` to y = -100 on frame 2, which would lift it over the sentence;
+    // its pill hangs 100 below its origin, so it stays in the panel's right end on both frames.
     const QSizeF inviteSize(330, 48);
-    DisplayObject* invite = panel(QRectF(-inviteSize.width() / 2, -inviteSize.height() / 2, inviteSize.width(),
-                                         inviteSize.height()), Palette::night, 0.9);
-    invite->setName(QStringLiteral("toucheEcran"));
-    invite->addChild(decoration(line(QStringLiteral("Touche l'écran pour continuer"), format(22, Palette::cyan),
-                                     inviteSize.width() - 20, {})));
-    invite->setXY(correctionArea.right() - 30 - inviteSize.width() / 2, 0);
+    DisplayObject* pill = panel(QRectF(-inviteSize.width() / 2, -inviteSize.height() / 2, inviteSize.width(),
+                                       inviteSize.height()), Palette::night, 0.9);
+    pill->addChild(decoration(line(QStringLiteral("Touche l'écran pour continuer"), format(22, Palette::cyan),
+                                   inviteSize.width() - 20, {})));
+    pill->setY(100);
+    auto* invite = new DisplayObject(QStringLiteral("toucheEcran"));
+    invite->addChild(decoration(pill));
+    invite->setXY(correctionArea.right() - 30 - inviteSize.width() / 2, -100);
     root->addChild(decoration(invite));
     return root;
 }
