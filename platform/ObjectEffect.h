@@ -16,10 +16,16 @@ public:
     void setParams(const ColorTransform& ct, const FilterParams& shadow, const FilterParams& glow);
     QRectF boundingRectFor(const QRectF& sourceRect) const override;
 
+    // The last filter image and what it was made from.
+    struct FilterCache {
+        quint64 key = 0;
+        QImage image;
+    };
     // The source with shadow, glow and colour transform, same size as the source (premultiplied).
-    // `pixelScale` converts filter sizes to the image's pixels.
+    // `pixelScale` converts filter sizes to the image's pixels; caches let unchanged filters serve again.
     static QImage compose(const QImage& source, const ColorTransform& ct, const FilterParams& shadow,
-                          const FilterParams& glow, double pixelScale = 1.0);
+                          const FilterParams& glow, double pixelScale = 1.0, FilterCache* shadowCache = nullptr,
+                          FilterCache* glowCache = nullptr);
 
 protected:
     void draw(QPainter* painter) override;
@@ -32,4 +38,5 @@ private:
     // Qt hands back the same cached source pixmap while nothing changed: reuse the composition.
     qint64 cachedSourceKey_ = 0;
     QImage cached_;
+    FilterCache shadowCache_, glowCache_;
 };
