@@ -1,14 +1,18 @@
 #include "sentence/logic/BankReader.h"
 
+#include <QRegularExpression>
 #include <QXmlStreamReader>
 
 namespace {
 
-// Bank authors are told to write a forced line break as a backslash and "n".
+// Bank authors write a forced line break as a backslash and "n", against the words around it.
+// It becomes a line feed at the head of the next word's token, so that the two words stay two
+// blocks and punctuation written before the break stays on the first line.
 QString withLineBreaks(QString entry)
 {
-    entry.replace(QLatin1String("\\n"), QLatin1String("\n"));
-    return entry;
+    static const QRegularExpression writtenBreak(QStringLiteral("[ \\t]*\\\\n[ \\t]*"));
+    entry.replace(writtenBreak, QStringLiteral(" \n"));
+    return entry.trimmed();
 }
 
 }

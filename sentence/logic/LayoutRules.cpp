@@ -36,13 +36,16 @@ QList<Problem> checkForcedBreaks(const QStringList& tokens)
         if (!tokens[i].contains(QLatin1Char('\n')))
             continue;
         // A line feed anywhere in a token starts the new line at that token.
-        const QString shown = shownWithoutLineFeed(tokens[i]);
+        QString shown = shownWithoutLineFeed(tokens[i]);
+        // A break standing alone starts the new line with the token after it.
+        if (shown.isEmpty() && i + 1 < tokens.size())
+            shown = shownWithoutLineFeed(tokens[i + 1]);
         const QString before = i > 0 ? shownWithoutLineFeed(tokens[i - 1]) : QString();
         if (startsWithClosingPunctuation(shown))
             problems.append({ProblemKind::ForcedBreakBadPlace,
                              QStringLiteral("un retour à la ligne forcé tombe juste avant une ponctuation : la "
-                                            "nouvelle ligne commencerait par %1. Séparez la ponctuation du retour "
-                                            "à la ligne par une espace, ou placez celui-ci plus tôt.")
+                                            "nouvelle ligne commencerait par %1. Placez le retour à la ligne après "
+                                            "la ponctuation.")
                                  .arg(quoted(shown))});
         else if (isOpeningSign(before))
             problems.append({ProblemKind::ForcedBreakBadPlace,

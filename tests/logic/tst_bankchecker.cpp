@@ -166,7 +166,7 @@ private slots:
         row("comma splits a target", verbs, 2, "phrase", "Il +mange, boit+.", {K::TargetSplit}, {error});
         row("target at the head without its capital", classes, 4, "pronom", "+il+ dort.", {K::TargetNeedsCapital}, {error});
         row("line break inside a target", verbs, 2, "phrase", QStringLiteral("Il +a_\\nmangé+."),
-            {K::TargetNotShown, K::BackslashN}, {error, warning});
+            {K::TargetSplit, K::BackslashN}, {error, warning});
         row("quiz group cut after an apostrophe", quiz, 1, "oui", "Je +l'+aime beaucoup.", {K::QuizGroupMismatch}, {error});
 
         row("verb hunt without a verb", verbs, 1, "phrase", "Le chat dort.", {K::NoTarget}, {error});
@@ -190,8 +190,10 @@ private slots:
         row("backslash n", quiz, 3, "oui", "Un +grand+ chien\\naboie.", {K::BackslashN}, {warning});
         row("entry on two lines of the file", verbs, 2, "phrase", "Il +dort+\n    profondément.",
             {K::LineFeedInFile, K::EmptyBlock}, {warning, warning});
-        row("forced break before a comma", quiz, 3, "oui", "Un +grand+ chien aboie,\\npuis il part.",
+        row("forced break before a comma", quiz, 3, "oui", "Un +grand+ chien aboie\\n, puis il part.",
             {K::BackslashN, K::ForcedBreakBadPlace}, {warning, error});
+        row("forced break after a comma", quiz, 3, "oui", "Un +grand+ chien aboie,\\npuis il part.",
+            {K::BackslashN}, {warning});
         row("forced break before a question mark", verbs, 2, "phrase", QStringLiteral("Où +vas+-tu \\n?"),
             {K::BackslashN, K::ForcedBreakBadPlace}, {warning, error});
         row("forced break after an opening guillemet", verbs, 2, "phrase", QStringLiteral("Il +crie+ : « \\nBravo ! »"),

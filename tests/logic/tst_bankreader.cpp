@@ -26,8 +26,10 @@ private slots:
             << QStringList{"Il a 3 < 4", "L'homme & moi"};
         QTest::newRow("comment inside an entry left out")
             << QByteArray("<contenu><oui>Il <!-- note -->+dort+.</oui></contenu>") << QStringList{"Il +dort+."};
-        QTest::newRow("backslash n becomes a line feed")
-            << QByteArray("<contenu><oui>Il dort,\\nelle +rit+.</oui></contenu>") << QStringList{"Il dort,\nelle +rit+."};
+        QTest::newRow("backslash n: a line feed heading the next word")
+            << QByteArray("<contenu><oui>Il dort,\\nelle +rit+.</oui></contenu>") << QStringList{"Il dort, \nelle +rit+."};
+        QTest::newRow("backslash n: spaces around it fold into one")
+            << QByteArray("<contenu><oui>Il dort \\n  elle +rit+.</oui></contenu>") << QStringList{"Il dort \nelle +rit+."};
         QTest::newRow("inner line feed kept") << QByteArray("<contenu><oui>Il\ndort.</oui></contenu>")
             << QStringList{"Il\ndort."};
         QTest::newRow("accents in UTF-8") << QByteArray("<contenu><oui>Il +a_mangé+.</oui></contenu>")

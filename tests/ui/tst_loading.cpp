@@ -1,0 +1,227 @@
+// Loading the banks as the games do: requests ended by hand in any order, the three panels
+// and what a tap on each leads to, test-data mode.
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "tests/ui/support/AppHarness.h"
+
+namespace {
+// The function quiz asks for its chosen categories (1, 2 and 4 when it starts).
+const QString cod = QStringLiteral("/dataPhrasello/2/1.xml");
+const QString attribut = QStringLiteral("/dataPhrasello/2/2.xml");
+const QString coi = QStringLiteral("/dataPhrasello/2/4.xml");
+
+QByteArray quizBank(const QString& word)
+{
+    return QByteArrayLiteral("<contenu><!-- 1 -->\n<oui>Il mange +une ") + word.toUtf8()
+        + QByteArrayLiteral("+.   </oui><non>Il dort.</non></contenu>");
+}
+
+std::unique_ptr<AppHarness> validated(int game, bool players2 = false)
+{
+    HarnessOptions o;
+    o.holdLoads = true;
+    auto h = std::make_unique<AppHarness>(o);
+    h->enterGame(game);
+    if (players2)
+        h->platform().stage->press(h->obj(QStringLiteral("options.boxJoueurs.bt02"))->stageBounds().center());
+    h->tap(QStringLiteral("options.btValider"));
+    h->wait(0.5);
+    h->sounds();
+    return h;
+}
+
+QString infoText(AppHarness& h)
+{
+    auto* info = qobject_cast<TextField*>(h.obj(QStringLiteral("erreurPanel.info")));
+    return info ? info->text() : QString();
+}
+}
+
+class LoadingTest : public QObject {
+    Q_OBJECT
+private slots:
+    // One bank of three missing: the panel names it, and the game goes on with the other two.
+    void partialLoadNamesTheMissingCategoryAndGoesOn_data()
+    {
+        QTest::addColumn<QStringList>("order");   // "+path" arrives, "-path" fails, "!path" does not parse
+        QTest::newRow("failure last") << QStringList{"+" + cod, "+" + coi, "-" + attribut};
+        QTest::newRow("failure first") << QStringList{"-" + attribut, "+" + coi, "+" + cod};
+        QTest::newRow("parse failure") << QStringList{"+" + coi, "!" + attribut, "+" + cod};
+    }
+    void partialLoadNamesTheMissingCategoryAndGoesOn()
+    {
+        QFETCH(QStringList, order);
+        auto h = validated(2);
+        QCOMPARE(h->held()->pending().size(), 3);
+        for (const QString& step : order) {
+            QVERIFY(!h->obj(QStringLiteral("erreurPanel")));
+            const QString path = step.mid(1);
+            if (step[0] == '+')
+                QVERIFY(h->held()->arrive(path, quizBank(path)));
+            else if (step[0] == '-')
+                QVERIFY(h->held()->fail(path));
+            else
+                QVERIFY(h->held()->arrive(path, "<contenu><oui>broken</contenu>"));
+        }
+        h->wait(0.4);
+        QCOMPARE(h->obj(QStringLiteral("erreurPanel"))->assetClass(), QStringLiteral("XMLError2"));
+        QCOMPARE(infoText(*h), QStringLiteral("Attribut."));
+        QCOMPARE(h->app().loading.loadingSuccess, 2);
+
+        h->tapAt(5, 700);
+        h->wait(0.5);
+        QVERIFY(!h->obj(QStringLiteral("erreurPanel")));
+        QCOMPARE(h->app().loading.arrayFonctionExo, (QList<int>{1, 4}));
+        QCOMPARE(h->app().tables.nbFonctions, 2);
+        // Entries trimmed, the comment skipped, the placeholder first.
+        const QStringList codEntries = h->app().loading.arrayExerciceParCategorie.value(1);
+        QCOMPARE(codEntries.first(), QStringLiteral("rien"));
+        QVERIFY(codEntries.contains(QStringLiteral("Il mange +une ") + cod + QStringLiteral("+.")));
+        QCOMPARE(codEntries.size(), 3);
+    }
+
+    // With every chosen bank missing the pupil gets the no-data panel, and its tap leads home.
+    void allMissingGivesTheNoDataPanel()
+    {
+        auto h = validated(2);
+        QVERIFY(h->held()->fail(coi));
+        QVERIFY(h->held()->arrive(cod, "not xml at all"));
+        QVERIFY(h->held()->fail(attribut));
+        h->wait(0.2);
+        QVERIFY(h->obj(QStringLiteral("fondTrans")));
+        QCOMPARE(h->obj(QStringLiteral("erreurPanel"))->assetClass(), QStringLiteral("XMLErrror"));
+        h->wait(0.2);
+        h->tapAt(500, 400);
+        h->wait(0.5);
+        QCOMPARE(h->sounds(), QStringList{"Close"});
+        QCOMPARE(h->screen(), 2);
+        for (const char* gone : {"erreurPanel", "fondTrans", "bandeau", "clipQuitte"})
+            QVERIFY2(!h->obj(QLatin1String(gone)), gone);
+        QCOMPARE(h->obj(QStringLiteral("fond"))->y(), 0.0);
+    }
+
+    // The panel listens for its tap only once it has risen into place.
+    void panelTapsCountOnlyOnceInPlace()
+    {
+        auto h = validated(1);
+        QVERIFY(h->held()->fail(QStringLiteral("/dataPhrasello/1/niv1.xml")));
+        h->wait(0.1);
+        h->tapAt(500, 400);
+        h->wait(0.5);
+        QCOMPARE(h->screen(), 6);
+        QVERIFY(h->obj(QStringLiteral("erreurPanel")));
+        h->tapAt(500, 400);
+        h->wait(0.5);
+        QCOMPARE(h->screen(), 2);
+    }
+
+    // The duel's no-data panel has no overlay and leads home too.
+    void duelWithoutDataGoesHome()
+    {
+        auto h = validated(1, true);
+        h->wait(0.5);
+        QCOMPARE(h->screen(), 7);
+        QVERIFY(h->held()->arrive(QStringLiteral("/dataPhrasello/1/niv1.xml"), "<phrases><phrase>oops</phrases>"));
+        h->wait(0.4);
+        QVERIFY(!h->obj(QStringLiteral("fondTrans")));
+        QCOMPARE(h->obj(QStringLiteral("erreurPanel"))->assetClass(), QStringLiteral("XMLErrror"));
+        h->tapAt(500, 400);
+        h->wait(0.5);
+        QCOMPARE(h->screen(), 2);
+        QVERIFY(h->obj(QStringLiteral("menu")));
+    }
+
+    // Lab entries are split into sentence and code.
+    void labEntriesKeepTheirCode()
+    {
+        auto h = validated(3);
+        const QStringList pending = h->held()->pending();
+        QVERIFY(!pending.isEmpty());
+        for (const QString& path : pending)
+            QVERIFY(h->held()->arrive(path, "<contenu><oui>+Le_chat+ dort./12</oui></contenu>"));
+        h->wait(0.2);
+        const auto lab = h->app().loading.arrayExerciceLab.value(h->app().loading.arrayFonctionExo3.first());
+        QCOMPARE(lab.size(), 2);
+        QCOMPARE(lab[1].sentence, QStringLiteral("+Le_chat+ dort."));
+        QCOMPARE(lab[1].code, QStringLiteral("12"));
+    }
+
+    // Test-data mode: the bank in file order, one question per sentence, one verb each at level 1.
+    void testDataModeAsksEverySentenceInOrder()
+    {
+        QTemporaryDir dir;
+        QStringList entries;
+        for (int i = 1; i <= 7; ++i)
+            entries << QStringLiteral("Phrase %1 +dort+.").arg(i);
+        writeFile(dir.path(), QStringLiteral("1/niv1.xml"), bankXml(entries));
+        HarnessOptions o;
+        o.dataDir = dir.path();
+        o.modeTestData = true;
+        AppHarness h(o);
+        h.tap(QStringLiteral("menuTop.cocheTest"));
+        h.wait(0.4);
+        h.enterGame(1);
+        h.tap(QStringLiteral("options.btValider"));
+        h.wait(2);
+        QCOMPARE(h.app().chrome.nbQuestions, 7);
+        QCOMPARE(h.app().counters.verbes_total, 7);
+        QCOMPARE(h.app().loading.arrayExercice, QStringList{"rien"} + entries);
+        QCOMPARE(h.app().sentence.texte, entries.first());
+    }
+
+    // Without test-data mode the bank is shuffled, and a replay reads it again.
+    void seriesAreShuffled()
+    {
+        QTemporaryDir dir;
+        QStringList entries;
+        for (int i = 1; i <= 30; ++i)
+            entries << QStringLiteral("Phrase %1 +dort+.").arg(i);
+        writeFile(dir.path(), QStringLiteral("1/niv1.xml"), bankXml(entries));
+        HarnessOptions o;
+        o.dataDir = dir.path();
+        AppHarness h(o);
+        h.enterGame(1);
+        h.tap(QStringLiteral("options.btValider"));
+        h.wait(2);
+        const QStringList loaded = h.app().loading.arrayExercice.mid(1);
+        QCOMPARE(loaded.size(), 30);
+        QVERIFY(loaded != entries);
+        QStringList sorted = loaded;
+        sorted.sort();
+        QStringList expected = entries;
+        expected.sort();
+        QCOMPARE(sorted, expected);
+        QCOMPARE(h.app().chrome.nbQuestions, 10);
+    }
+
+    // The dimming overlay takes the taps meant for what lies under it.
+    void overlayStopsTaps()
+    {
+        QTemporaryDir dir;
+        writeFile(dir.path(), QStringLiteral("1/niv1.xml"), bankXml({QStringLiteral("Le chat +dort+ ici.")}));
+        HarnessOptions o;
+        o.dataDir = dir.path();
+        AppHarness h(o);
+        h.enterGame(1);
+        h.tap(QStringLiteral("options.btValider"));
+        h.wait(2);
+        QVERIFY(h.tap(QStringLiteral("arrayBlocs.2")));
+        QVERIFY(h.tap(QStringLiteral("clipQuitte.btQuitte")));
+        h.wait(0.5);
+        QVERIFY(h.obj(QStringLiteral("fondTrans")));
+        QVERIFY(h.tap(QStringLiteral("btValider")));
+        h.wait(0.5);
+        QVERIFY(!h.obj(QStringLiteral("correction")));
+        QVERIFY(h.app().chrome.confirmQuitEstAffiche);
+        // Going on closes the dialog and the validate button answers again.
+        QVERIFY(h.tap(QStringLiteral("confirmQuit.btContinuer")));
+        h.wait(0.5);
+        QVERIFY(h.tap(QStringLiteral("btValider")));
+        h.wait(0.5);
+        QVERIFY(h.obj(QStringLiteral("correction")));
+    }
+};
+
+QTEST_MAIN(LoadingTest)
+#include "tst_loading.moc"

@@ -1,0 +1,156 @@
+// The word-block layout measured on real text fields: wrapping, spacers, the restarts one size
+// smaller, forced breaks, the height cap and the placement of the sentence.
+#include <QtTest>
+
+#include "tests/ui/support/AppHarness.h"
+
+namespace {
+QStringList words(int n, const QString& word = QStringLiteral("mot"))
+{
+    QStringList list;
+    for (int i = 0; i < n; ++i)
+        list << word;
+    return list;
+}
+
+double right(const Obj& bloc) { return bloc->x() + bloc->width(); }
+
+// The first sentence "mot mot ... <tail>" whose layout at the starting size restarts smaller.
+QStringList firstRestarting(AppTimeline& app, const QStringList& tail)
+{
+    const double start = app.settings.formatTexte.size;
+    for (int n = 1; n < 80; ++n) {
+        const QStringList tokens = words(n) + tail;
+        app.affichePhrase(tokens);
+        app.removePhrase();
+        const bool restarted = app.settings.formatTexte.size < start;
+        app.settings.formatTexte.size = start;
+        if (restarted)
+            return tokens;
+    }
+    return {};
+}
+}
+
+class WordBlocksTest : public QObject {
+    Q_OBJECT
+private slots:
+    // Lines wrap before 0.9 of the width; spacers are 0.6 (or 0.9 on wide screens) of a full
+    // stop's width, and none stands before "." or "," nor after an elided word or a hyphen.
+    void wrapAndSpacers_data()
+    {
+        QTest::addColumn<QSize>("stage");
+        QTest::addColumn<double>("spacerShare");
+        QTest::newRow("4:3") << QSize(1024, 768) << 0.6;
+        QTest::newRow("16:9") << QSize(1920, 1080) << 0.9;
+    }
+    void wrapAndSpacers()
+    {
+        QFETCH(QSize, stage);
+        QFETCH(double, spacerShare);
+        HarnessOptions o;
+        o.stage = stage;
+        AppHarness h(o);
+        AppTimeline& app = h.app();
+        const QStringList tokens = app.decoupePhrase(QStringLiteral(
+            "Ce matin, l'oiseau +chante+ dans le grand arbre du jardin et les enfants +écoutent+ sans bruit, "
+            "assis sur le vieux banc de bois."));
+        app.affichePhrase(tokens);
+        const auto& blocs = app.sentence.arrayBlocs;
+        QCOMPARE(blocs.size(), tokens.size());
+        QVERIFY(app.sentence.nombreLignes >= 1);
+        TextField* dot = app.creationMot(QStringLiteral("."));
+        const double spacer = spacerShare * dot->width();
+        delete dot;
+        for (int i = 0; i < blocs.size(); ++i) {
+            QVERIFY(right(blocs[i]) < 0.9 * h.app().W());
+            if (i == 0 || blocs[i]->x() == 0)
+                continue;
+            const QString before = app.texteDuBloc(blocs[i - 1]);
+            const QString text = app.texteDuBloc(blocs[i]);
+            const bool tight = text == "," || text == "." || before.endsWith('\'');
+            QCOMPARE(blocs[i]->x(), right(blocs[i - 1]) + (tight ? 0.0 : spacer));
+        }
+        // One line lower is two text sizes lower.
+        const double s = app.settings.formatTexte.size;
+        for (const Obj& b : blocs)
+            QCOMPARE(std::fmod(b->y(), 2 * s), 0.0);
+        // Centred horizontally, 60 below the middle.
+        const DisplayObject* clip = app.sentence.clipPhrase;
+        QCOMPARE(clip->x(), (app.W() - clip->width()) / 2);
+        QCOMPARE(clip->y(), app.H() / 2 - clip->height() / 2 + 60);
+    }
+
+    // A line that would start with a comma, or with the word after "«", is laid out again one
+    // size smaller; the size is never raised again, and every token keeps one block.
+    void restartsOneSizeSmaller_data()
+    {
+        QTest::addColumn<QStringList>("tail");
+        QTest::addColumn<QString>("neverLeading");
+        QTest::newRow("leading comma") << QStringList{"fin", ",", "puis", "rien", "."} << ",";
+        QTest::newRow("after a guillemet") << QStringList{"«", "Bonjour", "»", "."} << "Bonjour";
+    }
+    void restartsOneSizeSmaller()
+    {
+        QFETCH(QStringList, tail);
+        QFETCH(QString, neverLeading);
+        AppHarness h;
+        AppTimeline& app = h.app();
+        const double start = app.settings.formatTexte.size;
+        const QStringList tokens = firstRestarting(app, tail);
+        QVERIFY2(!tokens.isEmpty(), "no sentence length puts the sign at a line start");
+        app.affichePhrase(tokens);
+        QVERIFY(app.settings.formatTexte.size <= start - 1);
+        QCOMPARE(app.sentence.arrayBlocs.size(), tokens.size());
+        for (const Obj& b : app.sentence.arrayBlocs)
+            if (b->x() == 0 && b != app.sentence.arrayBlocs.first())
+                QVERIFY(app.texteDuBloc(b) != neverLeading);
+        const double reduced = app.settings.formatTexte.size;
+        app.removePhrase();
+        app.affichePhrase({QStringLiteral("Court"), QStringLiteral(".")});
+        QCOMPARE(app.settings.formatTexte.size, reduced);
+    }
+
+    // A line feed in a token starts a new line there, is not shown, and never restarts the
+    // layout, even before a comma.
+    void forcedBreak()
+    {
+        AppHarness h;
+        AppTimeline& app = h.app();
+        const double start = app.settings.formatTexte.size;
+        // Tokens: Il, dort, bien, ",", "\nlongtemps", et, "\n", ",", encore, "."
+        app.affichePhrase(app.decoupePhrase(QStringLiteral("Il +dort+ bien, \nlongtemps et \n, encore.")));
+        const auto& blocs = app.sentence.arrayBlocs;
+        QCOMPARE(blocs.size(), 10);
+        QCOMPARE(app.settings.formatTexte.size, start);
+        QCOMPARE(app.sentence.nombreLignes, 2);
+        QCOMPARE(app.texteDuBloc(blocs[4]), QStringLiteral("longtemps"));
+        QCOMPARE(blocs[4]->x(), 0.0);
+        QVERIFY(blocs[4]->y() > blocs[3]->y());
+        for (const auto& t : app.sentence.arrayTextes)
+            QVERIFY(!t->text().contains('\n'));
+    }
+
+    // A sentence taller than 0.35 of the scene is scaled down to that height.
+    void heightIsCapped()
+    {
+        AppHarness h;
+        AppTimeline& app = h.app();
+        app.affichePhrase(words(120, QStringLiteral("longuement")) << QStringLiteral("."));
+        QCOMPARE(app.sentence.arrayBlocs.size(), 121);
+        QVERIFY(qAbs(app.sentence.clipPhrase->height() - 0.35 * app.H()) < 0.5);
+    }
+
+    // The first block shows its first letter in capitals, whatever the bank wrote.
+    void firstLetterInCapitals()
+    {
+        AppHarness h;
+        AppTimeline& app = h.app();
+        app.affichePhrase(app.decoupePhrase(QStringLiteral("élise +a_mangé+.")));
+        QCOMPARE(app.texteDuBloc(app.sentence.arrayBlocs[0]), QStringLiteral("Élise"));
+        QCOMPARE(app.texteDuBloc(app.sentence.arrayBlocs[1]), QStringLiteral("a mangé"));
+    }
+};
+
+QTEST_MAIN(WordBlocksTest)
+#include "tst_wordblocks.moc"
