@@ -180,18 +180,24 @@ void AppTimeline::quitteOptions()
     });
 }
 
+// Validating: the click, and the boxes, validate and quit buttons stop answering.
+static void stopAnsweringOptions(AppTimeline& app, DisplayObject* panel)
+{
+    app.playSound(QStringLiteral("Click"));
+    app.deleteBoxQuestions(panel->child(QStringLiteral("boxQuestions")));
+    app.deleteBoxDelais(app.options.boxDelai);
+    app.disarm(panel->child(QStringLiteral("btValider")));
+    if (app.chrome.clipQuitte)
+        app.disarm(app.chrome.clipQuitte->child(QStringLiteral("btQuitte")));
+}
+
 // Validating an options panel of one player: the choices are read once the panel has faded.
 void AppTimeline::valideOptionsToLoading(int loadingScreen)
 {
-    playSound(QStringLiteral("Click"));
     DisplayObject* panel = options.options;
     if (!panel)
         return;
-    deleteBoxQuestions(panel->child(QStringLiteral("boxQuestions")));
-    deleteBoxDelais(options.boxDelai);
-    disarm(panel->child(QStringLiteral("btValider")));
-    if (chrome.clipQuitte)
-        disarm(chrome.clipQuitte->child(QStringLiteral("btQuitte")));
+    stopAnsweringOptions(*this, panel);
     tween(panel, 0.3).alpha(0).onComplete([this, loadingScreen] {
         DisplayObject* p = options.options;
         if (DisplayObject* niveau = p->child(QStringLiteral("boxNiveau")))
@@ -207,15 +213,10 @@ void AppTimeline::valideOptionsToLoading(int loadingScreen)
 
 void AppTimeline::valideOptionsToDuel(int loadingScreen)
 {
-    playSound(QStringLiteral("Click"));
     DisplayObject* panel = options.options;
     if (!panel)
         return;
-    deleteBoxQuestions(panel->child(QStringLiteral("boxQuestions")));
-    deleteBoxDelais(options.boxDelai);
-    disarm(panel->child(QStringLiteral("btValider")));
-    if (chrome.clipQuitte)
-        disarm(chrome.clipQuitte->child(QStringLiteral("btQuitte")));
+    stopAnsweringOptions(*this, panel);
     if (chrome.bandeau)
         tween(chrome.bandeau, 0.3).y(-chrome.bandeau->height()).alpha(0);
     if (chrome.clipQuitte)

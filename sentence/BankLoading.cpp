@@ -23,12 +23,25 @@ QString AppTimeline::loaderPath(int game, int category) const
 
 // ---- the verb hunt: one bank -------------------------------------------------------------
 
+// The verb bank of the chosen level; answers of a load already left are ignored.
+static void requestVerbBank(AppTimeline& app, void (AppTimeline::*onArrival)(const QByteArray&),
+                            void (AppTimeline::*onFailure)())
+{
+    const int generation = ++app.loading.generation;
+    app.platform().files->load(app.loaderPath(1, app.chrome.niveau),
+        [&app, generation, onArrival](const QByteArray& data) {
+            if (generation == app.loading.generation)
+                (app.*onArrival)(data);
+        },
+        [&app, generation, onFailure](const QString&) {
+            if (generation == app.loading.generation)
+                (app.*onFailure)();
+        });
+}
+
 void AppTimeline::loadDataExo1()
 {
-    const int generation = ++loading.generation;
-    platform_.files->load(loaderPath(1, chrome.niveau),
-        [this, generation](const QByteArray& data) { if (generation == loading.generation) importData1(data); },
-        [this, generation](const QString&) { if (generation == loading.generation) erreurData(); });
+    requestVerbBank(*this, &AppTimeline::importData1, &AppTimeline::erreurData);
 }
 
 void AppTimeline::importData1(const QByteArray& data)
@@ -55,10 +68,7 @@ void AppTimeline::erreurData()
 
 void AppTimeline::loadDataExoMulti()
 {
-    const int generation = ++loading.generation;
-    platform_.files->load(loaderPath(1, chrome.niveau),
-        [this, generation](const QByteArray& data) { if (generation == loading.generation) importDataMulti(data); },
-        [this, generation](const QString&) { if (generation == loading.generation) erreurDataMulti(); });
+    requestVerbBank(*this, &AppTimeline::importDataMulti, &AppTimeline::erreurDataMulti);
 }
 
 // The duel always shuffles: test-data mode does not apply to it.

@@ -1,18 +1,5 @@
 #include "sentence/logic/QuizTokeniser.h"
 
-QStringList markedPieces(const QString& texte)
-{
-    // The same preparation as decoupePhrase, in the same order.
-    QString t = texte;
-    t.replace(QLatin1String("."), QLatin1String(" ."));
-    t.replace(QLatin1String(" . . ."), QLatin1String(" ..."));
-    t.replace(QStringLiteral("…"), QStringLiteral(" …"));
-    t.replace(QLatin1String(","), QLatin1String(" ,"));
-    t.replace(QLatin1String("-"), QLatin1String(" - "));
-    t.replace(QLatin1String("'+"), QLatin1String("' +"));
-    return t.split(QLatin1Char(' '), Qt::KeepEmptyParts);
-}
-
 TokenisedSentence decoupePhraseEx2(const QString& texte)
 {
     TokenisedSentence result;

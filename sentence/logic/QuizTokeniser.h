@@ -6,9 +6,6 @@
 
 #include "sentence/logic/Tokeniser.h"
 
-// The pieces of the sentence cut as both tokenisers cut it, "+" signs still in place.
-QStringList markedPieces(const QString& texte);
-
 // Tokens with every "+" removed; marked holds the positions of the words of every group (and of
 // an elided word written just before a group), increasing and without repeats.
 TokenisedSentence decoupePhraseEx2(const QString& texte);

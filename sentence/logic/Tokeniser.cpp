@@ -5,7 +5,7 @@
 
 #include "platform/logic/Random.h"
 
-TokenisedSentence decoupePhrase(const QString& texte)
+QStringList markedPieces(const QString& texte)
 {
     // The order matters: full stops are spread out first so that "..." can be gathered again.
     QString t = texte;
@@ -15,9 +15,13 @@ TokenisedSentence decoupePhrase(const QString& texte)
     t.replace(QLatin1String(","), QLatin1String(" ,"));
     t.replace(QLatin1String("-"), QLatin1String(" - "));
     t.replace(QLatin1String("'+"), QLatin1String("' +"));
+    return t.split(QLatin1Char(' '), Qt::KeepEmptyParts);
+}
 
+TokenisedSentence decoupePhrase(const QString& texte)
+{
     TokenisedSentence result;
-    result.tokens = t.split(QLatin1Char(' '), Qt::KeepEmptyParts);
+    result.tokens = markedPieces(texte);
     for (qsizetype i = 0; i < result.tokens.size(); ++i) {
         if (result.tokens[i].contains(QLatin1Char('+'))) {
             result.marked.append(int(i));

@@ -13,6 +13,9 @@ struct TokenisedSentence {
 };
 
 TokenisedSentence decoupePhrase(const QString& texte);
+// The pieces of the sentence cut as both tokenisers (this one and the quizzes') cut it, "+"
+// signs still in place.
+QStringList markedPieces(const QString& texte);
 
 // Texts between successive pairs of signs, "_" shown as a space and "*" as "-".
 QStringList extraireEntre(const QString& texte, const QString& ouvrant, const QString& fermant);

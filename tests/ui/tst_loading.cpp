@@ -31,6 +31,15 @@ std::unique_ptr<AppHarness> validated(int game, bool players2 = false)
     return h;
 }
 
+// A verb bank of n numbered sentences, one verb each.
+QStringList numberedSentences(int n)
+{
+    QStringList entries;
+    for (int i = 1; i <= n; ++i)
+        entries << QStringLiteral("Phrase %1 +dort+.").arg(i);
+    return entries;
+}
+
 QString infoText(AppHarness& h)
 {
     auto* info = qobject_cast<TextField*>(h.obj(QStringLiteral("erreurPanel.info")));
@@ -151,9 +160,7 @@ private slots:
     void testDataModeAsksEverySentenceInOrder()
     {
         QTemporaryDir dir;
-        QStringList entries;
-        for (int i = 1; i <= 7; ++i)
-            entries << QStringLiteral("Phrase %1 +dort+.").arg(i);
+        const QStringList entries = numberedSentences(7);
         writeFile(dir.path(), QStringLiteral("1/niv1.xml"), bankXml(entries));
         HarnessOptions o;
         o.dataDir = dir.path();
@@ -170,13 +177,11 @@ private slots:
         QCOMPARE(h.app().sentence.texte, entries.first());
     }
 
-    // Without test-data mode the bank is shuffled, and a replay reads it again.
+    // Without test-data mode the bank is shuffled, and the series keeps its chosen length.
     void seriesAreShuffled()
     {
         QTemporaryDir dir;
-        QStringList entries;
-        for (int i = 1; i <= 30; ++i)
-            entries << QStringLiteral("Phrase %1 +dort+.").arg(i);
+        const QStringList entries = numberedSentences(30);
         writeFile(dir.path(), QStringLiteral("1/niv1.xml"), bankXml(entries));
         HarnessOptions o;
         o.dataDir = dir.path();
