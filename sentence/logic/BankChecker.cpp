@@ -150,7 +150,7 @@ private:
         else if (entries.size() < largestSeries)
             lines += fileProblem({ProblemKind::ShortBank,
                                   QStringLiteral("la banque n'a que %1, alors qu'une série peut poser %2 "
-                                                 "questions, chacune lisant une phrase différente.")
+                                                 "questions : une série plus longue sera raccourcie.")
                                       .arg(counted(entries.size(), QStringLiteral("phrase"), QStringLiteral("phrases")))
                                       .arg(largestSeries)});
         for (int i = 0; i < entries.size(); ++i) {

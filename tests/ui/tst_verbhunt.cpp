@@ -193,6 +193,23 @@ private slots:
         QCOMPARE(g.app().counters.verbes_erreurs, errors);
     }
 
+    // At level 1 one block at a time is framed: framing another moves the frame there.
+    void levelOneFramesOneBlockAtATime()
+    {
+        Game g(oneVerb, threeVerbs);
+        g.start(1);
+        const QString verb = g.app().sentence.arraySol.first();
+        const QString other = g.someOtherWord();
+        QVERIFY(g.frame(other));
+        QVERIFY(g.frame(verb));
+        QCOMPARE(g.app().sentence.blocsEncadres.size(), 1);
+        QCOMPARE(g.app().texteDuBloc(g.app().sentence.blocsEncadres.first()), verb);
+        QCOMPARE(g.tintOf(other), QColor(Qt::white));
+        QCOMPARE(g.tintOf(verb), selection);
+        g.validate();
+        QCOMPARE(g.h->sounds(), QStringList{"Juste"});
+    }
+
     // Tapping a framed block again unframes it; punctuation never reacts.
     void framingTogglesAndPunctuationIgnored()
     {
