@@ -108,6 +108,10 @@ int main(int argc, char** argv)
         view.setFixedSize(*options.window);
         view.show();
     } else {
+        // The stage has the screen's size: give the window that size too, even where no window
+        // manager honours the full-screen request.
+        if (app.primaryScreen())
+            view.setGeometry(app.primaryScreen()->geometry());
         view.showFullScreen();
     }
     return app.exec();
