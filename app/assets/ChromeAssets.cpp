@@ -20,16 +20,6 @@ DisplayObject* titleBand(AssetLibrary& lib, int game)
     const GameArt& art = gameArt(game);
     auto* root = new DisplayObject();
     setExtent(root, bandArea);
-    auto* veil = decoration(new DisplayObject());
-    veil->graphics().beginFill(Palette::night, 0.22);
-    veil->graphics().drawRect(bandArea.x(), bandArea.y(), bandArea.width(), bandArea.height());
-    veil->graphics().endFill();
-    veil->graphics().lineStyle(outlineWidth, Palette::lilac, 0.6);
-    veil->graphics().moveTo(0, bandArea.bottom() - 1);
-    veil->graphics().lineTo(bandArea.right(), bandArea.bottom() - 1);
-    veil->graphicsChanged();
-    root->addChild(veil);
-
     const double mid = bandArea.height() / 2;
     root->addChild(decoration(picture(lib, art.picture, {92, 92}, {86, mid})));
     const double titleLeft = 150, titleWidth = bandArea.width() - 134 - 24 - titleLeft;

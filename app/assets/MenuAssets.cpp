@@ -15,9 +15,20 @@ const QRectF bottomArea(-512, -150, 1024, 300);
 const QSizeF gameButtonSize(184, 270);
 
 // A stretched backdrop: it is made for the scene's width and half its height, whatever their ratio.
+// During a game its lower part is the strip behind the title band, on every screen width: the
+// band itself draws no background, so no seam shows where a narrow band ends.
 DisplayObject* fondMenu(AssetLibrary& lib)
 {
-    return decoration(lib.picture(QStringLiteral("fond-menu"), QRectF(0, 0, 1024, 384)));
+    auto* root = decoration(new DisplayObject());
+    root->addChild(decoration(lib.picture(QStringLiteral("fond-menu"), QRectF(0, 0, 1024, 384))));
+    auto* edge = decoration(new DisplayObject());
+    // A filled strip rather than a stroke, whose caps would widen the backdrop's bounds.
+    edge->graphics().beginFill(Palette::lilac, 0.6);
+    edge->graphics().drawRect(0, 384 - outlineWidth, 1024, outlineWidth);
+    edge->graphics().endFill();
+    edge->graphicsChanged();
+    root->addChild(edge);
+    return root;
 }
 
 // The test-data switch: a box that turns green with a tick, and a label that says the mode.
