@@ -127,6 +127,9 @@ void AppTimeline::affichePhrase(const QStringList& tokens)
 
     if (container->height() > 0.35 * h)
         container->setScale(0.35 * h / container->height());
+    // Only a single block wider than a line can overflow; it is shrunk to fit the line.
+    if (container->width() > 0.9 * w)
+        container->setScale(container->scaleX() * 0.9 * w / container->width());
     container->setXY((w - container->width()) / 2, h / 2 - container->height() / 2 + 60);
     platform_.stage->root()->addChild(container);
     sentence.clipPhrase = container;

@@ -141,6 +141,17 @@ private slots:
         QVERIFY(qAbs(app.sentence.clipPhrase->height() - 0.35 * app.H()) < 0.5);
     }
 
+    // A single word wider than a line is shrunk to the line rather than leave the screen.
+    void overwideWordFitsTheLine()
+    {
+        AppHarness h;
+        AppTimeline& app = h.app();
+        app.affichePhrase({QString(200, QLatin1Char('a')), QStringLiteral("dort"), QStringLiteral(".")});
+        QCOMPARE(app.sentence.arrayBlocs.size(), 3);
+        QVERIFY(app.sentence.clipPhrase->width() <= 0.9 * app.W() + 0.5);
+        QVERIFY(app.sentence.clipPhrase->x() >= 0);
+    }
+
     // The first block shows its first letter in capitals, whatever the bank wrote.
     void firstLetterInCapitals()
     {
