@@ -47,6 +47,7 @@ void AppTimeline::loadDataExo1()
 void AppTimeline::importData1(const QByteArray& data)
 {
     BankReadResult bank = readBank(data);
+    bank.entries.removeAll(QString());   // an empty entry would be a question without a sentence
     if (!bank.ok || bank.entries.isEmpty()) {
         erreurData();
         return;
@@ -75,6 +76,7 @@ void AppTimeline::loadDataExoMulti()
 void AppTimeline::importDataMulti(const QByteArray& data)
 {
     BankReadResult bank = readBank(data);
+    bank.entries.removeAll(QString());
     if (!bank.ok || bank.entries.isEmpty()) {
         erreurDataMulti();
         return;

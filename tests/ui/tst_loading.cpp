@@ -161,7 +161,8 @@ private slots:
     {
         QTemporaryDir dir;
         const QStringList entries = numberedSentences(7);
-        writeFile(dir.path(), QStringLiteral("1/niv1.xml"), bankXml(entries));
+        // An empty entry is left out: it would be a question without a sentence.
+        writeFile(dir.path(), QStringLiteral("1/niv1.xml"), bankXml(QStringList(entries) << QStringLiteral("   ")));
         HarnessOptions o;
         o.dataDir = dir.path();
         o.modeTestData = true;
