@@ -191,6 +191,19 @@ static void stopAnsweringOptions(AppTimeline& app, DisplayObject* panel)
         app.disarm(app.chrome.clipQuitte->child(QStringLiteral("btQuitte")));
 }
 
+// Once the panel has faded: the choices become the series' settings, and the panel goes.
+static void takeChoicesAndRemovePanel(AppTimeline& app)
+{
+    DisplayObject* p = app.options.options;
+    if (DisplayObject* niveau = p->child(QStringLiteral("boxNiveau")))
+        app.chrome.niveau = app.boxChoice(niveau);
+    app.chrome.nbQuestions = 5 * app.boxChoice(p->child(QStringLiteral("boxQuestions")));
+    app.chrome.delai = app.boxChoice(app.options.boxDelai);
+    app.chrome.score = 0;
+    app.remove(app.options.options);
+    app.options.boxDelai = nullptr;
+}
+
 // Validating an options panel of one player: the choices are read once the panel has faded.
 void AppTimeline::valideOptionsToLoading(int loadingScreen)
 {
@@ -199,14 +212,7 @@ void AppTimeline::valideOptionsToLoading(int loadingScreen)
         return;
     stopAnsweringOptions(*this, panel);
     tween(panel, 0.3).alpha(0).onComplete([this, loadingScreen] {
-        DisplayObject* p = options.options;
-        if (DisplayObject* niveau = p->child(QStringLiteral("boxNiveau")))
-            chrome.niveau = boxChoice(niveau);
-        chrome.nbQuestions = 5 * boxChoice(p->child(QStringLiteral("boxQuestions")));
-        chrome.delai = boxChoice(options.boxDelai);
-        chrome.score = 0;
-        remove(options.options);
-        options.boxDelai = nullptr;
+        takeChoicesAndRemovePanel(*this);
         gotoScreen(loadingScreen);
     });
 }
@@ -224,14 +230,7 @@ void AppTimeline::valideOptionsToDuel(int loadingScreen)
     if (menu.fond)
         tween(menu.fond, 0.3).y(-menu.fond->height());
     tween(panel, 0.3).alpha(0).onComplete([this, loadingScreen] {
-        DisplayObject* p = options.options;
-        if (DisplayObject* niveau = p->child(QStringLiteral("boxNiveau")))
-            chrome.niveau = boxChoice(niveau);
-        chrome.nbQuestions = 5 * boxChoice(p->child(QStringLiteral("boxQuestions")));
-        chrome.delai = boxChoice(options.boxDelai);
-        chrome.score = 0;
-        remove(options.options);
-        options.boxDelai = nullptr;
+        takeChoicesAndRemovePanel(*this);
         remove(chrome.bandeau);
         remove(chrome.clipQuitte);
         if (menu.fond)
