@@ -40,6 +40,27 @@ QStringList numberedSentences(int n)
     return entries;
 }
 
+// A verb series started on a level-1 bank of those entries, its first question shown.
+struct VerbSeries {
+    QTemporaryDir dir;
+    std::unique_ptr<AppHarness> h;
+    explicit VerbSeries(const QStringList& bank, bool testData = false)
+    {
+        writeFile(dir.path(), QStringLiteral("1/niv1.xml"), bankXml(bank));
+        HarnessOptions o;
+        o.dataDir = dir.path();
+        o.modeTestData = testData;
+        h = std::make_unique<AppHarness>(o);
+        if (testData) {
+            h->tap(QStringLiteral("menuTop.cocheTest"));
+            h->wait(0.4);
+        }
+        h->enterGame(1);
+        h->tap(QStringLiteral("options.btValider"));
+        h->wait(2);
+    }
+};
+
 QString infoText(AppHarness& h)
 {
     auto* info = qobject_cast<TextField*>(h.obj(QStringLiteral("erreurPanel.info")));
@@ -159,19 +180,10 @@ private slots:
     // Test-data mode: the bank in file order, one question per sentence, one verb each at level 1.
     void testDataModeAsksEverySentenceInOrder()
     {
-        QTemporaryDir dir;
         const QStringList entries = numberedSentences(7);
         // An empty entry is left out: it would be a question without a sentence.
-        writeFile(dir.path(), QStringLiteral("1/niv1.xml"), bankXml(QStringList(entries) << QStringLiteral("   ")));
-        HarnessOptions o;
-        o.dataDir = dir.path();
-        o.modeTestData = true;
-        AppHarness h(o);
-        h.tap(QStringLiteral("menuTop.cocheTest"));
-        h.wait(0.4);
-        h.enterGame(1);
-        h.tap(QStringLiteral("options.btValider"));
-        h.wait(2);
+        VerbSeries series(QStringList(entries) << QStringLiteral("   "), true);
+        AppHarness& h = *series.h;
         QCOMPARE(h.app().chrome.nbQuestions, 7);
         QCOMPARE(h.app().counters.verbes_total, 7);
         QCOMPARE(h.app().loading.arrayExercice, QStringList{"rien"} + entries);
@@ -181,15 +193,9 @@ private slots:
     // Without test-data mode the bank is shuffled, and the series keeps its chosen length.
     void seriesAreShuffled()
     {
-        QTemporaryDir dir;
         const QStringList entries = numberedSentences(30);
-        writeFile(dir.path(), QStringLiteral("1/niv1.xml"), bankXml(entries));
-        HarnessOptions o;
-        o.dataDir = dir.path();
-        AppHarness h(o);
-        h.enterGame(1);
-        h.tap(QStringLiteral("options.btValider"));
-        h.wait(2);
+        VerbSeries series(entries);
+        AppHarness& h = *series.h;
         const QStringList loaded = h.app().loading.arrayExercice.mid(1);
         QCOMPARE(loaded.size(), 30);
         QVERIFY(loaded != entries);
@@ -204,14 +210,8 @@ private slots:
     // The dimming overlay takes the taps meant for what lies under it.
     void overlayStopsTaps()
     {
-        QTemporaryDir dir;
-        writeFile(dir.path(), QStringLiteral("1/niv1.xml"), bankXml({QStringLiteral("Le chat +dort+ ici.")}));
-        HarnessOptions o;
-        o.dataDir = dir.path();
-        AppHarness h(o);
-        h.enterGame(1);
-        h.tap(QStringLiteral("options.btValider"));
-        h.wait(2);
+        VerbSeries series({QStringLiteral("Le chat +dort+ ici.")});
+        AppHarness& h = *series.h;
         QVERIFY(h.tap(QStringLiteral("arrayBlocs.2")));
         QVERIFY(h.tap(QStringLiteral("clipQuitte.btQuitte")));
         h.wait(0.5);
