@@ -1,17 +1,28 @@
 #include "app/AppTimeline.h"
 
 #include "app/logic/DisplayProfile.h"
+#include "games/classes/ClassHunt.h"
+#include "games/lab/LabGame.h"
+#include "games/quizzes/QuizGame.h"
+#include "games/verbs/Results.h"
+#include "games/verbs/VerbHunt.h"
 
 AppTimeline::AppTimeline(Platform& platform, const StartSettings& start, QObject* parent)
     : QObject(parent), platform_(platform), start_(start)
 {
+    verbs = std::make_unique<VerbHunt>(*this);
+    results = std::make_unique<ResultsPanel>(*this);
+    functionQuiz = std::make_unique<QuizGame>(*this, 2);
+    clauseQuiz = std::make_unique<QuizGame>(*this, 5);
+    lab = std::make_unique<LabGame>(*this);
+    classes = std::make_unique<ClassHunt>(*this);
 }
 
 AppTimeline::~AppTimeline() = default;
 
 void AppTimeline::start()
 {
-    gotoScreen(1);
+    gotoScreen(Screen::StartUp);
 }
 
 // Screen 1: the settings get their values, the scene size and the display profile are
@@ -39,27 +50,14 @@ void AppTimeline::setUpSettingsAndTables(const StartSettings& start)
     settings.formatTexteDP.font = QStringLiteral("Dosis");
     settings.formatTexteDP.align = Qt::AlignLeft;
 
-    tables = Tables{};
-    tables.arrayNomFonction = {QStringLiteral("0"), QStringLiteral("COD"), QStringLiteral("Attribut"), QStringLiteral("Epithète"),
-                               QStringLiteral("COI"), QStringLiteral("CDN"), QStringLiteral("CC")};
-    tables.arrayFonctionSelect = {0, 1, 1, 0, 1, 0, 0};
-    tables.arrayNomFonction3 = {QStringLiteral("0"), QStringLiteral("Sujet"), QStringLiteral("COD"), QStringLiteral("Attribut"),
-                                QStringLiteral("Epithète"), QStringLiteral("COI"), QStringLiteral("CDN"), QStringLiteral("CC")};
-    tables.arrayFonctionSelect3 = {0, 1, 1, 1, 0, 1, 0, 0};
-    tables.arrayNomClasse = {QStringLiteral("0"), QStringLiteral("Nom"), QStringLiteral("Adjectif"), QStringLiteral("Adverbe"),
-                             QStringLiteral("Pronom"), QStringLiteral("Déterminant"), QStringLiteral("Préposition"),
-                             QStringLiteral("Conjonction de coordination"), QStringLiteral("Conjonction de subordination"),
-                             QStringLiteral("Interjection"), QStringLiteral("Onomatopée")};
-    tables.arrayClasseSelect = {0, 0, 1, 1, 1, 0, 0, 0, 0, 0, 0};
-    tables.arrayNomPropositions = {QStringLiteral("0"), QStringLiteral("Relative"), QStringLiteral("Conjonctive"),
-                                   QStringLiteral("Participiale"), QStringLiteral("Interrogative directe"),
-                                   QStringLiteral("Infinitive")};
-    tables.arrayPropositionSelect = {0, 1, 1, 1, 1, 1};
+    categories.clear();
+    for (const CategoryGame& row : categoryGames())
+        categories[row.game].selection = row.startSelection;
 
     chrome = Chrome{};
     loading = Loading{};
-    counters = Counters{};
-    sentence = Sentence{};
+    players = {};
+    labHistory = LabHistory{};
 }
 
 DisplayObject* AppTimeline::make(const QString& assetClass)

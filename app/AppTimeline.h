@@ -1,24 +1,36 @@
 #pragma once
-// The one application object: every setting, every piece of game state, every display
-// object and every handler. Its life is a walk over numbered screens 1 to 26; entering a
-// screen runs that screen's entry script once. The handlers of each subsystem live in the
-// files of its own folder (app/, sentence/, games/..., duel/); the state is grouped below
-// by subsystem.
+// The one application object. It owns the shared settings, the category tables, the chrome,
+// the bank loading and the walk over numbered screens, and one controller per game, each with
+// its own state and handlers in its game's folder. Per-player state (the sentence, its blocks,
+// the countdown, the counters) lives in `players`: one player uses players[0], the duel both.
 #include <QColor>
 #include <QList>
 #include <QMap>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
+#include <array>
 #include <functional>
+#include <memory>
 
+#include "app/Look.h"
+#include "app/Player.h"
+#include "app/Screens.h"
+#include "app/logic/CategoryGames.h"
 #include "platform/DisplayObject.h"
 #include "platform/Platform.h"
 #include "platform/TextField.h"
 #include "sentence/logic/BankLoad.h"
 #include "sentence/logic/BankReader.h"
 
-using Obj = QPointer<DisplayObject>;
+class VerbHunt;
+class ResultsPanel;
+class QuizGame;
+class LabGame;
+class ClassHunt;
+
+// What runs once a game's banks are in.
+enum class HandOff { VerbHunt, VerbDuel, FunctionQuiz, Lab, ClassHunt, ClassDuel, ClauseQuiz };
 
 class AppTimeline : public QObject {
     Q_OBJECT
@@ -33,7 +45,7 @@ public:
     ~AppTimeline() override;
 
     void start();                        // screen 1, which goes on to screen 2
-    int currentScreen() const { return screen_; }
+    int currentScreen() const { return int(screen_); }
     Platform& platform() { return platform_; }
 
     // ---- settings (screen 1) ----------------------------------------------------
@@ -44,15 +56,13 @@ public:
         bool ecranLarge = false, ecranXLarge = false;
         TextFormat formatTexte, formatTexteDP;
         int id_police = 3;
-        QColor couleur{0xFF, 0xFF, 0xFF}, couleurSelect{0x9B, 0xE4, 0xEE};
+        QColor couleur = Palette::white, couleurSelect = Palette::cyan;
     } settings;
 
-    // ---- category tables (1-based; slot 0 holds no category) -----------------------
-    struct Tables {
-        QStringList arrayNomFonction, arrayNomFonction3, arrayNomClasse, arrayNomPropositions;
-        QList<int> arrayFonctionSelect, arrayFonctionSelect3, arrayClasseSelect, arrayPropositionSelect;
-        int nbFonctions = 0, nbFonctions3 = 0, nbClasses = 0, nbPropositions = 0;
-    } tables;
+    // ---- the category games (2 to 5): selections kept across games, loads in play ------
+    QMap<int, CategoryState> categories;
+    CategoryState& category(int game) { return categories[game]; }
+    const CategoryState category(int game) const { return categories.value(game); }
 
     // ---- main menu -----------------------------------------------------------------
     struct Menu {
@@ -65,13 +75,11 @@ public:
         int nbNiveaux = 2, nbJoueurs = 1;
     } options;
 
-    // ---- exercise chrome ----------------------------------------------------------------
+    // ---- exercise chrome and the series' settings ---------------------------------------
     struct Chrome {
         Obj bandeau, clipQuitte, infos, confirmQuit, fondTrans;
-        bool confirmQuitEstAffiche = false, delaiDepasse = false;
-        int numQuestion = 0, nbQuestions = 10, niveau = 1, delai = 1, countTime = 30;
-        double score = 0;
-        std::function<void()> timeOutHandler;   // the running countdown's handler
+        bool confirmQuitEstAffiche = false;
+        int nbQuestions = 10, niveau = 1, delai = 1, countTime = 30;
     } chrome;
 
     // ---- sentence banks and loading -------------------------------------------------------
@@ -81,62 +89,37 @@ public:
         QMap<int, QList<LabEntry>> arrayExerciceLab;       // game 3: (sentence, code) per category
         BankLoad load;                                     // the several-bank load in progress
         int loadingSuccess = 0;
-        QList<int> arrayFonctionExo, arrayFonctionExo3, arrayClasseExo, arrayPropositionExo;
-        QList<int> arrayFonctionManquante, arrayFonctionManquante3, arrayClasseManquante, arrayPropositionManquante;
         Obj erreurPanel;                                   // the panel shown (no data, missing categories)
         int stageTapId = 0;                                // its tap-anywhere listener
         int generation = 0;                                // ignores arrivals of a load already left
     } loading;
 
-    // ---- series counters -------------------------------------------------------------------
-    struct Counters {
-        int verbes_total = 0, verbes_identifies = 0, verbes_erreurs = 0;
-    } counters;
+    // ---- the players: players[0] alone, both in a duel ------------------------------------
+    std::array<Player, 2> players;
+    Player& solo() { return players[0]; }
+    const Player& solo() const { return players[0]; }
 
-    // ---- the current sentence ------------------------------------------------------------------
-    struct Sentence {
-        QString texte;
-        QStringList arraySol, arrayPhrase;
-        QList<int> indicesRemplacables;
-        Obj clipPhrase;
-        QList<Obj> arrayBlocs;            // word-block holders, token order
-        QList<QPointer<TextField>> arrayTextes;
-        QList<Obj> blocsEncadres;         // framed blocks, in the order framed
-        int id_manip = 0;
-        double longueurPhrase = 0;
-        int nombreLignes = 0;
-        // the gestures lab's history, reset by every tokenisation
+    // ---- the gestures lab's history, started again by every tokenisation ------------------------
+    struct LabHistory {
         QList<QStringList> arrayHistorique;
         QList<QList<int>> arrayHistoriqueIndices;
         QList<int> arrayHistoriqueTypes;
         int nbManip = 0;
         bool dejaEncadre = false;
-    } sentence;
-
-    // ---- verb hunt --------------------------------------------------------------------------------
-    struct VerbHunt {
-        Obj consigne, btValider, correction;
-        int stageTapId = 0;
-    } verbs;
-
-    // ---- results panel -------------------------------------------------------------------------------
-    struct Results {
-        Obj bilan;
-        QList<double> arrayPoints{0.0};
-        int tickId = 0;
-    } results;
-
-    // ---- the duel's per-player counters ---------------------------------------------------------------
-    struct Duel {
-        int verbes_total1 = 0, verbes_identifies1 = 0, verbes_erreurs1 = 0;
-        int verbes_total2 = 0, verbes_identifies2 = 0, verbes_erreurs2 = 0;
-    } duel;
+    } labHistory;
 
     // ---- placeholder for games whose questions come later ---------------------------------------------
     struct Placeholder {
         Obj panel;
         int stageTapId = 0;
     } placeholder;
+
+    // ---- the games ------------------------------------------------------------------------------------
+    std::unique_ptr<VerbHunt> verbs;
+    std::unique_ptr<ResultsPanel> results;
+    std::unique_ptr<QuizGame> functionQuiz, clauseQuiz;
+    std::unique_ptr<LabGame> lab;
+    std::unique_ptr<ClassHunt> classes;
 
     // ---- the automation mode's view of the state ------------------------------------------------------
     // Objects held in fields, by field name, and lists of objects.
@@ -145,7 +128,7 @@ public:
     QVariantMap fieldValues() const;
 
     // ===== screens (app/ScreenFlow.cpp) =====
-    void gotoScreen(int n);
+    void gotoScreen(Screen screen);
 
     // ===== main menu (app/MainMenu.cpp) =====
     void addMenuTop();
@@ -178,11 +161,11 @@ public:
     int boxChoice(DisplayObject* box) const;
     // shared leave/validate moves of an options screen
     void quitteOptions();
-    void valideOptionsToLoading(int loadingScreen);
-    void valideOptionsToDuel(int loadingScreen);      // two players: the chrome leaves too
-    void setBloque(int chosen, int minimum);          // the cover over validate
-    // Shared set-up of the panels with their own delay box (games 2, 3 and 5).
-    void setUpCategoryOptions(int game, int chosen, int minimum);
+    void valideOptionsToLoading(Screen loading);
+    void valideOptionsToDuel(Screen loading);        // two players: the chrome leaves too
+    void setBloque(int chosen, int minimum);         // the cover over validate
+    // Set-up of the panels of the category games that carry their own delay box (2, 3 and 5).
+    void setUpCategoryOptions(int game);
 
     // ===== exercise chrome (app/Chrome.cpp) =====
     void addTitreExo(int n);
@@ -201,19 +184,29 @@ public:
     void addFondTransSpecial(const QColor& colour, double opacity);
     void setShadow(DisplayObject* obj, const QColor& colour, double angle);
     void playSound(const QString& name);
-    // chrome leaving toward the menu: band and quit button up, backdrop back to y = 0
-    // (onDone runs when the quit button's slide ends, or at once when there is nothing to slide)
-    void slideChromeAway(std::function<void()> onDone = {}, double seconds = 0.3);
     double bandHeight() const;
+
+    // ===== shared choreography (app/Choreography.cpp) =====
+    // The title band's quit button: armed with a handler, or answering nothing.
+    void armQuit(std::function<void()> handler);
+    void disarmQuit();
+    // The backdrop as the strip behind the title band, or back home at the top; opaque both.
+    void backdropToStrip(double seconds = Motion::menu);
+    void backdropHome(double seconds = Motion::panel);
+    // Back to the menu: the title band and the quit button slide up, the backdrop goes home,
+    // the given objects fade out; then all of them are removed and the menu is built again.
+    void leaveForMenu(const QList<Obj*>& owned);
+    // A panel's entrance: with the panel shadow, transparent, a third of its height below the
+    // middle of the scene, it rises to targetY while fading in; then onInPlace runs.
+    void enterPanel(DisplayObject* panel, double targetY, std::function<void()> onInPlace);
+    // The reverse: it sinks back while fading out, then onGone runs.
+    void exitPanel(DisplayObject* panel, std::function<void()> onGone = {});
+    double panelStartY(const DisplayObject* panel) const;
 
     // ===== loading (sentence/BankLoading.cpp) =====
     void loadDataExo1();
     void loadDataExoMulti();
-    void loadDataExo2();
-    void loadDataExo3();
-    void loadDataExo4();
-    void loadDataExoMulti4();
-    void loadDataExo5();
+    void loadCategoryBanks(int game, bool duel);   // loadDataExo2..5 and loadDataExoMulti4
     void importData1(const QByteArray& data);
     void erreurData();
     void importDataMulti(const QByteArray& data);
@@ -222,54 +215,23 @@ public:
     void exitErreurData();
     void afficheErreurDataMulti();
     void exitErreurDataMulti();
-    void afficheErreurDataCategories(int game);   // afficheErreurData2..5 and Multi4
-    void exitErreurDataCategories(int game);
-    void checkLoadingExo(int game);               // checkLoadingExo2..5 and Multi4 (game 40)
-    void handOff(int game);                       // what runs once the banks are in
+    void afficheErreurDataCategories(int game, bool duel);   // afficheErreurData2..5 and Multi4
+    void exitErreurDataCategories(int game, bool duel);
+    void checkLoadingExo(int game, bool duel);                // checkLoadingExo2..5 and Multi4
+    void handOff(HandOff what);
     QString loaderPath(int game, int category) const;
 
-    // ===== sentence engine (sentence/) =====
+    // ===== sentence engine (sentence/), on players[0] =====
     QStringList decoupePhrase(const QString& texte);   // tokens; sets indicesRemplacables, resets the lab history
     void initChampTexte(TextField* field);
     TextField* creationMot(const QString& text);
     void affichePhrase(const QStringList& tokens);
     void addManipEncadrer1bloc();
     void addManipEncadrerBlocs();
-    void encadreUniqueBloc(DisplayObject* bloc);
-    void encadreBlocs(DisplayObject* bloc);
     void encadre1Bloc(DisplayObject* bloc, const QColor& colour);
     void removeManip();
     void removePhrase();                               // the sentence's container and its lists
     QString texteDuBloc(DisplayObject* bloc) const;    // the text its block shows
-
-    // ===== verb hunt (games/verbs/) =====
-    void setOptions1();
-    void quitteOptions1();
-    void valideOptions1();
-    void addConsigne1();
-    void setQuestionsExo1();
-    void valideExo1();
-    void valideAutoExo1();
-    void valideRep1();
-    void suiteExo1();
-    void quitterEnCoursExo1();
-    void stopExo1();
-
-    // ===== results panel (games/verbs/Results.cpp, shared by the one-player games) =====
-    void openBilan1();
-    void closeBilan1();
-    void rejouerExo1();
-    void afficheEtoileEtScore();
-    void affichePoints();
-    void stopAffichage();
-    void closeBilan(int optionsScreenForReplay, bool replay);
-
-    // ===== options of games 2 to 5 (games/.../) =====
-    void setOptions2();
-    void setOptions3();
-    void setOptions4();
-    void setOptions5();
-    void valideOptions4();
 
     // ===== placeholders for what later work brings (app/Placeholder.cpp) =====
     void showComingSoon(const QString& message);
@@ -287,5 +249,5 @@ private:
     void setUpSettingsAndTables(const StartSettings& start);
     Platform& platform_;
     StartSettings start_;
-    int screen_ = 0;
+    Screen screen_ = Screen::None;
 };

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "app/Parts.h"
 #include "app/logic/Counters.h"
 
 double AppTimeline::bandHeight() const
@@ -20,7 +21,7 @@ void AppTimeline::addTitreExo(int n)
     band->setXY(0, -band->height());
     band->setAlpha(0);
     platform_.stage->root()->addChild(band);
-    tween(band, 0.3).y(0).alpha(1);
+    tween(band, Motion::panel).y(0).alpha(1);
 }
 
 void AppTimeline::addBtQuitteExo()
@@ -33,10 +34,10 @@ void AppTimeline::addBtQuitteExo()
     quit->setHeight(side);
     quit->setXY(W() - side, -side);
     quit->setAlpha(0);
-    if (DisplayObject* bt = quit->child(QStringLiteral("btQuitte")))
+    if (DisplayObject* bt = part(quit, QStringLiteral("btQuitte")))
         bt->setMouseChildren(false);
     platform_.stage->root()->addChild(quit);
-    tween(quit, 0.3).y(0).alpha(1);
+    tween(quit, Motion::panel).y(0).alpha(1);
 }
 
 void AppTimeline::addBarreInfos(int n)
@@ -52,87 +53,72 @@ void AppTimeline::addBarreInfos(int n)
     platform_.stage->root()->addChild(bar);
     if (n == 1)
         initInfos();
-    tween(bar, 0.3).y(bandHeight()).alpha(1);
-}
-
-static TextField* field(DisplayObject* parent, const char* name)
-{
-    return parent ? qobject_cast<TextField*>(parent->child(QString::fromLatin1(name))) : nullptr;
+    tween(bar, Motion::panel).y(bandHeight()).alpha(1);
 }
 
 void AppTimeline::initInfos()
 {
-    chrome.numQuestion = 0;
-    if (TextField* t = field(chrome.infos, "text01"))
+    solo().numQuestion = 0;
+    if (TextField* t = textPart(chrome.infos, QStringLiteral("text01")))
         t->setText(QStringLiteral("01/") + QString::number(chrome.nbQuestions));
-    if (TextField* s = field(chrome.infos, "score"))
+    if (TextField* s = textPart(chrome.infos, QStringLiteral("score")))
         s->setText(QStringLiteral("0%"));
-    if (DisplayObject* level = chrome.infos->child(QStringLiteral("level")))
+    if (DisplayObject* level = part(chrome.infos, QStringLiteral("level")))
         level->gotoFrame(chrome.niveau);
     if (chrome.delai == 1)
-        if (DisplayObject* clip = chrome.infos->child(QStringLiteral("clipTime")))
+        if (DisplayObject* clip = part(chrome.infos, QStringLiteral("clipTime")))
             clip->gotoFrame(2);
 }
 
 void AppTimeline::majInfos()
 {
-    if (TextField* t = field(chrome.infos, "text01"))
-        t->setText(questionCounterText(chrome.numQuestion, chrome.nbQuestions));
+    if (TextField* t = textPart(chrome.infos, QStringLiteral("text01")))
+        t->setText(questionCounterText(solo().numQuestion, chrome.nbQuestions));
 }
 
 void AppTimeline::majScore()
 {
-    if (TextField* s = field(chrome.infos, "score"))
-        s->setText(QString::number(percentHalfUp(chrome.score, chrome.numQuestion)) + QLatin1Char('%'));
+    if (TextField* s = textPart(chrome.infos, QStringLiteral("score")))
+        s->setText(QString::number(percentHalfUp(solo().score, solo().numQuestion)) + QLatin1Char('%'));
 }
 
 void AppTimeline::setTimer(std::function<void()> onTimeOut)
 {
-    DisplayObject* clip = chrome.infos ? chrome.infos->child(QStringLiteral("clipTime")) : nullptr;
+    DisplayObject* clip = part(chrome.infos, QStringLiteral("clipTime"));
     if (!clip)
         return;
     if (chrome.delai == 1) {
         clip->gotoFrame(2);
         return;
     }
-    platform_.tweens->kill(clip);
-    clip->gotoFrame(1);
-    clip->setScaleX(1);
-    chrome.timeOutHandler = std::move(onTimeOut);
-    tween(clip, chrome.countTime).scaleX(0).ease(Ease::Linear).onComplete([this] {
-        auto handler = chrome.timeOutHandler;
-        if (handler)
-            handler();
-    });
+    startCountdown(*platform_.tweens, solo().countdown, clip, chrome.countTime, std::move(onTimeOut));
 }
 
-// The bar stays at the length it had.
 void AppTimeline::stopTimer()
 {
-    if (chrome.infos)
-        if (DisplayObject* clip = chrome.infos->child(QStringLiteral("clipTime")))
-            platform_.tweens->kill(clip);
+    stopCountdown(*platform_.tweens, solo().countdown);
 }
 
 void AppTimeline::openConfirmQuit()
 {
+    // A dialog still closing goes at once; its overlay removes itself when it has faded.
     remove(chrome.confirmQuit);
     chrome.confirmQuit = make(QStringLiteral("ConfirmQuit"));
     DisplayObject* dialog = chrome.confirmQuit;
     dialog->setScale(0.34 * H() / dialog->height());
     dialog->setXY(W() / 2, 0);
     dialog->setAlpha(0);
-    if (DisplayObject* robot = dialog->child(QStringLiteral("robot")))
+    if (DisplayObject* robot = part(dialog, QStringLiteral("robot")))
         robot->setY(-150);
     addFondTrans();
-    setShadow(dialog, QColor(0x16, 0x17, 0x28), 45);
+    setShadow(dialog, Palette::panelShadow, 45);
     platform_.stage->root()->addChild(dialog);
     chrome.confirmQuitEstAffiche = true;
     for (const char* name : {"btContinuer", "btQuitter"})
-        if (DisplayObject* bt = dialog->child(QString::fromLatin1(name)))
+        if (DisplayObject* bt = part(dialog, QString::fromLatin1(name)))
             bt->setMouseChildren(false);
-    arm(dialog->child(QStringLiteral("btContinuer")), PointerEventType::Tap, [this](DisplayObject*) { closeConfirmQuit(); });
-    tween(dialog, 0.3).y(H() / 2).alpha(1);
+    arm(part(dialog, QStringLiteral("btContinuer")), PointerEventType::Tap, [this](DisplayObject*) { closeConfirmQuit(); });
+    tween(dialog, Motion::panel).y(H() / 2).alpha(1);
 }
 
 void AppTimeline::closeConfirmQuit()
@@ -147,18 +133,19 @@ void AppTimeline::setCloseConfirmQuit(bool withSound)
     if (!dialog || dialog->property("closing").toBool())
         return;
     dialog->setProperty("closing", true);
-    disarm(dialog->child(QStringLiteral("btContinuer")));
-    disarm(dialog->child(QStringLiteral("btQuitter")));
+    disarm(part(dialog, QStringLiteral("btContinuer")));
+    disarm(part(dialog, QStringLiteral("btQuitter")));
     if (withSound)
         playSound(QStringLiteral("Click"));
+    // A new overlay may be laid while this one fades: it goes by itself once faded, even when
+    // the dialog is reopened before its own exit has ended.
     Obj overlay = chrome.fondTrans;
-    chrome.fondTrans = nullptr;    // a new overlay may be laid while this one fades
+    chrome.fondTrans = nullptr;
     if (overlay)
-        tween(overlay, 0.3).alpha(0);
-    tween(dialog, 0.5).y(0).alpha(0).onComplete([this, overlay]() mutable {
+        tween(overlay, Motion::panel).alpha(0).onComplete([this, overlay]() mutable { remove(overlay); });
+    tween(dialog, Motion::dialogClose).y(0).alpha(0).onComplete([this] {
         chrome.confirmQuitEstAffiche = false;
         remove(chrome.confirmQuit);
-        remove(overlay);
     });
 }
 
@@ -170,7 +157,7 @@ void AppTimeline::fermeFenQuitteSiBesoin()
 
 void AppTimeline::addFondTrans()
 {
-    addFondTransSpecial(QColor(0x27, 0x29, 0x46), 0.4);
+    addFondTransSpecial(Palette::night, 0.4);
 }
 
 void AppTimeline::addFondTransSpecial(const QColor& colour, double opacity)
@@ -187,35 +174,11 @@ void AppTimeline::addFondTransSpecial(const QColor& colour, double opacity)
 
 void AppTimeline::setShadow(DisplayObject* obj, const QColor& colour, double angle)
 {
-    if (!obj)
-        return;
-    FilterParams f;
-    f.enabled = true;
-    f.colour = colour;
-    f.alpha = 0.8;
-    f.blurX = f.blurY = 6;
-    f.strength = 1;
-    f.angle = angle;
-    f.distance = 5;
-    obj->setShadow(f);
+    if (obj)
+        obj->setShadow(Shadows::drop(colour, angle));
 }
 
 void AppTimeline::playSound(const QString& name)
 {
     platform_.sounds->play(name);
-}
-
-void AppTimeline::slideChromeAway(std::function<void()> onDone, double seconds)
-{
-    if (chrome.bandeau)
-        tween(chrome.bandeau, seconds).y(-chrome.bandeau->height()).alpha(0);
-    if (menu.fond)
-        tween(menu.fond, seconds).y(0).alpha(1);
-    if (chrome.clipQuitte) {
-        Tween& t = tween(chrome.clipQuitte, seconds).y(-chrome.clipQuitte->height()).alpha(0);
-        if (onDone)
-            t.onComplete(std::move(onDone));
-    } else if (onDone) {
-        onDone();
-    }
 }

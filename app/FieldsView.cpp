@@ -1,14 +1,51 @@
-// The application's state under its own field names, for the automation mode's dump.
+// The application's state under its own field names, for the automation mode's dump. A
+// player's fields carry no suffix for players[0] alone, and "1" / "2" for the duel's players.
 #include "app/AppTimeline.h"
 
 #include <QVariantList>
 
-static QVariantList toVariantList(const QList<int>& list)
+#include "games/verbs/Results.h"
+#include "games/verbs/VerbHunt.h"
+
+namespace {
+QVariantList toVariantList(const QList<int>& list)
 {
     QVariantList out;
     for (int v : list)
         out.append(v);
     return out;
+}
+
+template <class P>
+QList<DisplayObject*> plain(const QList<P>& list)
+{
+    QList<DisplayObject*> out;
+    for (const auto& p : list)
+        out.append(p.data());
+    return out;
+}
+
+void addPlayerFields(QVariantMap& f, const Player& player, const QString& suffix)
+{
+    auto put = [&](const char* name, const QVariant& value) { f[QString::fromLatin1(name) + suffix] = value; };
+    put("numQuestion", player.numQuestion);
+    put("score", player.score);
+    put("delaiDepasse", player.delaiDepasse);
+    put("verbes_total", player.verbes_total);
+    put("verbes_identifies", player.verbes_identifies);
+    put("verbes_erreurs", player.verbes_erreurs);
+    put("texte", player.texte);
+    put("arraySol", player.arraySol);
+    put("arrayPhrase", player.arrayPhrase);
+    put("indicesRemplacables", toVariantList(player.indicesRemplacables));
+    put("id_manip", int(player.view.id_manip));
+    put("longueurPhrase", player.view.longueurPhrase);
+    put("nombreLignes", player.view.nombreLignes);
+    QStringList framed;
+    for (const Obj& b : player.view.blocsEncadres)
+        framed.append(player.view.texteDuBloc(b));
+    put("blocsEncadresTextes", framed);
+}
 }
 
 QList<QPair<QString, DisplayObject*>> AppTimeline::namedObjects() const
@@ -19,25 +56,29 @@ QList<QPair<QString, DisplayObject*>> AppTimeline::namedObjects() const
         {QStringLiteral("bandeau"), chrome.bandeau}, {QStringLiteral("clipQuitte"), chrome.clipQuitte},
         {QStringLiteral("infos"), chrome.infos}, {QStringLiteral("confirmQuit"), chrome.confirmQuit},
         {QStringLiteral("fondTrans"), chrome.fondTrans}, {QStringLiteral("erreurPanel"), loading.erreurPanel},
-        {QStringLiteral("clipPhrase"), sentence.clipPhrase}, {QStringLiteral("consigne"), verbs.consigne},
-        {QStringLiteral("btValider"), verbs.btValider}, {QStringLiteral("correction"), verbs.correction},
-        {QStringLiteral("bilan"), results.bilan}, {QStringLiteral("comingSoon"), placeholder.panel},
+        {QStringLiteral("clipPhrase"), solo().view.clipPhrase}, {QStringLiteral("consigne"), verbs->consigne},
+        {QStringLiteral("btValider"), verbs->btValider}, {QStringLiteral("correction"), verbs->correction},
+        {QStringLiteral("bilan"), results->bilan}, {QStringLiteral("comingSoon"), placeholder.panel},
+        {QStringLiteral("clipPhrase1"), players[0].view.clipPhrase}, {QStringLiteral("clipPhrase2"), players[1].view.clipPhrase},
     };
 }
 
+// The one player's lists first, so that a block is named after them.
 QList<QPair<QString, QList<DisplayObject*>>> AppTimeline::namedLists() const
 {
-    auto plain = [](const auto& list) {
-        QList<DisplayObject*> out;
-        for (const auto& p : list)
-            out.append(p.data());
-        return out;
+    QList<QPair<QString, QList<DisplayObject*>>> lists = {
+        {QStringLiteral("arrayBlocs"), plain(solo().view.arrayBlocs)},
+        {QStringLiteral("arrayTextes"), plain(solo().view.arrayTextes)},
+        {QStringLiteral("blocsEncadres"), plain(solo().view.blocsEncadres)},
     };
-    return {
-        {QStringLiteral("arrayBlocs"), plain(sentence.arrayBlocs)},
-        {QStringLiteral("arrayTextes"), plain(sentence.arrayTextes)},
-        {QStringLiteral("blocsEncadres"), plain(sentence.blocsEncadres)},
-    };
+    for (int k = 0; k < 2; ++k) {
+        const QString n = QString::number(k + 1);
+        const SentenceView& view = players[k].view;
+        lists.append({QStringLiteral("arrayBlocs") + n, plain(view.arrayBlocs)});
+        lists.append({QStringLiteral("arrayTextes") + n, plain(view.arrayTextes)});
+        lists.append({QStringLiteral("blocsEncadres") + n, plain(view.blocsEncadres)});
+    }
+    return lists;
 }
 
 QVariantMap AppTimeline::fieldValues() const
@@ -54,22 +95,18 @@ QVariantMap AppTimeline::fieldValues() const
     f[QStringLiteral("formatTexteSize")] = settings.formatTexte.size;
     f[QStringLiteral("id_police")] = settings.id_police;
 
-    f[QStringLiteral("arrayFonctionSelect")] = toVariantList(tables.arrayFonctionSelect);
-    f[QStringLiteral("arrayFonctionSelect3")] = toVariantList(tables.arrayFonctionSelect3);
-    f[QStringLiteral("arrayClasseSelect")] = toVariantList(tables.arrayClasseSelect);
-    f[QStringLiteral("arrayPropositionSelect")] = toVariantList(tables.arrayPropositionSelect);
-    f[QStringLiteral("nbFonctions")] = tables.nbFonctions;
-    f[QStringLiteral("nbFonctions3")] = tables.nbFonctions3;
-    f[QStringLiteral("nbClasses")] = tables.nbClasses;
-    f[QStringLiteral("nbPropositions")] = tables.nbPropositions;
+    for (const CategoryGame& row : categoryGames()) {
+        const CategoryState state = category(row.game);
+        f[row.selectionField] = toVariantList(state.selection);
+        f[row.countField] = state.count;
+        f[row.inPlayField] = toVariantList(state.inPlay);
+        f[row.missingField] = toVariantList(state.missing);
+    }
 
     f[QStringLiteral("nbNiveaux")] = options.nbNiveaux;
     f[QStringLiteral("nbJoueurs")] = options.nbJoueurs;
     f[QStringLiteral("confirmQuitEstAffiche")] = chrome.confirmQuitEstAffiche;
-    f[QStringLiteral("delaiDepasse")] = chrome.delaiDepasse;
-    f[QStringLiteral("numQuestion")] = chrome.numQuestion;
     f[QStringLiteral("nbQuestions")] = chrome.nbQuestions;
-    f[QStringLiteral("score")] = chrome.score;
     f[QStringLiteral("niveau")] = chrome.niveau;
     f[QStringLiteral("delai")] = chrome.delai;
     f[QStringLiteral("countTime")] = chrome.countTime;
@@ -86,31 +123,11 @@ QVariantMap AppTimeline::fieldValues() const
         perCategory[QString::number(it.key())] = pairs;
     }
     f[QStringLiteral("arrayExerciceParCategorie")] = perCategory;
-    f[QStringLiteral("arrayFonctionExo")] = toVariantList(loading.arrayFonctionExo);
-    f[QStringLiteral("arrayFonctionExo3")] = toVariantList(loading.arrayFonctionExo3);
-    f[QStringLiteral("arrayClasseExo")] = toVariantList(loading.arrayClasseExo);
-    f[QStringLiteral("arrayPropositionExo")] = toVariantList(loading.arrayPropositionExo);
-    f[QStringLiteral("arrayFonctionManquante")] = toVariantList(loading.arrayFonctionManquante);
-    f[QStringLiteral("arrayFonctionManquante3")] = toVariantList(loading.arrayFonctionManquante3);
-    f[QStringLiteral("arrayClasseManquante")] = toVariantList(loading.arrayClasseManquante);
-    f[QStringLiteral("arrayPropositionManquante")] = toVariantList(loading.arrayPropositionManquante);
 
-    f[QStringLiteral("verbes_total")] = counters.verbes_total;
-    f[QStringLiteral("verbes_identifies")] = counters.verbes_identifies;
-    f[QStringLiteral("verbes_erreurs")] = counters.verbes_erreurs;
-
-    f[QStringLiteral("texte")] = sentence.texte;
-    f[QStringLiteral("arraySol")] = sentence.arraySol;
-    f[QStringLiteral("arrayPhrase")] = sentence.arrayPhrase;
-    f[QStringLiteral("indicesRemplacables")] = toVariantList(sentence.indicesRemplacables);
-    f[QStringLiteral("id_manip")] = sentence.id_manip;
-    f[QStringLiteral("longueurPhrase")] = sentence.longueurPhrase;
-    f[QStringLiteral("nombreLignes")] = sentence.nombreLignes;
-    f[QStringLiteral("nbManip")] = sentence.nbManip;
-    QStringList framed;
-    for (const Obj& b : sentence.blocsEncadres)
-        framed.append(texteDuBloc(b));
-    f[QStringLiteral("blocsEncadresTextes")] = framed;
-    f[QStringLiteral("arrayPoints")] = QVariantList{results.arrayPoints.value(0)};
+    addPlayerFields(f, solo(), QString());
+    addPlayerFields(f, players[0], QStringLiteral("1"));
+    addPlayerFields(f, players[1], QStringLiteral("2"));
+    f[QStringLiteral("nbManip")] = labHistory.nbManip;
+    f[QStringLiteral("arrayPoints")] = QVariantList{results->arrayPoints.value(0)};
     return f;
 }

@@ -3,33 +3,9 @@
 
 #include <algorithm>
 
+#include "app/Parts.h"
+
 namespace {
-FilterParams restingShadow()
-{
-    FilterParams f;
-    f.enabled = true;
-    f.colour = QColor(0x35, 0x2A, 0x5C);
-    f.alpha = 1;
-    f.blurX = f.blurY = 8;
-    f.strength = 1;
-    f.angle = 45;
-    f.distance = 10;
-    return f;
-}
-
-FilterParams overGlow()
-{
-    FilterParams f;
-    f.enabled = true;
-    f.colour = QColor(0x9E, 0x95, 0xDA);
-    f.alpha = 1;
-    f.blurX = f.blurY = 20;
-    f.strength = 2;
-    f.angle = 0;
-    f.distance = 0;
-    return f;
-}
-
 const QStringList menuButtons = {QStringLiteral("bt01"), QStringLiteral("bt02"), QStringLiteral("bt03"),
                                  QStringLiteral("bt04"), QStringLiteral("bt05")};
 }
@@ -49,7 +25,7 @@ void AppTimeline::addMenuTop()
     top->setXY(W() / 2, H() / 4);
     top->setAlpha(0);
 
-    DisplayObject* coche = top->child(QStringLiteral("cocheTest"));
+    DisplayObject* coche = part(top, QStringLiteral("cocheTest"));
     if (settings.modeTestData) {
         if (coche)
             coche->setVisible(true);
@@ -60,25 +36,25 @@ void AppTimeline::addMenuTop()
         settings.testData = false;
     }
     platform_.stage->root()->addChild(top);
-    tween(top, 0.3).alpha(1);
+    tween(top, Motion::panel).alpha(1);
 
-    arm(top->child(QStringLiteral("btAbout")), PointerEventType::Tap, [this](DisplayObject*) { openAbout(); });
-    arm(top->child(QStringLiteral("btMore")), PointerEventType::Tap, [this](DisplayObject*) { openAllApps(); });
+    arm(part(top, QStringLiteral("btAbout")), PointerEventType::Tap, [this](DisplayObject*) { openAbout(); });
+    arm(part(top, QStringLiteral("btMore")), PointerEventType::Tap, [this](DisplayObject*) { openAllApps(); });
     if (settings.pc)
-        arm(top->child(QStringLiteral("btClose")), PointerEventType::Tap, [this](DisplayObject*) { closeApp(); });
+        arm(part(top, QStringLiteral("btClose")), PointerEventType::Tap, [this](DisplayObject*) { closeApp(); });
 }
 
 void AppTimeline::initCaseCocheModeTest()
 {
-    DisplayObject* box = menu.menuTop ? menu.menuTop->child(QStringLiteral("cocheTest")) : nullptr;
+    DisplayObject* box = part(menu.menuTop, QStringLiteral("cocheTest"));
     if (!box)
         return;
     box->setMouseChildren(false);
     box->setButtonMode(true);
-    auto* val = qobject_cast<TextField*>(box->child(QStringLiteral("val")));
-    DisplayObject* mark = box->child(QStringLiteral("coche"));
-    DisplayObject* square = box->child(QStringLiteral("fond"));
-    const QColor green(0xC9, 0xDB, 0x70);
+    TextField* val = textPart(box, QStringLiteral("val"));
+    DisplayObject* mark = part(box, QStringLiteral("coche"));
+    DisplayObject* square = part(box, QStringLiteral("fond"));
+    const QColor green = Palette::green;
     if (!settings.testData) {
         if (val)
             val->setText(QStringLiteral("Mode test désactivé..."));
@@ -91,16 +67,16 @@ void AppTimeline::initCaseCocheModeTest()
     } else {
         if (val) {
             val->setText(QStringLiteral("Mode test activé !"));
-            tween(val, 0.3).tint(green);
+            tween(val, Motion::panel).tint(green);
         }
         if (square)
-            tween(square, 0.3).tint(green);
+            tween(square, Motion::panel).tint(green);
         if (mark) {
             mark->setScale(1);
             const double w = mark->width(), h = mark->height();
             mark->setScale(0);
             if (w > 0 && h > 0)
-                tween(mark, 0.3).scaleX(24.7 / w).scaleY(20.0 / h).alpha(1);
+                tween(mark, Motion::panel).scaleX(24.7 / w).scaleY(20.0 / h).alpha(1);
         }
         box->setProperty("select", true);
     }
@@ -110,7 +86,7 @@ void AppTimeline::initCaseCocheModeTest()
 void AppTimeline::changeModeTest()
 {
     if (menu.menuTop)
-        disarm(menu.menuTop->child(QStringLiteral("cocheTest")));
+        disarm(part(menu.menuTop, QStringLiteral("cocheTest")));
     settings.testData = !settings.testData;
     initCaseCocheModeTest();
 }
@@ -134,37 +110,37 @@ void AppTimeline::addMenuBottom()
     platform_.stage->root()->addChild(m);
 
     for (const QString& name : menuButtons) {
-        DisplayObject* bt = m->child(name);
+        DisplayObject* bt = part(m, name);
         if (!bt)
             continue;
         bt->setMouseChildren(false);
         arm(bt, PointerEventType::Over, [this](DisplayObject* b) { btMenuOver(b); });
         arm(bt, PointerEventType::Tap, [this](DisplayObject* b) { goExo(b); });
-        if (DisplayObject* coche = bt->child(QStringLiteral("coche")))
+        if (DisplayObject* coche = part(bt, QStringLiteral("coche")))
             coche->setAlpha(0);
-        bt->setShadow(restingShadow());
+        bt->setShadow(Shadows::menuRest());
     }
-    tween(m, 0.3).alpha(1);
+    tween(m, Motion::panel).alpha(1);
 }
 
 void AppTimeline::btMenuOver(DisplayObject* bt)
 {
     playSound(QStringLiteral("Hoover"));
     arm(bt, PointerEventType::Out, [this](DisplayObject* b) { btMenuOUT(b); });
-    tween(bt, 0.5).shadow(overGlow());
-    if (DisplayObject* anime = bt->child(QStringLiteral("anime")))
-        tween(anime, 0.3).scaleX(0);
-    if (DisplayObject* coche = bt->child(QStringLiteral("coche")))
-        tween(coche, 0.3).alpha(1);
+    tween(bt, Motion::menu).shadow(Shadows::menuGlow());
+    if (DisplayObject* anime = part(bt, QStringLiteral("anime")))
+        tween(anime, Motion::panel).scaleX(0);
+    if (DisplayObject* coche = part(bt, QStringLiteral("coche")))
+        tween(coche, Motion::panel).alpha(1);
 }
 
 void AppTimeline::btMenuOUT(DisplayObject* bt)
 {
     disarm(bt, PointerEventType::Out);
-    tween(bt, 0.5).shadow(restingShadow());
-    if (DisplayObject* anime = bt->child(QStringLiteral("anime")))
-        tween(anime, 0.3).scaleX(1);
-    if (DisplayObject* coche = bt->child(QStringLiteral("coche")))
+    tween(bt, Motion::menu).shadow(Shadows::menuRest());
+    if (DisplayObject* anime = part(bt, QStringLiteral("anime")))
+        tween(anime, Motion::panel).scaleX(1);
+    if (DisplayObject* coche = part(bt, QStringLiteral("coche")))
         tween(coche, 0.2).alpha(0).ease(Ease::BackOut);
 }
 
@@ -174,26 +150,25 @@ void AppTimeline::goExo(DisplayObject* bt)
     const int n = bt->name().right(1).toInt();
 
     for (const QString& name : menuButtons) {
-        DisplayObject* b = menu.menu ? menu.menu->child(name) : nullptr;
+        DisplayObject* b = part(menu.menu, name);
         disarm(b, PointerEventType::Over);
         disarm(b, PointerEventType::Out);
         disarm(b, PointerEventType::Tap);
     }
     if (menu.menuTop) {
-        disarm(menu.menuTop->child(QStringLiteral("btAbout")));
-        disarm(menu.menuTop->child(QStringLiteral("btMore")));
+        disarm(part(menu.menuTop, QStringLiteral("btAbout")));
+        disarm(part(menu.menuTop, QStringLiteral("btMore")));
         if (settings.pc)
-            disarm(menu.menuTop->child(QStringLiteral("btClose")));
-        tween(menu.menuTop, 0.5).alpha(0).y(menu.menuTop->y() - 0.65 * menu.menuTop->height());
+            disarm(part(menu.menuTop, QStringLiteral("btClose")));
+        tween(menu.menuTop, Motion::menu).alpha(0).y(menu.menuTop->y() - backdropStripRise * menu.menuTop->height());
     }
-    if (menu.fond)
-        tween(menu.fond, 0.5).y(-0.65 * menu.fond->height());
+    backdropToStrip();
     if (!menu.menu)
         return;
-    tween(menu.menu, 0.5).alpha(0).y(menu.menu->y() + 0.75 * menu.menu->height()).onComplete([this, n] {
+    tween(menu.menu, Motion::menu).alpha(0).y(menu.menu->y() + 0.75 * menu.menu->height()).onComplete([this, n] {
         remove(menu.menu);
         remove(menu.menuTop);
-        gotoScreen(5 * n);
+        gotoScreen(optionsScreen(n));
     });
 }
 

@@ -2,7 +2,11 @@
 // pressed, not on release; the dot pops onto the chosen button.
 #include "app/AppTimeline.h"
 
+#include "app/Parts.h"
+
 #include <algorithm>
+
+#include "app/logic/Categories.h"
 
 namespace {
 QString buttonName(int choice)
@@ -17,8 +21,8 @@ int choiceOf(const DisplayObject* bt)
 
 void placeDot(DisplayObject* box, int choice, bool pop, Tweens& tweens)
 {
-    DisplayObject* dot = box->child(QStringLiteral("dot"));
-    DisplayObject* bt = box->child(buttonName(choice));
+    DisplayObject* dot = part(box, QStringLiteral("dot"));
+    DisplayObject* bt = part(box, buttonName(choice));
     if (!dot || !bt)
         return;
     tweens.kill(dot);
@@ -35,7 +39,7 @@ void placeDot(DisplayObject* box, int choice, bool pop, Tweens& tweens)
     }
     dot->setScale(0);
     dot->setAlpha(0);
-    tweens.to(dot, 0.3).scaleX(15.0 / w).scaleY(15.0 / h).alpha(1);
+    tweens.to(dot, Motion::panel).scaleX(15.0 / w).scaleY(15.0 / h).alpha(1);
 }
 }
 
@@ -48,7 +52,7 @@ void AppTimeline::addOptions(int n)
     panel->setXY(W() / 2, (H() + bandHeight()) / 2);
     panel->setAlpha(0);
     platform_.stage->root()->addChild(panel);
-    tween(panel, 0.3).alpha(1);
+    tween(panel, Motion::panel).alpha(1);
     // The panels of games 2, 3 and 5 carry their own delay box.
     options.boxDelai = panel->child(QStringLiteral("boxDelai"));
 }
@@ -65,7 +69,7 @@ static void setBox(AppTimeline& app, DisplayObject* box, int first, int last, in
     if (!box)
         return;
     for (int i = first; i <= last; ++i) {
-        DisplayObject* bt = box->child(buttonName(i));
+        DisplayObject* bt = part(box, buttonName(i));
         if (!bt)
             continue;
         bt->setMouseChildren(false);
@@ -80,14 +84,15 @@ static void deleteBox(AppTimeline& app, DisplayObject* box, int first, int last)
     if (!box)
         return;
     for (int i = first; i <= last; ++i)
-        app.disarm(box->child(buttonName(i)), PointerEventType::Press);
+        app.disarm(part(box, buttonName(i)), PointerEventType::Press);
 }
 
 // Duels always have a time limit: with two players on screens 5 and 20 only choices 2 to 4 exist.
 static int firstDelayChoice(const AppTimeline& app)
 {
     const int screen = app.currentScreen();
-    return (app.options.nbJoueurs == 2 && (screen == 5 || screen == 20)) ? 2 : 1;
+    return (app.options.nbJoueurs == 2 && (screen == int(Screen::VerbOptions) || screen == int(Screen::ClassOptions))) ? 2
+                                                                                                                   : 1;
 }
 
 void AppTimeline::setBoxQuestions(DisplayObject* box, int choice) { setBox(*this, box, 1, 4, choice, &AppTimeline::changeQuestions); }
@@ -154,41 +159,28 @@ void AppTimeline::setCountTime(int choice)
     }
 }
 
+// Every box of the panel, the validate button and the quit button stop answering.
+static void disarmOptions(AppTimeline& app, DisplayObject* panel)
+{
+    app.deleteBoxQuestions(panel->child(QStringLiteral("boxQuestions")));
+    app.deleteBoxNiveau(panel->child(QStringLiteral("boxNiveau")));
+    app.deleteBoxNbJoueurs(panel->child(QStringLiteral("boxJoueurs")));
+    app.deleteBoxDelais(app.options.boxDelai);
+    app.disarm(part(panel, QStringLiteral("btValider")));
+    app.disarmQuit();
+}
+
 // Leaving an options screen for the menu.
 void AppTimeline::quitteOptions()
 {
     playSound(QStringLiteral("Close"));
     DisplayObject* panel = options.options;
     if (panel) {
-        deleteBoxQuestions(panel->child(QStringLiteral("boxQuestions")));
-        deleteBoxNiveau(panel->child(QStringLiteral("boxNiveau")));
-        deleteBoxNbJoueurs(panel->child(QStringLiteral("boxJoueurs")));
-        disarm(panel->child(QStringLiteral("btValider")));
+        disarmOptions(*this, panel);
+        tween(panel, Motion::panel).alpha(0).y(H() / 2 + panel->height() / 2);
     }
-    deleteBoxDelais(options.boxDelai);
-    if (chrome.clipQuitte)
-        disarm(chrome.clipQuitte->child(QStringLiteral("btQuitte")));
-    if (panel)
-        tween(panel, 0.3).alpha(0).y(H() / 2 + panel->height() / 2);
-    slideChromeAway([this] {
-        remove(menu.fond);
-        remove(chrome.clipQuitte);
-        remove(chrome.bandeau);
-        remove(options.options);
-        options.boxDelai = nullptr;
-        gotoScreen(2);
-    });
-}
-
-// Validating: the click, and the boxes, validate and quit buttons stop answering.
-static void stopAnsweringOptions(AppTimeline& app, DisplayObject* panel)
-{
-    app.playSound(QStringLiteral("Click"));
-    app.deleteBoxQuestions(panel->child(QStringLiteral("boxQuestions")));
-    app.deleteBoxDelais(app.options.boxDelai);
-    app.disarm(panel->child(QStringLiteral("btValider")));
-    if (app.chrome.clipQuitte)
-        app.disarm(app.chrome.clipQuitte->child(QStringLiteral("btQuitte")));
+    options.boxDelai = nullptr;
+    leaveForMenu({&options.options});
 }
 
 // Once the panel has faded: the choices become the series' settings, and the panel goes.
@@ -197,51 +189,54 @@ static void takeChoicesAndRemovePanel(AppTimeline& app)
     DisplayObject* p = app.options.options;
     if (DisplayObject* niveau = p->child(QStringLiteral("boxNiveau")))
         app.chrome.niveau = app.boxChoice(niveau);
-    app.chrome.nbQuestions = 5 * app.boxChoice(p->child(QStringLiteral("boxQuestions")));
+    app.chrome.nbQuestions = 5 * app.boxChoice(part(p, QStringLiteral("boxQuestions")));
     app.chrome.delai = app.boxChoice(app.options.boxDelai);
-    app.chrome.score = 0;
+    app.solo().score = 0;
     app.remove(app.options.options);
     app.options.boxDelai = nullptr;
 }
 
-// Validating an options panel of one player: the choices are read once the panel has faded.
-void AppTimeline::valideOptionsToLoading(int loadingScreen)
+// Validating: the click, every box and button of the panel stops answering (a press during the
+// panel's exit must change nothing), the panel fades, then the choices are read.
+void AppTimeline::valideOptionsToLoading(Screen loading)
 {
     DisplayObject* panel = options.options;
     if (!panel)
         return;
-    stopAnsweringOptions(*this, panel);
-    tween(panel, 0.3).alpha(0).onComplete([this, loadingScreen] {
+    playSound(QStringLiteral("Click"));
+    disarmOptions(*this, panel);
+    tween(panel, Motion::panel).alpha(0).onComplete([this, loading] {
         takeChoicesAndRemovePanel(*this);
-        gotoScreen(loadingScreen);
+        gotoScreen(loading);
     });
 }
 
-void AppTimeline::valideOptionsToDuel(int loadingScreen)
+void AppTimeline::valideOptionsToDuel(Screen loading)
 {
     DisplayObject* panel = options.options;
     if (!panel)
         return;
-    stopAnsweringOptions(*this, panel);
+    playSound(QStringLiteral("Click"));
+    disarmOptions(*this, panel);
     if (chrome.bandeau)
-        tween(chrome.bandeau, 0.3).y(-chrome.bandeau->height()).alpha(0);
+        tween(chrome.bandeau, Motion::panel).y(-chrome.bandeau->height()).alpha(0);
     if (chrome.clipQuitte)
-        tween(chrome.clipQuitte, 0.3).y(-chrome.clipQuitte->height()).alpha(0);
+        tween(chrome.clipQuitte, Motion::panel).y(-chrome.clipQuitte->height()).alpha(0);
     if (menu.fond)
-        tween(menu.fond, 0.3).y(-menu.fond->height());
-    tween(panel, 0.3).alpha(0).onComplete([this, loadingScreen] {
+        tween(menu.fond, Motion::panel).y(-menu.fond->height());
+    tween(panel, Motion::panel).alpha(0).onComplete([this, loading] {
         takeChoicesAndRemovePanel(*this);
         remove(chrome.bandeau);
         remove(chrome.clipQuitte);
         if (menu.fond)
             menu.fond->setAlpha(0);
-        gotoScreen(loadingScreen);
+        gotoScreen(loading);
     });
 }
 
 void AppTimeline::setBloque(int chosen, int minimum)
 {
-    DisplayObject* cover = options.options ? options.options->child(QStringLiteral("bloque")) : nullptr;
+    DisplayObject* cover = part(options.options, QStringLiteral("bloque"));
     if (!cover)
         return;
     const bool blocks = chosen < minimum;
@@ -249,21 +244,21 @@ void AppTimeline::setBloque(int chosen, int minimum)
     cover->setMouseChildren(false);
     if (blocks)
         cover->setVisible(true);
-    tween(cover, 0.3).alpha(blocks ? 1 : 0);
+    tween(cover, Motion::panel).alpha(blocks ? 1 : 0);
 }
 
-void AppTimeline::setUpCategoryOptions(int game, int chosen, int minimum)
+void AppTimeline::setUpCategoryOptions(int game)
 {
-    if (chrome.clipQuitte)
-        arm(chrome.clipQuitte->child(QStringLiteral("btQuitte")), PointerEventType::Tap, [this](DisplayObject*) { quitteOptions(); });
+    CategoryState& state = category(game);
+    state.count = countChosen(state.selection);
+    armQuit([this] { quitteOptions(); });
     options.nbJoueurs = 1;
     DisplayObject* panel = options.options;
-    setBoxQuestions(panel->child(QStringLiteral("boxQuestions")), 2);
+    setBoxQuestions(part(panel, QStringLiteral("boxQuestions")), 2);
     setBoxDelais(options.boxDelai, 1);
-    setBloque(chosen, minimum);
-    DisplayObject* validate = panel->child(QStringLiteral("btValider"));
+    setBloque(state.count, categoryGame(game).minimumChosen);
+    DisplayObject* validate = part(panel, QStringLiteral("btValider"));
     if (validate)
         validate->setMouseChildren(false);
-    const int loadingScreen = 5 * game + 1;
-    arm(validate, PointerEventType::Tap, [this, loadingScreen](DisplayObject*) { valideOptionsToLoading(loadingScreen); });
+    arm(validate, PointerEventType::Tap, [this, game](DisplayObject*) { valideOptionsToLoading(loadingScreen(game)); });
 }

@@ -1,49 +1,63 @@
 // The walk over numbered screens: each screen's entry script, run once on arrival.
 #include "app/AppTimeline.h"
 
-void AppTimeline::gotoScreen(int n)
+#include "games/classes/ClassHunt.h"
+#include "games/lab/LabGame.h"
+#include "games/quizzes/QuizGame.h"
+#include "games/verbs/VerbHunt.h"
+
+namespace {
+// Title band n, the quit button and options panel n.
+void addOptionsScreen(AppTimeline& app, int game)
 {
-    screen_ = n;
-    switch (n) {
-    case 1:
+    app.addTitreExo(game);
+    app.addBtQuitteExo();
+    app.addOptions(game);
+}
+}
+
+void AppTimeline::gotoScreen(Screen screen)
+{
+    screen_ = screen;
+    switch (screen) {
+    case Screen::StartUp:
         setUpSettingsAndTables(start_);
-        gotoScreen(2);
+        gotoScreen(Screen::Menu);
         break;
-    case 2:
+    case Screen::Menu:
         addMenuTop();
         addMenuBottom();
-        sentence.arrayPhrase.clear();
-        sentence.longueurPhrase = 0;
-        sentence.nombreLignes = 0;
+        for (Player& player : players) {
+            player.arrayPhrase.clear();
+            player.view.longueurPhrase = 0;
+            player.view.nombreLignes = 0;
+        }
         break;
-    case 5:
+    case Screen::VerbOptions:
         // The backdrop comes back as the strip behind the title band, opaque again after a duel.
-        if (menu.fond)
-            tween(menu.fond, 0.5).y(-0.65 * menu.fond->height()).alpha(1);
-        addTitreExo(1);
-        addBtQuitteExo();
-        addOptions(1);
-        setOptions1();
+        backdropToStrip();
+        addOptionsScreen(*this, 1);
+        verbs->setOptions1();
         break;
-    case 6: loadDataExo1(); break;
-    case 7: loadDataExoMulti(); break;
-    case 8: showComingSoon(QStringLiteral("Le duel de la chasse aux verbes arrive bientôt.")); break;
-    case 10: addTitreExo(2); addBtQuitteExo(); addOptions(2); setOptions2(); break;
-    case 11: loadDataExo2(); break;
-    case 15: addTitreExo(3); addBtQuitteExo(); addOptions(3); setOptions3(); break;
-    case 16: loadDataExo3(); break;
-    case 20:
+    case Screen::VerbLoading: loadDataExo1(); break;
+    case Screen::VerbDuelLoading: loadDataExoMulti(); break;
+    case Screen::VerbDuel: showComingSoon(QStringLiteral("Le duel de la chasse aux verbes arrive bientôt.")); break;
+    case Screen::FunctionOptions: addOptionsScreen(*this, 2); functionQuiz->setOptions(); break;
+    case Screen::FunctionLoading: loadCategoryBanks(2, false); break;
+    case Screen::LabOptions: addOptionsScreen(*this, 3); lab->setOptions3(); break;
+    case Screen::LabLoading: loadCategoryBanks(3, false); break;
+    case Screen::ClassOptions:
         // As after a verb duel, the backdrop is made opaque again on the way back from a class duel.
-        if (menu.fond)
-            tween(menu.fond, 0.5).y(-0.65 * menu.fond->height()).alpha(1);
-        addTitreExo(4); addBtQuitteExo(); addOptions(4); setOptions4();
+        backdropToStrip();
+        addOptionsScreen(*this, 4);
+        classes->setOptions4();
         break;
-    case 21: loadDataExo4(); break;
-    case 22: loadDataExoMulti4(); break;
-    case 23: showComingSoon(QStringLiteral("Le duel de la chasse aux classes arrive bientôt.")); break;
-    case 25: addTitreExo(5); addBtQuitteExo(); addOptions(5); setOptions5(); break;
-    case 26: loadDataExo5(); break;
-    default:
-        break;   // screens without an entry script
+    case Screen::ClassLoading: loadCategoryBanks(4, false); break;
+    case Screen::ClassDuelLoading: loadCategoryBanks(4, true); break;
+    case Screen::ClassDuel: showComingSoon(QStringLiteral("Le duel de la chasse aux classes arrive bientôt.")); break;
+    case Screen::ClauseOptions: addOptionsScreen(*this, 5); clauseQuiz->setOptions(); break;
+    case Screen::ClauseLoading: loadCategoryBanks(5, false); break;
+    case Screen::None:
+        break;
     }
 }

@@ -5,20 +5,26 @@
 
 #include <algorithm>
 
+#include "app/Parts.h"
 #include "sentence/logic/Shuffle.h"
 
 namespace {
-// Game numbers of the several-bank loads; the class duel is told apart from game 4 alone.
-constexpr int classDuel = 40;
-
-int bankFolder(int game) { return game == classDuel ? 4 : game; }
+HandOff categoryHandOff(int game, bool duel)
+{
+    switch (game) {
+    case 2: return HandOff::FunctionQuiz;
+    case 3: return HandOff::Lab;
+    case 5: return HandOff::ClauseQuiz;
+    default: return duel ? HandOff::ClassDuel : HandOff::ClassHunt;
+    }
+}
 }
 
 QString AppTimeline::loaderPath(int game, int category) const
 {
     if (game == 1)
         return QStringLiteral("/dataPhrasello/1/niv%1.xml").arg(category);
-    return QStringLiteral("/dataPhrasello/%1/%2.xml").arg(bankFolder(game)).arg(category);
+    return QStringLiteral("/dataPhrasello/%1/%2.xml").arg(game).arg(category);
 }
 
 // ---- the verb hunt: one bank -------------------------------------------------------------
@@ -39,6 +45,22 @@ static void requestVerbBank(AppTimeline& app, void (AppTimeline::*onArrival)(con
         });
 }
 
+// The entries of a verb bank, or none when it does not parse; an empty entry would be a
+// question without a sentence. A short bank makes a shorter series.
+static QStringList verbEntries(AppTimeline& app, const QByteArray& data, bool shuffle)
+{
+    BankReadResult bank = readBank(data);
+    bank.entries.removeAll(QString());
+    if (!bank.ok)
+        return {};
+    if (shuffle)
+        shuffleList(bank.entries, *app.platform().random);
+    else
+        app.chrome.nbQuestions = int(bank.entries.size());
+    app.chrome.nbQuestions = std::min(app.chrome.nbQuestions, int(bank.entries.size()));
+    return bank.entries;
+}
+
 void AppTimeline::loadDataExo1()
 {
     requestVerbBank(*this, &AppTimeline::importData1, &AppTimeline::erreurData);
@@ -46,20 +68,13 @@ void AppTimeline::loadDataExo1()
 
 void AppTimeline::importData1(const QByteArray& data)
 {
-    BankReadResult bank = readBank(data);
-    bank.entries.removeAll(QString());   // an empty entry would be a question without a sentence
-    if (!bank.ok || bank.entries.isEmpty()) {
+    const QStringList entries = verbEntries(*this, data, !settings.testData);
+    if (entries.isEmpty()) {
         erreurData();
         return;
     }
-    if (!settings.testData)
-        shuffleList(bank.entries, *platform_.random);
-    else
-        chrome.nbQuestions = int(bank.entries.size());
-    // A short bank makes a shorter series rather than questions without a sentence.
-    chrome.nbQuestions = std::min(chrome.nbQuestions, int(bank.entries.size()));
-    loading.arrayExercice = withPlaceholder(bank.entries);
-    handOff(1);
+    loading.arrayExercice = withPlaceholder(entries);
+    handOff(HandOff::VerbHunt);
 }
 
 void AppTimeline::erreurData()
@@ -75,16 +90,13 @@ void AppTimeline::loadDataExoMulti()
 // The duel always shuffles: test-data mode does not apply to it.
 void AppTimeline::importDataMulti(const QByteArray& data)
 {
-    BankReadResult bank = readBank(data);
-    bank.entries.removeAll(QString());
-    if (!bank.ok || bank.entries.isEmpty()) {
+    const QStringList entries = verbEntries(*this, data, true);
+    if (entries.isEmpty()) {
         erreurDataMulti();
         return;
     }
-    shuffleList(bank.entries, *platform_.random);
-    chrome.nbQuestions = std::min(chrome.nbQuestions, int(bank.entries.size()));
-    loading.arrayExercice = withPlaceholder(bank.entries);
-    handOff(10);
+    loading.arrayExercice = withPlaceholder(entries);
+    handOff(HandOff::VerbDuel);
 }
 
 void AppTimeline::erreurDataMulti()
@@ -94,111 +106,88 @@ void AppTimeline::erreurDataMulti()
 
 // ---- several banks --------------------------------------------------------------------------
 
-namespace {
-struct CategoryLists {
-    QList<int>* inPlay;
-    QList<int>* missing;
-    const QList<int>* selection;
-};
-}
-
-static CategoryLists categoryLists(AppTimeline& app, int game)
+void AppTimeline::loadCategoryBanks(int game, bool duel)
 {
-    switch (game) {
-    case 2: return {&app.loading.arrayFonctionExo, &app.loading.arrayFonctionManquante, &app.tables.arrayFonctionSelect};
-    case 3: return {&app.loading.arrayFonctionExo3, &app.loading.arrayFonctionManquante3, &app.tables.arrayFonctionSelect3};
-    case 5: return {&app.loading.arrayPropositionExo, &app.loading.arrayPropositionManquante, &app.tables.arrayPropositionSelect};
-    default: return {&app.loading.arrayClasseExo, &app.loading.arrayClasseManquante, &app.tables.arrayClasseSelect};
-    }
-}
+    CategoryState& state = category(game);
+    loading.arrayExercice.clear();
+    loading.arrayExerciceParCategorie.clear();
+    loading.arrayExerciceLab.clear();
+    loading.loadingSuccess = 0;
+    state.inPlay.clear();
+    state.missing.clear();
+    for (int c = 1; c < state.selection.size(); ++c)
+        if (state.selection.at(c) == 1)
+            state.inPlay.append(c);
+    loading.load.start(state.inPlay);
 
-static void loadCategories(AppTimeline& app, int game)
-{
-    CategoryLists lists = categoryLists(app, game);
-    app.loading.arrayExercice.clear();
-    app.loading.arrayExerciceParCategorie.clear();
-    app.loading.arrayExerciceLab.clear();
-    app.loading.loadingSuccess = 0;
-    lists.inPlay->clear();
-    lists.missing->clear();
-    for (int category = 1; category < lists.selection->size(); ++category)
-        if (lists.selection->at(category) == 1)
-            lists.inPlay->append(category);
-    app.loading.load.start(*lists.inPlay);
-
-    const int generation = ++app.loading.generation;
-    if (lists.inPlay->isEmpty()) {
-        app.checkLoadingExo(game);
+    const int generation = ++loading.generation;
+    if (state.inPlay.isEmpty()) {
+        checkLoadingExo(game, duel);
         return;
     }
-    const QList<int> requested = *lists.inPlay;
-    for (int category : requested) {
-        auto ended = [&app, game, generation] {
-            if (generation == app.loading.generation && app.loading.load.finished())
-                app.checkLoadingExo(game);
+    const QList<int> requested = state.inPlay;
+    for (int c : requested) {
+        auto ended = [this, game, duel, generation] {
+            if (generation == loading.generation && loading.load.finished())
+                checkLoadingExo(game, duel);
         };
-        auto failed = [&app, game, category, ended] {
-            app.loading.load.failed(category);
-            categoryLists(app, game).missing->append(category);
+        auto failed = [this, game, c, ended] {
+            loading.load.failed(c);
+            category(game).missing.append(c);
             ended();
         };
-        app.platform().files->load(app.loaderPath(game, category),
-            [&app, game, category, generation, failed, ended](const QByteArray& data) {
-                if (generation != app.loading.generation)
+        platform_.files->load(loaderPath(game, c),
+            [this, game, duel, c, generation, failed, ended](const QByteArray& data) {
+                if (generation != loading.generation)
                     return;
                 BankReadResult bank = readBank(data);
                 if (!bank.ok) {
                     failed();
                     return;
                 }
-                if (game != classDuel) {
-                    if (!app.settings.testData)
-                        shuffleList(bank.entries, *app.platform().random);
+                // The class duel asks entry n of a bank in file order, whatever the mode.
+                if (!duel) {
+                    if (!settings.testData)
+                        shuffleList(bank.entries, *platform_.random);
                     else
-                        app.chrome.nbQuestions = int(bank.entries.size());
+                        chrome.nbQuestions = int(bank.entries.size());
                 }
                 const QStringList entries = withPlaceholder(bank.entries);
-                app.loading.load.arrived(category, entries);
-                app.loading.loadingSuccess = app.loading.load.loadingSuccess();
+                loading.load.arrived(c, entries);
+                loading.loadingSuccess = loading.load.loadingSuccess();
                 if (game == 3) {
-                    QList<LabEntry> lab;
+                    QList<LabEntry> labEntries;
                     for (const QString& entry : entries)
-                        lab.append(splitLabEntry(entry));
-                    app.loading.arrayExerciceLab[category] = lab;
+                        labEntries.append(splitLabEntry(entry));
+                    loading.arrayExerciceLab[c] = labEntries;
                 } else {
-                    app.loading.arrayExerciceParCategorie[category] = entries;
+                    loading.arrayExerciceParCategorie[c] = entries;
                 }
                 ended();
             },
-            [failed, generation, &app](const QString&) {
-                if (generation == app.loading.generation)
+            [this, failed, generation](const QString&) {
+                if (generation == loading.generation)
                     failed();
             });
     }
 }
 
-void AppTimeline::loadDataExo2() { loadCategories(*this, 2); }
-void AppTimeline::loadDataExo3() { loadCategories(*this, 3); }
-void AppTimeline::loadDataExo4() { loadCategories(*this, 4); }
-void AppTimeline::loadDataExoMulti4() { loadCategories(*this, classDuel); }
-void AppTimeline::loadDataExo5() { loadCategories(*this, 5); }
-
-void AppTimeline::checkLoadingExo(int game)
+void AppTimeline::checkLoadingExo(int game, bool duel)
 {
     switch (loading.load.outcome()) {
     case BankLoad::Outcome::Pending:
         return;
     case BankLoad::Outcome::NoData:
-        if (game == classDuel)
+        if (duel)
             afficheErreurDataMulti();
         else
             afficheErreurData();
         return;
     case BankLoad::Outcome::Complete:
-        handOff(game);
+        handOff(categoryHandOff(game, duel));
         return;
     case BankLoad::Outcome::Partial:
-        afficheErreurDataCategories(game);
+        afficheErreurDataCategories(game, duel);
         return;
     }
 }
@@ -213,12 +202,8 @@ static DisplayObject* showLoadingPanel(AppTimeline& app, const QString& assetCla
     const double h = (app.settings.ecranXLarge ? 0.75 : 0.45) * app.H();
     panel->setScale(h / panel->height());
     panel->setScaleX(h * 450.0 / 384.0 / (panel->width() / panel->scaleX()));
-    panel->setXY(app.W() / 2, app.H() / 2 + h / 3);
-    panel->setAlpha(0);
-    app.setShadow(panel, QColor(0x16, 0x17, 0x28), 45);
-    app.platform().stage->root()->addChild(panel);
     app.loading.erreurPanel = panel;
-    app.tween(panel, 0.3).alpha(1).y(app.H() / 2).onComplete([&app, onTap] {
+    app.enterPanel(panel, app.H() / 2, [&app, onTap] {
         app.loading.stageTapId = app.platform().stage->onStage(PointerEventType::Tap, [&app, onTap](const PointerEvent&) {
             app.platform().stage->offStage(app.loading.stageTapId);
             app.loading.stageTapId = 0;
@@ -237,19 +222,8 @@ void AppTimeline::afficheErreurData()
 void AppTimeline::exitErreurData()
 {
     playSound(QStringLiteral("Close"));
-    if (chrome.fondTrans)
-        tween(chrome.fondTrans, 0.3).alpha(0);
-    DisplayObject* panel = loading.erreurPanel;
-    if (panel)
-        tween(panel, 0.3).alpha(0).y(H() / 2 + panel->height() / 3);
-    slideChromeAway([this] {
-        remove(chrome.fondTrans);
-        remove(menu.fond);
-        remove(chrome.clipQuitte);
-        remove(chrome.bandeau);
-        remove(loading.erreurPanel);
-        gotoScreen(2);
-    });
+    exitPanel(loading.erreurPanel);
+    leaveForMenu({&chrome.fondTrans, &loading.erreurPanel});
 }
 
 void AppTimeline::afficheErreurDataMulti()
@@ -260,54 +234,36 @@ void AppTimeline::afficheErreurDataMulti()
 void AppTimeline::exitErreurDataMulti()
 {
     playSound(QStringLiteral("Close"));
-    DisplayObject* panel = loading.erreurPanel;
-    if (!panel) {
-        gotoScreen(2);
-        return;
-    }
-    tween(panel, 0.3).alpha(0).y(H() / 2 + panel->height() / 3).onComplete([this] {
+    exitPanel(loading.erreurPanel, [this] {
         remove(loading.erreurPanel);
         // The duel had hidden the backdrop; the menu makes a new one.
         remove(menu.fond);
-        gotoScreen(2);
+        gotoScreen(Screen::Menu);
     });
 }
 
-static const QStringList& categoryNames(const AppTimeline& app, int game)
-{
-    switch (game) {
-    case 2: return app.tables.arrayNomFonction;
-    case 3: return app.tables.arrayNomFonction3;
-    case 5: return app.tables.arrayNomPropositions;
-    default: return app.tables.arrayNomClasse;
-    }
-}
-
-void AppTimeline::afficheErreurDataCategories(int game)
+void AppTimeline::afficheErreurDataCategories(int game, bool duel)
 {
     addFondTrans();
-    DisplayObject* panel = showLoadingPanel(*this, QStringLiteral("XMLError2"), [this, game] { exitErreurDataCategories(game); });
-    if (auto* info = qobject_cast<TextField*>(panel->child(QStringLiteral("info"))))
-        info->setText(missingCategoriesText(categoryNames(*this, game), *categoryLists(*this, game).missing));
+    DisplayObject* panel = showLoadingPanel(*this, QStringLiteral("XMLError2"),
+                                            [this, game, duel] { exitErreurDataCategories(game, duel); });
+    if (TextField* info = textPart(panel, QStringLiteral("info")))
+        info->setText(missingCategoriesText(categoryGame(game).names, category(game).missing));
 }
 
-void AppTimeline::exitErreurDataCategories(int game)
+void AppTimeline::exitErreurDataCategories(int game, bool duel)
 {
     if (chrome.fondTrans)
-        tween(chrome.fondTrans, 0.3).alpha(0);
+        tween(chrome.fondTrans, Motion::panel).alpha(0);
     if (!loading.erreurPanel)
         return;
-    tween(loading.erreurPanel, 0.3).alpha(0).onComplete([this, game] {
+    tween(loading.erreurPanel, Motion::panel).alpha(0).onComplete([this, game, duel] {
         remove(chrome.fondTrans);
         remove(loading.erreurPanel);
-        CategoryLists lists = categoryLists(*this, game);
-        *lists.inPlay = loading.load.categoriesAfterDismiss();
-        switch (game) {
-        case 2: tables.nbFonctions = int(lists.inPlay->size()); break;
-        case 3: tables.nbFonctions3 = int(lists.inPlay->size()); break;
-        case 5: tables.nbPropositions = int(lists.inPlay->size()); break;
-        default: break;   // the class games keep the number of classes chosen
-        }
-        handOff(game);
+        CategoryState& state = category(game);
+        state.inPlay = loading.load.categoriesAfterDismiss();
+        if (!categoryGame(game).keepsCountAfterMissing)
+            state.count = int(state.inPlay.size());
+        handOff(categoryHandOff(game, duel));
     });
 }

@@ -2,23 +2,23 @@
 // blocks never react. A framed block is tinted and outlined in the selection colour.
 #include "app/AppTimeline.h"
 
+#include "sentence/Sentence.h"
 #include "sentence/logic/Tokeniser.h"
 
 namespace {
-bool reacts(const AppTimeline& app, DisplayObject* bloc)
+bool reacts(const SentenceView& view, const DisplayObject* bloc)
 {
-    return bloc && !estPonctuation(app.texteDuBloc(bloc));
-}
+    return bloc && !estPonctuation(view.texteDuBloc(bloc));
 }
 
 // A new tint of a holder takes over from one still running.
-static void tintBloc(AppTimeline& app, DisplayObject* bloc, const QColor& colour)
+void tintBloc(AppTimeline& app, DisplayObject* bloc, const QColor& colour)
 {
     app.platform().tweens->kill(bloc);
-    app.tween(bloc, 0.3).tint(colour);
+    app.tween(bloc, Motion::panel).tint(colour);
 }
 
-static void unframe(AppTimeline& app, DisplayObject* bloc)
+void unframe(AppTimeline& app, DisplayObject* bloc)
 {
     bloc->graphics().clear();
     bloc->graphicsChanged();
@@ -26,7 +26,15 @@ static void unframe(AppTimeline& app, DisplayObject* bloc)
     tintBloc(app, bloc, app.settings.couleur);
 }
 
-void AppTimeline::encadre1Bloc(DisplayObject* bloc, const QColor& colour)
+void frameChosen(AppTimeline& app, SentenceView& view, DisplayObject* bloc)
+{
+    encadre1Bloc(app, bloc, app.settings.couleurSelect);
+    bloc->setProperty("select", true);
+    view.blocsEncadres.append(bloc);
+}
+}
+
+void encadre1Bloc(AppTimeline& app, DisplayObject* bloc, const QColor& colour)
 {
     if (!bloc)
         return;
@@ -35,70 +43,77 @@ void AppTimeline::encadre1Bloc(DisplayObject* bloc, const QColor& colour)
     bloc->graphics().lineStyle(3, colour);
     bloc->graphics().drawRect(0, 0, bounds.right(), bounds.bottom());
     bloc->graphicsChanged();
-    tintBloc(*this, bloc, colour);
+    tintBloc(app, bloc, colour);
 }
 
-static void armFraming(AppTimeline& app, int idManip, void (AppTimeline::*handler)(DisplayObject*))
+void armFraming(AppTimeline& app, SentenceView& view, Gesture gesture)
 {
-    app.removeManip();
-    app.sentence.id_manip = idManip;
-    for (const Obj& bloc : app.sentence.arrayBlocs) {
-        if (!reacts(app, bloc))
+    removeGesture(app, view);
+    view.id_manip = gesture;
+    SentenceView* v = &view;
+    for (const Obj& bloc : view.arrayBlocs) {
+        if (!reacts(view, bloc))
             continue;
         bloc->setMouseChildren(false);
-        app.arm(bloc, PointerEventType::Tap, [&app, handler](DisplayObject* b) { (app.*handler)(b); });
+        app.arm(bloc, PointerEventType::Tap, [&app, v, gesture](DisplayObject* b) {
+            if (gesture == Gesture::FrameOne)
+                encadreUniqueBloc(app, *v, b);
+            else
+                encadreBlocs(app, *v, b);
+        });
     }
 }
 
-void AppTimeline::addManipEncadrer1bloc() { armFraming(*this, 11, &AppTimeline::encadreUniqueBloc); }
-void AppTimeline::addManipEncadrerBlocs() { armFraming(*this, 12, &AppTimeline::encadreBlocs); }
-
-void AppTimeline::encadreUniqueBloc(DisplayObject* bloc)
+void encadreUniqueBloc(AppTimeline& app, SentenceView& view, DisplayObject* bloc)
 {
     if (bloc->property("select").toBool()) {
-        unframe(*this, bloc);
-        sentence.blocsEncadres.clear();
+        unframe(app, bloc);
+        view.blocsEncadres.clear();
         return;
     }
-    for (const Obj& framed : sentence.blocsEncadres)
+    for (const Obj& framed : view.blocsEncadres)
         if (framed)
-            unframe(*this, framed);
-    sentence.blocsEncadres.clear();
-    encadre1Bloc(bloc, settings.couleurSelect);
-    bloc->setProperty("select", true);
-    sentence.blocsEncadres.append(bloc);
+            unframe(app, framed);
+    view.blocsEncadres.clear();
+    frameChosen(app, view, bloc);
 }
 
-void AppTimeline::encadreBlocs(DisplayObject* bloc)
+void encadreBlocs(AppTimeline& app, SentenceView& view, DisplayObject* bloc)
 {
-    if (bloc->property("select").toBool()) {
-        unframe(*this, bloc);
-        for (int k = int(sentence.blocsEncadres.size()) - 1; k >= 0; --k)
-            if (sentence.blocsEncadres[k] == bloc) {
-                sentence.blocsEncadres.removeAt(k);
-                break;
-            }
+    if (!bloc->property("select").toBool()) {
+        frameChosen(app, view, bloc);
         return;
     }
-    encadre1Bloc(bloc, settings.couleurSelect);
-    bloc->setProperty("select", true);
-    sentence.blocsEncadres.append(bloc);
+    unframe(app, bloc);
+    const int k = arrayContientClip(view.blocsEncadres, bloc);
+    if (k >= 0)
+        view.blocsEncadres.removeAt(k);
 }
 
-void AppTimeline::removeManip()
+void removeGesture(AppTimeline& app, SentenceView& view)
 {
-    const int id = sentence.id_manip;
-    if (id == 11 || id == 12) {
-        for (const Obj& bloc : sentence.arrayBlocs)
-            if (reacts(*this, bloc))
-                disarm(bloc);       // the pointer cursor stays
-    } else if (id == 41) {
-        for (const Obj& bloc : sentence.arrayBlocs) {
+    switch (view.id_manip) {
+    case Gesture::FrameOne:
+    case Gesture::FrameSeveral:
+        for (const Obj& bloc : view.arrayBlocs)
+            if (reacts(view, bloc))
+                app.disarm(bloc);       // the pointer cursor stays
+        break;
+    case Gesture::Underline:
+        for (const Obj& bloc : view.arrayBlocs) {
             if (!bloc)
                 continue;
-            disarm(bloc);
+            app.disarm(bloc);
             bloc->setButtonMode(false);
         }
+        break;
+    case Gesture::None:
+        break;
     }
-    sentence.id_manip = 0;
+    view.id_manip = Gesture::None;
 }
+
+void AppTimeline::addManipEncadrer1bloc() { armFraming(*this, solo().view, Gesture::FrameOne); }
+void AppTimeline::addManipEncadrerBlocs() { armFraming(*this, solo().view, Gesture::FrameSeveral); }
+void AppTimeline::encadre1Bloc(DisplayObject* bloc, const QColor& colour) { ::encadre1Bloc(*this, bloc, colour); }
+void AppTimeline::removeManip() { removeGesture(*this, solo().view); }

@@ -1,30 +1,31 @@
 // What runs once a game's banks are in.
 #include "app/AppTimeline.h"
 
-void AppTimeline::handOff(int game)
+#include "games/verbs/VerbHunt.h"
+
+void AppTimeline::handOff(HandOff what)
 {
-    switch (game) {
-    case 1:
-        counters.verbes_total = chrome.niveau == 1 ? chrome.nbQuestions : 0;
-        counters.verbes_identifies = 0;
-        counters.verbes_erreurs = 0;
-        addBarreInfos(1);
-        addConsigne1();
-        chrome.numQuestion = 0;
-        setQuestionsExo1();
+    switch (what) {
+    case HandOff::VerbHunt:
+        verbs->startSeries();
         break;
-    case 10:   // the verb duel
-        duel.verbes_total1 = duel.verbes_total2 = chrome.niveau == 1 ? chrome.nbQuestions : 0;
-        duel.verbes_identifies1 = duel.verbes_identifies2 = 0;
-        duel.verbes_erreurs1 = duel.verbes_erreurs2 = 0;
-        gotoScreen(8);
+    case HandOff::VerbDuel:
+        for (Player& player : players) {
+            player.resetCounters();
+            player.verbes_total = chrome.niveau == 1 ? chrome.nbQuestions : 0;
+        }
+        gotoScreen(Screen::VerbDuel);
         break;
-    case 40:   // the class duel
-        gotoScreen(23);
+    case HandOff::ClassDuel:
+        gotoScreen(Screen::ClassDuel);
         break;
-    default:   // games 2 to 5: their questions are not built yet
-        counters = Counters{};
-        chrome.numQuestion = 0;
+    case HandOff::FunctionQuiz:
+    case HandOff::Lab:
+    case HandOff::ClassHunt:
+    case HandOff::ClauseQuiz:
+        // Their questions are not built yet.
+        solo().resetCounters();
+        solo().numQuestion = 0;
         showComingSoon(QStringLiteral("Les phrases sont prêtes : les questions de ce jeu arrivent bientôt."));
         break;
     }

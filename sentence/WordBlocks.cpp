@@ -1,38 +1,30 @@
-// A sentence laid out as word blocks: one holder per token, lines wrapped at 0.9 of the
-// scene width, invisible spacers between words, centred a little below the middle.
+// A sentence laid out as word blocks: one holder per token, lines wrapped inside the layout
+// box, invisible spacers between words, then scaled and placed in the box. The arithmetic is
+// the logic library's; this file makes the display objects.
 #include "app/AppTimeline.h"
 
+#include "sentence/Sentence.h"
 #include "sentence/logic/Tokeniser.h"
+#include "sentence/logic/WordLayout.h"
 
-namespace {
-// Below this size a wrap before closing punctuation is accepted rather than laid out again.
-constexpr double smallestSize = 10;
-
-bool closingPunctuation(const QString& text)
+QString SentenceView::texteDuBloc(const DisplayObject* bloc) const
 {
-    static const QStringList closers = {QStringLiteral(","), QStringLiteral("."), QStringLiteral(":"), QStringLiteral(";"),
-                                        QStringLiteral("!"), QStringLiteral("?"), QStringLiteral("…"), QStringLiteral("»"),
-                                        QStringLiteral("».")};
-    return closers.contains(text);
-}
-
-bool noSpacerBefore(const QString& token)
-{
-    return token == QLatin1String(".") || token == QLatin1String(",") || token == QStringLiteral("…")
-        || token == QLatin1String("-");
-}
+    const int num = bloc ? bloc->property("num").toInt() : -1;
+    if (num < 0 || num >= arrayTextes.size() || !arrayTextes[num])
+        return {};
+    return arrayTextes[num]->text();
 }
 
 QStringList AppTimeline::decoupePhrase(const QString& texte)
 {
     const TokenisedSentence t = ::decoupePhrase(texte);
-    sentence.indicesRemplacables = t.marked;
+    solo().indicesRemplacables = t.marked;
     // Every tokenisation starts the lab's history again, whichever game asks.
-    sentence.arrayHistorique = {t.tokens};
-    sentence.arrayHistoriqueIndices = {t.marked};
-    sentence.arrayHistoriqueTypes = {0};
-    sentence.nbManip = 0;
-    sentence.dejaEncadre = false;
+    labHistory.arrayHistorique = {t.tokens};
+    labHistory.arrayHistoriqueIndices = {t.marked};
+    labHistory.arrayHistoriqueTypes = {0};
+    labHistory.nbManip = 0;
+    labHistory.dejaEncadre = false;
     return t.tokens;
 }
 
@@ -57,99 +49,105 @@ TextField* AppTimeline::creationMot(const QString& text)
     return field;
 }
 
+namespace {
+// Blocks are measured by their advance, not by their field's blank margins, so that "vite,"
+// closes up; a spacer counts its whole field, margins included, as the word gap.
+double advanceOf(AppTimeline& app, const QString& text, double size)
+{
+    TextField probe;
+    app.initChampTexte(&probe);
+    TextFormat format = probe.format();
+    format.size = size;
+    probe.setFormat(format);
+    probe.setText(text);
+    return probe.textWidth();
+}
+
+// The container's local point `local` put at the scene point (x, y), the container turned.
+QPointF originFor(const QPointF& local, double scale, double turn, double x, double y)
+{
+    const QPointF s = local * scale;
+    QPointF turned = s;
+    if (turn > 45)
+        turned = QPointF(-s.y(), s.x());
+    else if (turn < -45)
+        turned = QPointF(s.y(), -s.x());
+    return QPointF(x - turned.x(), y - turned.y());
+}
+}
+
+void layOutSentence(AppTimeline& app, SentenceView& view, const QStringList& tokens, const LayoutBox& box)
+{
+    removeSentence(app, view);
+    LayoutParams params;
+    params.lineLimit = box.lineLimit;
+    params.spacerLimit = box.spacerLimit;
+    params.restartAfterApostrophe = box.restartAfterApostrophe;
+    params.ecranLarge = app.settings.ecranLarge;
+    params.size = app.settings.formatTexte.size;
+    params.spacerExtra = 2 * TextField::gutter;
+    const WordLayout layout = layOutWords(tokens, params, [&app](const QString& text, double size) {
+        return advanceOf(app, text, size);
+    });
+    // Every restart lowers the size for good, for every later sentence of either player.
+    app.settings.formatTexte.size = layout.size;
+
+    auto* container = new DisplayObject(QStringLiteral("clipPhrase"));
+    for (const PlacedBlock& placed : layout.blocks) {
+        auto* holder = new DisplayObject(QStringLiteral("bloc%1").arg(placed.num));
+        holder->setProperty("num", placed.num);
+        holder->setProperty("index", int(view.arrayBlocs.size()));
+        TextField* block = app.creationMot(placed.shown);
+        holder->addChild(block);
+        holder->setXY(placed.x, placed.y);
+        container->addChild(holder);
+        view.arrayBlocs.append(holder);
+        view.arrayTextes.append(block);
+    }
+    for (const PlacedSpacer& placed : layout.spacers) {
+        auto* gap = new DisplayObject(QStringLiteral("espace"));
+        gap->setMouseEnabled(false);
+        TextField* dot = app.creationMot(QStringLiteral("."));
+        dot->setAlpha(0);
+        gap->addChild(dot);
+        gap->setXY(placed.x, placed.y);
+        container->addChild(gap);
+    }
+    view.longueurPhrase = layout.longueurPhrase;
+    view.nombreLignes = layout.nombreLignes;
+
+    const QRectF bounds = container->contentBounds();
+    const BoxPlacement p = placeInBox(bounds.width(), bounds.height(), box);
+    container->setScale(p.scale);
+    container->setRotationDeg(p.turn);
+    const QPointF origin = originFor(bounds.topLeft(), p.scale, p.turn, p.x, p.y);
+    container->setXY(origin.x(), origin.y());
+    app.platform().stage->root()->addChild(container);
+    view.clipPhrase = container;
+}
+
+void removeSentence(AppTimeline& app, SentenceView& view)
+{
+    for (const Obj& bloc : view.arrayBlocs)
+        if (bloc)
+            app.platform().tweens->kill(bloc.data());
+    app.remove(view.clipPhrase);
+    view.arrayBlocs.clear();
+    view.arrayTextes.clear();
+    view.blocsEncadres.clear();
+}
+
 void AppTimeline::affichePhrase(const QStringList& tokens)
 {
-    const double w = W(), h = H();
-    auto* container = new DisplayObject(QStringLiteral("clipPhrase"));
-    for (;;) {
-        const double s = settings.formatTexte.size;
-        for (DisplayObject* c : container->children())
-            c->destroy();
-        sentence.arrayBlocs.clear();
-        sentence.arrayTextes.clear();
-        sentence.longueurPhrase = 0;
-        sentence.nombreLignes = 0;
-        bool restart = false;
-
-        for (int i = 0; i < tokens.size(); ++i) {
-            const QString& token = tokens[i];
-            QString d = displayedText(token);
-            auto shown = [i](const QString& text) { return i == 0 ? capitaliseFirstLetter(text) : text; };
-            auto* holder = new DisplayObject(QStringLiteral("bloc%1").arg(i));
-            holder->setProperty("num", i);
-            TextField* block = creationMot(shown(d));
-            const bool forcedBreak = token.contains(QLatin1Char('\n'));
-            if (sentence.longueurPhrase + block->width() < 0.9 * w && !forcedBreak) {
-                holder->setX(sentence.longueurPhrase);
-            } else {
-                sentence.nombreLignes += 1;
-                d.remove(QLatin1Char('\n'));
-                block->setText(shown(d));
-                holder->setX(0);
-                sentence.longueurPhrase = 0;
-                const QString before = sentence.arrayTextes.isEmpty() ? QString() : sentence.arrayTextes.last()->text();
-                const bool badBreak = closingPunctuation(block->text()) || before == QStringLiteral("«")
-                    || before == QLatin1String("'");
-                // A forced break cannot move, so it never restarts the layout; nor does the smallest size.
-                if (badBreak && !forcedBreak && s - 1 >= smallestSize) {
-                    settings.formatTexte.size = s - 1;
-                    delete block;
-                    delete holder;
-                    restart = true;
-                    break;
-                }
-            }
-            holder->addChild(block);
-            container->addChild(holder);
-            holder->setProperty("index", int(sentence.arrayBlocs.size()));
-            sentence.arrayBlocs.append(holder);
-            sentence.arrayTextes.append(block);
-            holder->setY(sentence.nombreLignes * 2 * s);
-            sentence.longueurPhrase += block->width();
-
-            const bool last = i + 1 >= tokens.size();
-            const bool spacer = !(!last && noSpacerBefore(tokens[i + 1])) && token != QLatin1String("-")
-                && !d.endsWith(QLatin1Char('\'')) && sentence.longueurPhrase < 0.88 * w;
-            if (spacer) {
-                auto* gap = new DisplayObject(QStringLiteral("espace"));
-                gap->setMouseEnabled(false);
-                TextField* dot = creationMot(QStringLiteral("."));
-                dot->setAlpha(0);
-                gap->addChild(dot);
-                gap->setXY(sentence.longueurPhrase, sentence.nombreLignes * (s + 20));
-                container->addChild(gap);
-                sentence.longueurPhrase += (settings.ecranLarge ? 0.9 : 0.6) * dot->width();
-            }
-        }
-        if (!restart)
-            break;
-    }
-
-    if (container->height() > 0.35 * h)
-        container->setScale(0.35 * h / container->height());
-    // Only a single block wider than a line can overflow; it is shrunk to fit the line.
-    if (container->width() > 0.9 * w)
-        container->setScale(container->scaleX() * 0.9 * w / container->width());
-    container->setXY((w - container->width()) / 2, h / 2 - container->height() / 2 + 60);
-    platform_.stage->root()->addChild(container);
-    sentence.clipPhrase = container;
+    layOutSentence(*this, solo().view, tokens, LayoutBox::fullScreen(W(), H()));
 }
 
 void AppTimeline::removePhrase()
 {
-    for (const Obj& bloc : sentence.arrayBlocs)
-        if (bloc)
-            platform_.tweens->kill(bloc.data());
-    remove(sentence.clipPhrase);
-    sentence.arrayBlocs.clear();
-    sentence.arrayTextes.clear();
-    sentence.blocsEncadres.clear();
+    removeSentence(*this, solo().view);
 }
 
 QString AppTimeline::texteDuBloc(DisplayObject* bloc) const
 {
-    const int num = bloc ? bloc->property("num").toInt() : -1;
-    if (num < 0 || num >= sentence.arrayTextes.size() || !sentence.arrayTextes[num])
-        return {};
-    return sentence.arrayTextes[num]->text();
+    return solo().view.texteDuBloc(bloc);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Drawing pieces shared by the asset builders: the palette, panels with their lilac outline,
+// Drawing pieces shared by the asset builders: panels with their lilac outline,
 // text fields placed by their centre, buttons with a label, round icon buttons and pictures.
 #include <QColor>
 #include <QPointF>
@@ -7,26 +7,12 @@
 #include <QSizeF>
 #include <QString>
 
+#include "app/Look.h"
 #include "platform/TextField.h"
 
 class AssetLibrary;
 class DisplayObject;
 class Graphics;
-
-namespace Palette {
-inline const QColor night{QRgb(0x272946)};       // dimming overlay, wells
-inline const QColor deepPurple{QRgb(0x44367D)};  // panels
-inline const QColor violet{QRgb(0x584698)};      // backdrops, secondary buttons
-inline const QColor lilac{QRgb(0x9E95DA)};       // outlines
-inline const QColor paleLilac{QRgb(0xC3B8E2)};   // secondary text
-inline const QColor green{QRgb(0xC9DB70)};       // right, chosen
-inline const QColor red{QRgb(0xE64540)};         // wrong
-inline const QColor yellow{QRgb(0xF4CC2F)};      // warning, time
-inline const QColor cyan{QRgb(0x9BE4EE)};        // selection, missed answers
-inline const QColor orange{QRgb(0xEFB22F)};
-inline const QColor blue{QRgb(0x79C8F4)};
-inline const QColor white{QRgb(0xFFFFFF)};
-}
 
 // What stands for each game on its menu button and its title band (games 1 to 5).
 struct GameArt {

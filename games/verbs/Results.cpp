@@ -1,122 +1,108 @@
-// The results panel of a one-player series: three counts, a percentage counting up from 0,
-// up to five stars popping in one after the other, quit and replay.
-#include "app/AppTimeline.h"
+#include "games/verbs/Results.h"
 
+#include "app/AppTimeline.h"
+#include "app/Parts.h"
 #include "app/logic/Counters.h"
 #include "games/verbs/logic/Stars.h"
 
-static void setCount(DisplayObject* panel, const char* name, int value)
+void ResultsPanel::openBilan(const QString& assetClass, const QList<int>& counts, std::function<void()> onQuit,
+                             std::function<void()> onReplay)
 {
-    if (auto* t = qobject_cast<TextField*>(panel->child(QString::fromLatin1(name))))
-        t->setText(QString::number(value) + QLatin1Char('.'));
-}
-
-void AppTimeline::openBilan1()
-{
-    remove(results.bilan);
-    results.bilan = make(QStringLiteral("FinExo1"));
-    DisplayObject* panel = results.bilan;
-    playSound(QStringLiteral("Fin"));
-    const double h = (settings.ecranXLarge ? 0.85 : 0.6) * H();
+    app_.remove(bilan);
+    bilan = app_.make(assetClass);
+    DisplayObject* panel = bilan;
+    app_.playSound(QStringLiteral("Fin"));
+    const double h = (app_.settings.ecranXLarge ? 0.85 : 0.6) * app_.H();
     panel->setHeight(h);
     panel->setWidth(h * 863.0 / 452.0);
-    panel->setXY(W() / 2, H() / 2 + h / 3);
-    setShadow(panel, QColor(0x16, 0x17, 0x28), 45);
-    panel->setAlpha(0);
-    setCount(panel, "t01", counters.verbes_total);
-    setCount(panel, "t02", counters.verbes_identifies);
-    setCount(panel, "t03", counters.verbes_erreurs);
+    for (int k = 0; k < counts.size(); ++k)
+        if (TextField* t = textPart(panel, QStringLiteral("t0%1").arg(k + 1)))
+            t->setText(QString::number(counts[k]) + QLatin1Char('.'));
     for (const char* name : {"btQuitter", "btRejouer"})
-        if (DisplayObject* bt = panel->child(QString::fromLatin1(name)))
+        if (DisplayObject* bt = part(panel, QString::fromLatin1(name)))
             bt->setMouseChildren(false);
-    platform_.stage->root()->addChild(panel);
-    tween(panel, 0.3).alpha(1).y((H() + bandHeight()) / 2).onComplete([this] {
-        arm(results.bilan->child(QStringLiteral("btQuitter")), PointerEventType::Tap, [this](DisplayObject*) { closeBilan1(); });
-        arm(results.bilan->child(QStringLiteral("btRejouer")), PointerEventType::Tap, [this](DisplayObject*) { rejouerExo1(); });
+    app_.enterPanel(panel, (app_.H() + app_.bandHeight()) / 2, [this, onQuit, onReplay] {
+        app_.arm(part(bilan, QStringLiteral("btQuitter")), PointerEventType::Tap, [onQuit](DisplayObject*) { onQuit(); });
+        app_.arm(part(bilan, QStringLiteral("btRejouer")), PointerEventType::Tap, [onReplay](DisplayObject*) { onReplay(); });
         afficheEtoileEtScore();
     });
 }
 
-void AppTimeline::afficheEtoileEtScore()
+void ResultsPanel::afficheEtoileEtScore()
 {
-    chrome.score = percentHalfUp(chrome.score, chrome.nbQuestions);
-    DisplayObject* stars = results.bilan ? results.bilan->child(QStringLiteral("fiveStars")) : nullptr;
+    double& score = app_.solo().score;
+    score = percentHalfUp(score, app_.chrome.nbQuestions);
+    DisplayObject* stars = part(bilan, QStringLiteral("fiveStars"));
     for (int k = 1; k <= 5 && stars; ++k)
-        if (DisplayObject* star = stars->child(QStringLiteral("s%1").arg(k))) {
+        if (DisplayObject* star = part(stars, QStringLiteral("s%1").arg(k))) {
             star->setAlpha(0);
             star->setScale(0);
         }
-    const int n = starsForPercent(int(chrome.score));
+    const int n = starsForPercent(int(score));
     for (int k = 1; k <= n && stars; ++k) {
-        DisplayObject* star = stars->child(QStringLiteral("s%1").arg(k));
+        DisplayObject* star = part(stars, QStringLiteral("s%1").arg(k));
         if (!star)
             continue;
         star->setScale(1);
         const double w = star->width(), h = star->height();
         star->setScale(0);
         if (w > 0 && h > 0)
-            tween(star, 0.3).delay(0.3 * k).alpha(1).scaleX(47.0 / w).scaleY(47.0 / h);
+            app_.tween(star, Motion::panel).delay(0.3 * k).alpha(1).scaleX(47.0 / w).scaleY(47.0 / h);
     }
-    results.arrayPoints = {0.0};
+    arrayPoints = {0.0};
     if (n == 0) {
         stopAffichage();
         return;
     }
-    results.tickId = platform_.clock->addTick([this](double) { affichePoints(); });
-    platform_.tweens->toArray(&results.arrayPoints, {chrome.score}, 0.3 * n).ease(Ease::Linear).onComplete([this] {
+    tickId_ = app_.platform().clock->addTick([this](double) { affichePoints(); });
+    app_.platform().tweens->toArray(&arrayPoints, {score}, 0.3 * n).ease(Ease::Linear).onComplete([this] {
         stopAffichage();
     });
 }
 
-void AppTimeline::affichePoints()
+void ResultsPanel::affichePoints()
 {
-    if (results.bilan)
-        if (auto* t = qobject_cast<TextField*>(results.bilan->child(QStringLiteral("scoreT"))))
-            t->setText(QString::number(qRound(results.arrayPoints.value(0))) + QStringLiteral(" %"));
+    if (TextField* t = textPart(bilan, QStringLiteral("scoreT")))
+        t->setText(QString::number(qRound(arrayPoints.value(0))) + QStringLiteral(" %"));
 }
 
-void AppTimeline::stopAffichage()
+void ResultsPanel::stopAffichage()
 {
-    if (results.tickId) {
-        platform_.clock->removeTick(results.tickId);
-        results.tickId = 0;
+    if (tickId_) {
+        app_.platform().clock->removeTick(tickId_);
+        tickId_ = 0;
     }
-    platform_.tweens->kill(&results.arrayPoints);
-    if (results.bilan)
-        if (auto* t = qobject_cast<TextField*>(results.bilan->child(QStringLiteral("scoreT"))))
-            t->setText(QString::number(int(chrome.score)) + QStringLiteral(" %"));
+    app_.platform().tweens->kill(&arrayPoints);
+    if (TextField* t = textPart(bilan, QStringLiteral("scoreT")))
+        t->setText(QString::number(int(app_.solo().score)) + QStringLiteral(" %"));
 }
 
-void AppTimeline::closeBilan1() { closeBilan(5, false); }
-void AppTimeline::rejouerExo1() { closeBilan(5, true); }
-
-// Shared by every one-player game: back to the menu, or to the game's options for a replay.
-void AppTimeline::closeBilan(int optionsScreenForReplay, bool replay)
+void ResultsPanel::closeBilan(Screen next)
 {
-    playSound(replay ? QStringLiteral("Click") : QStringLiteral("Close"));
-    DisplayObject* panel = results.bilan;
+    const bool replay = next != Screen::Menu;
+    app_.playSound(replay ? QStringLiteral("Click") : QStringLiteral("Close"));
+    DisplayObject* panel = bilan;
     if (!panel)
         return;
-    disarm(panel->child(QStringLiteral("btQuitter")));
-    disarm(panel->child(QStringLiteral("btRejouer")));
+    app_.disarm(part(panel, QStringLiteral("btQuitter")));
+    app_.disarm(part(panel, QStringLiteral("btRejouer")));
     // The count-up may still run when the pupil leaves.
-    if (results.tickId)
+    if (tickId_)
         stopAffichage();
-    if (chrome.bandeau)
-        tween(chrome.bandeau, 0.3).y(-chrome.bandeau->height()).alpha(0);
-    if (menu.fond) {
-        if (replay)
-            tween(menu.fond, 0.5).y(-0.65 * menu.fond->height());
-        else
-            tween(menu.fond, 0.3).y(0).alpha(1);
+    if (!replay) {
+        app_.exitPanel(panel);
+        app_.leaveForMenu({&bilan});
+        return;
     }
-    tween(panel, 0.3).alpha(0).y(H() / 2 + panel->height() / 3).onComplete([this, replay, optionsScreenForReplay] {
-        remove(results.bilan);
-        remove(chrome.bandeau);
+    Obj& band = app_.chrome.bandeau;
+    if (band)
+        app_.tween(band, Motion::panel).y(-band->height()).alpha(0);
+    app_.backdropToStrip();
+    app_.exitPanel(panel, [this, next] {
+        app_.remove(bilan);
+        app_.remove(app_.chrome.bandeau);
         // The quit button only faded at the end of the series.
-        remove(chrome.clipQuitte);
-        if (!replay)
-            remove(menu.fond);
-        gotoScreen(replay ? optionsScreenForReplay : 2);
+        app_.remove(app_.chrome.clipQuitte);
+        app_.gotoScreen(next);
     });
 }

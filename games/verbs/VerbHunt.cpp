@@ -1,219 +1,257 @@
-// Game 1, the verb hunt: frame the conjugated verb (level 1) or every conjugated verb
-// (level 2) of each sentence, validate or let the time run out, read the correction.
-#include "app/AppTimeline.h"
+#include "games/verbs/VerbHunt.h"
 
+#include "app/AppTimeline.h"
+#include "app/Parts.h"
+#include "games/verbs/Results.h"
 #include "games/verbs/logic/Judging.h"
+#include "sentence/Sentence.h"
 #include "sentence/logic/Tokeniser.h"
 
-namespace {
-const QColor green(0xC9, 0xDB, 0x70);
-const QColor red(0xE6, 0x45, 0x40);
+// ---- screen 5: questions, delay, level, players -----------------------------------------------
+
+void VerbHunt::setOptions1()
+{
+    app_.armQuit([this] { quitteOptions1(); });
+    app_.options.nbNiveaux = 2;
+    app_.options.nbJoueurs = 1;
+    app_.putDelayBox(false);
+    DisplayObject* panel = app_.options.options;
+    app_.setBoxQuestions(part(panel, QStringLiteral("boxQuestions")), 2);
+    app_.setBoxDelais(app_.options.boxDelai, 1);
+    app_.setBoxNiveau(part(panel, QStringLiteral("boxNiveau")), 1);
+    app_.setBoxJoueurs(part(panel, QStringLiteral("boxJoueurs")), 1);
+    DisplayObject* validate = part(panel, QStringLiteral("btValider"));
+    if (validate)
+        validate->setMouseChildren(false);
+    app_.arm(validate, PointerEventType::Tap, [this](DisplayObject*) { valideOptions1(); });
 }
 
-void AppTimeline::addConsigne1()
+void VerbHunt::quitteOptions1()
 {
-    remove(verbs.consigne);
-    verbs.consigne = make(QStringLiteral("Consigne11"));
-    DisplayObject* banner = verbs.consigne;
-    const double barW = chrome.infos ? chrome.infos->width() : 0.75 * W();
+    app_.quitteOptions();
+}
+
+void VerbHunt::valideOptions1()
+{
+    if (app_.options.nbJoueurs == 2)
+        app_.valideOptionsToDuel(Screen::VerbDuelLoading);
+    else
+        app_.valideOptionsToLoading(Screen::VerbLoading);
+}
+
+// ---- the series -------------------------------------------------------------------------------
+
+void VerbHunt::startSeries()
+{
+    Player& player = app_.solo();
+    player.resetCounters();
+    player.verbes_total = app_.chrome.niveau == 1 ? app_.chrome.nbQuestions : 0;
+    app_.addBarreInfos(1);
+    addConsigne1();
+    player.numQuestion = 0;
+    setQuestionsExo1();
+}
+
+void VerbHunt::addConsigne1()
+{
+    app_.remove(consigne);
+    consigne = app_.make(QStringLiteral("Consigne11"));
+    DisplayObject* banner = consigne;
+    const double barW = app_.chrome.infos ? app_.chrome.infos->width() : 0.75 * app_.W();
     banner->setWidth(0.9 * barW);
     banner->setHeight(0.9 * barW * 122.0 / 771.0);
-    if (chrome.niveau == 2)
+    if (app_.chrome.niveau == 2)
         banner->gotoFrame(2);
-    banner->setXY(W() / 2, 3 * bandHeight());
+    banner->setXY(app_.W() / 2, 3 * app_.bandHeight());
     banner->setAlpha(0);
-    platform_.stage->root()->addChild(banner);
-    tween(banner, 0.3).y(1.85 * bandHeight()).alpha(1);
+    app_.platform().stage->root()->addChild(banner);
+    app_.tween(banner, Motion::panel).y(1.85 * app_.bandHeight()).alpha(1);
 }
 
-void AppTimeline::setQuestionsExo1()
+void VerbHunt::setQuestionsExo1()
 {
-    chrome.numQuestion += 1;
-    majInfos();
-    sentence.blocsEncadres.clear();
-    sentence.texte = loading.arrayExercice.value(chrome.numQuestion);
-    sentence.arraySol = sortedSolutions(sentence.texte);
-    if (chrome.niveau == 2)
-        counters.verbes_total += int(sentence.arraySol.size());
-    sentence.arrayPhrase = decoupePhrase(sentence.texte);
-    affichePhrase(sentence.arrayPhrase);
-    sentence.clipPhrase->setAlpha(0);
-    tween(sentence.clipPhrase, 1).alpha(1);
+    Player& player = app_.solo();
+    player.numQuestion += 1;
+    app_.majInfos();
+    player.view.blocsEncadres.clear();
+    player.texte = app_.loading.arrayExercice.value(player.numQuestion);
+    player.arraySol = sortedSolutions(player.texte);
+    if (app_.chrome.niveau == 2)
+        player.verbes_total += int(player.arraySol.size());
+    player.arrayPhrase = app_.decoupePhrase(player.texte);
+    app_.affichePhrase(player.arrayPhrase);
+    player.view.clipPhrase->setAlpha(0);
+    app_.tween(player.view.clipPhrase, Motion::sentenceFadeIn).alpha(1);
 
-    remove(verbs.btValider);
-    verbs.btValider = make(QStringLiteral("BtValider"));
-    DisplayObject* bt = verbs.btValider;
-    const double bannerH = verbs.consigne ? verbs.consigne->height() : 0.1 * H();
+    app_.remove(btValider);
+    btValider = app_.make(QStringLiteral("BtValider"));
+    DisplayObject* bt = btValider;
+    const double bannerH = consigne ? consigne->height() : 0.1 * app_.H();
     bt->setScale(0.8 * bannerH / bt->height());
-    bt->setXY(W() / 2, H() + bt->height());
+    bt->setXY(app_.W() / 2, app_.H() + bt->height());
     bt->setAlpha(0);
     bt->setMouseChildren(false);
-    setShadow(bt, QColor(0x3B, 0x2F, 0x66), 45);
-    platform_.stage->root()->addChild(bt);
-    tween(bt, 0.5).y(H() - bt->height()).alpha(1).onComplete([this] {
-        if (chrome.niveau == 1)
-            addManipEncadrer1bloc();
-        else
-            addManipEncadrerBlocs();
-        arm(verbs.btValider, PointerEventType::Tap, [this](DisplayObject*) { valideExo1(); });
-        if (chrome.clipQuitte)
-            arm(chrome.clipQuitte->child(QStringLiteral("btQuitte")), PointerEventType::Tap,
-                [this](DisplayObject*) { quitterEnCoursExo1(); });
-        chrome.delaiDepasse = false;
-        setTimer([this] { valideAutoExo1(); });
+    app_.setShadow(bt, Palette::validateShadow, 45);
+    app_.platform().stage->root()->addChild(bt);
+    app_.tween(bt, Motion::menu).y(app_.H() - bt->height()).alpha(1).onComplete([this] {
+        Player& p = app_.solo();
+        armFraming(app_, p.view, app_.chrome.niveau == 1 ? Gesture::FrameOne : Gesture::FrameSeveral);
+        app_.arm(btValider, PointerEventType::Tap, [this](DisplayObject*) { valideExo1(); });
+        app_.armQuit([this] { quitterEnCoursExo1(); });
+        p.delaiDepasse = false;
+        app_.setTimer([this] { valideAutoExo1(); });
     });
 }
 
-void AppTimeline::valideExo1()
+void VerbHunt::valideExo1()
 {
-    stopTimer();
+    app_.stopTimer();
     valideRep1();
 }
 
-void AppTimeline::valideAutoExo1()
+void VerbHunt::valideAutoExo1()
 {
-    fermeFenQuitteSiBesoin();
-    chrome.delaiDepasse = true;
+    app_.fermeFenQuitteSiBesoin();
+    app_.solo().delaiDepasse = true;
     valideRep1();
 }
 
-void AppTimeline::valideRep1()
+void VerbHunt::valideRep1()
 {
+    Player& player = app_.solo();
+    SentenceView& view = player.view;
     // Nothing framed and time left: the question stays open (without a countdown now).
-    if (sentence.blocsEncadres.isEmpty() && !chrome.delaiDepasse)
+    if (view.blocsEncadres.isEmpty() && !player.delaiDepasse)
         return;
-    if (chrome.clipQuitte)
-        disarm(chrome.clipQuitte->child(QStringLiteral("btQuitte")));
-    removeManip();
-    if (verbs.btValider) {
-        disarm(verbs.btValider);
-        tween(verbs.btValider, 0.3).y(H() + verbs.btValider->height()).alpha(0);
+    app_.disarmQuit();
+    removeGesture(app_, view);
+    if (btValider) {
+        app_.disarm(btValider);
+        app_.tween(btValider, Motion::panel).y(app_.H() + btValider->height()).alpha(0);
     }
 
     QStringList answer;
-    for (const Obj& bloc : sentence.blocsEncadres)
-        answer.append(texteDuBloc(bloc));
-    const VerbJudgement j = judgeVerbAnswer(answer, sentence.arraySol, chrome.niveau);
-    chrome.score += j.points;
-    counters.verbes_identifies += j.found;
-    counters.verbes_erreurs += j.errors;
+    for (const Obj& bloc : view.blocsEncadres)
+        answer.append(view.texteDuBloc(bloc));
+    const VerbJudgement j = judgeVerbAnswer(answer, player.arraySol, app_.chrome.niveau);
+    player.score += j.points;
+    player.verbes_identifies += j.found;
+    player.verbes_erreurs += j.errors;
 
+    auto tint = [this](DisplayObject* bloc, const QColor& colour) {
+        app_.platform().tweens->kill(bloc);
+        app_.tween(bloc, Motion::panel).tint(colour);
+    };
     if (j.right) {
-        for (const Obj& bloc : sentence.blocsEncadres)
-            if (bloc) {
-                platform_.tweens->kill(bloc.data());
-                tween(bloc, 0.3).tint(green);
-            }
+        for (const Obj& bloc : view.blocsEncadres)
+            if (bloc)
+                tint(bloc, Palette::green);
     } else {
-        for (const Obj& bloc : sentence.blocsEncadres)
-            if (bloc && !sentence.arraySol.contains(texteDuBloc(bloc))) {
-                platform_.tweens->kill(bloc.data());
-                tween(bloc, 0.3).tint(red);
-            }
+        for (const Obj& bloc : view.blocsEncadres)
+            if (bloc && !player.arraySol.contains(view.texteDuBloc(bloc)))
+                tint(bloc, Palette::red);
         // Every block showing a solution is framed: green when found, in the selection colour when missed.
-        for (const Obj& bloc : sentence.arrayBlocs) {
-            const QString text = texteDuBloc(bloc);
-            if (sentence.arraySol.contains(text))
-                encadre1Bloc(bloc, answer.contains(text) ? green : settings.couleurSelect);
+        for (const Obj& bloc : view.arrayBlocs) {
+            const QString text = view.texteDuBloc(bloc);
+            if (player.arraySol.contains(text))
+                encadre1Bloc(app_, bloc, answer.contains(text) ? Palette::green : app_.settings.couleurSelect);
         }
     }
-    majScore();
+    app_.majScore();
+    showCorrection(j.right);
+}
 
-    remove(verbs.correction);
-    verbs.correction = make(QStringLiteral("Correction1"));
-    DisplayObject* panel = verbs.correction;
-    const double bandW = chrome.bandeau ? chrome.bandeau->width() : W();
+void VerbHunt::showCorrection(bool right)
+{
+    app_.remove(correction);
+    correction = app_.make(QStringLiteral("Correction1"));
+    DisplayObject* panel = correction;
+    const double bandW = app_.chrome.bandeau ? app_.chrome.bandeau->width() : app_.W();
     panel->setWidth(bandW);
     panel->setHeight(bandW * 140.0 / 1024.0);
-    panel->setXY(W() / 2, H() + 0.55 * panel->height());
+    panel->setXY(app_.W() / 2, app_.H() + 0.55 * panel->height());
     panel->setAlpha(0);
-    if (j.right) {
+    if (right) {
         panel->gotoFrame(1);
-        playSound(QStringLiteral("Juste"));
+        app_.playSound(QStringLiteral("Juste"));
     } else {
-        playSound(QStringLiteral("Faux"));
+        app_.playSound(QStringLiteral("Faux"));
         panel->gotoFrame(2);
-        if (DisplayObject* invite = panel->child(QStringLiteral("toucheEcran")))
+        if (DisplayObject* invite = part(panel, QStringLiteral("toucheEcran")))
             invite->setY(-100);
     }
-    platform_.stage->root()->addChild(panel);
-    tween(panel, 0.3).y(H() - 0.55 * panel->height()).alpha(1).onComplete([this] {
-        verbs.stageTapId = platform_.stage->onStage(PointerEventType::Tap, [this](const PointerEvent&) { suiteExo1(); });
+    app_.platform().stage->root()->addChild(panel);
+    app_.tween(panel, Motion::panel).y(app_.H() - 0.55 * panel->height()).alpha(1).onComplete([this] {
+        stageTapId_ = app_.platform().stage->onStage(PointerEventType::Tap, [this](const PointerEvent&) { suiteExo1(); });
     });
 }
 
-void AppTimeline::suiteExo1()
+void VerbHunt::suiteExo1()
 {
-    platform_.stage->offStage(verbs.stageTapId);
-    verbs.stageTapId = 0;
-    if (verbs.correction)
-        tween(verbs.correction, 0.3).y(H() + 0.55 * verbs.correction->height()).alpha(0);
-    if (!sentence.clipPhrase)
+    app_.platform().stage->offStage(stageTapId_);
+    stageTapId_ = 0;
+    if (correction)
+        app_.tween(correction, Motion::panel).y(app_.H() + 0.55 * correction->height()).alpha(0);
+    Obj& clip = app_.solo().view.clipPhrase;
+    if (!clip)
         return;
-    tween(sentence.clipPhrase, 0.3).alpha(0).onComplete([this] {
-        remove(verbs.btValider);
-        removePhrase();
-        remove(verbs.correction);
-        if (chrome.numQuestion < chrome.nbQuestions) {
+    app_.tween(clip, Motion::panel).alpha(0).onComplete([this] {
+        app_.remove(btValider);
+        app_.removePhrase();
+        app_.remove(correction);
+        if (app_.solo().numQuestion < app_.chrome.nbQuestions) {
             setQuestionsExo1();
             return;
         }
-        if (verbs.consigne)
-            tween(verbs.consigne, 0.3).alpha(0);
-        if (chrome.clipQuitte)
-            tween(chrome.clipQuitte, 0.3).alpha(0);
-        if (!chrome.infos) {
+        if (consigne)
+            app_.tween(consigne, Motion::panel).alpha(0);
+        if (app_.chrome.clipQuitte)
+            app_.tween(app_.chrome.clipQuitte, Motion::panel).alpha(0);
+        if (!app_.chrome.infos) {
             openBilan1();
             return;
         }
-        tween(chrome.infos, 0.3).alpha(0).onComplete([this] {
-            remove(verbs.consigne);
-            remove(chrome.infos);
+        app_.tween(app_.chrome.infos, Motion::panel).alpha(0).onComplete([this] {
+            app_.remove(consigne);
+            app_.remove(app_.chrome.infos);
             openBilan1();
         });
     });
 }
 
-void AppTimeline::quitterEnCoursExo1()
+void VerbHunt::quitterEnCoursExo1()
 {
-    playSound(QStringLiteral("Close"));
-    openConfirmQuit();
-    arm(chrome.confirmQuit->child(QStringLiteral("btQuitter")), PointerEventType::Tap, [this](DisplayObject*) { stopExo1(); });
+    app_.playSound(QStringLiteral("Close"));
+    app_.openConfirmQuit();
+    app_.arm(part(app_.chrome.confirmQuit, QStringLiteral("btQuitter")), PointerEventType::Tap,
+             [this](DisplayObject*) { stopExo1(); });
 }
 
-void AppTimeline::stopExo1()
+void VerbHunt::stopExo1()
 {
-    playSound(QStringLiteral("Close"));
-    stopTimer();
-    if (chrome.confirmQuit)
-        disarm(chrome.confirmQuit->child(QStringLiteral("btQuitter")));
-    setCloseConfirmQuit();
-    if (verbs.btValider)
-        disarm(verbs.btValider);
-    if (chrome.clipQuitte)
-        disarm(chrome.clipQuitte->child(QStringLiteral("btQuitte")));
-    removeManip();
-
-    if (verbs.consigne)
-        tween(verbs.consigne, 0.3).alpha(0);
-    if (sentence.clipPhrase)
-        tween(sentence.clipPhrase, 0.3).alpha(0);
-    if (verbs.btValider)
-        tween(verbs.btValider, 0.3).y(H() + verbs.btValider->height() / 2).alpha(0);
-    auto leave = [this] {
-        remove(menu.fond);
-        remove(chrome.clipQuitte);
-        remove(verbs.consigne);
-        removePhrase();
-        remove(verbs.btValider);
-        remove(chrome.bandeau);
-        remove(chrome.infos);
-        gotoScreen(2);
-    };
-    if (!chrome.infos) {
-        slideChromeAway(leave);
-        return;
+    app_.playSound(QStringLiteral("Close"));
+    app_.stopTimer();
+    app_.disarm(part(app_.chrome.confirmQuit, QStringLiteral("btQuitter")));
+    app_.setCloseConfirmQuit();
+    if (btValider) {
+        app_.disarm(btValider);
+        app_.tween(btValider, Motion::panel).y(app_.H() + btValider->height() / 2).alpha(0);
     }
-    slideChromeAway();
-    tween(chrome.infos, 0.3).y(-chrome.infos->height()).alpha(0).onComplete(leave);
+    app_.disarmQuit();
+    removeGesture(app_, app_.solo().view);
+    if (DisplayObject* bar = app_.chrome.infos)
+        app_.tween(bar, Motion::panel).y(-bar->height()).alpha(0);
+    app_.leaveForMenu({&consigne, &app_.solo().view.clipPhrase, &btValider, &app_.chrome.infos});
 }
+
+// ---- the results -------------------------------------------------------------------------------
+
+void VerbHunt::openBilan1()
+{
+    const Player& player = app_.solo();
+    app_.results->openBilan(QStringLiteral("FinExo1"), {player.verbes_total, player.verbes_identifies, player.verbes_erreurs},
+                            [this] { closeBilan1(); }, [this] { rejouerExo1(); });
+}
+
+void VerbHunt::closeBilan1() { app_.results->closeBilan(Screen::Menu); }
+void VerbHunt::rejouerExo1() { app_.results->closeBilan(Screen::VerbOptions); }

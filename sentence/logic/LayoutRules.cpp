@@ -5,6 +5,7 @@
 #include "sentence/logic/EntryRules.h"
 #include "sentence/logic/QuizTokeniser.h"
 #include "sentence/logic/Tokeniser.h"
+#include "sentence/logic/WordLayout.h"
 
 namespace {
 
@@ -14,19 +15,6 @@ QString shownWithoutLineFeed(const QString& token)
     QString shown = displayedText(token);
     shown.remove(QLatin1Char('\n'));
     return shown;
-}
-
-// A line may not begin with these.
-bool startsWithClosingPunctuation(const QString& shown)
-{
-    static const QString closing = QStringLiteral(",.:;!?…»");
-    return !shown.isEmpty() && closing.contains(shown.front());
-}
-
-// Nor end with these.
-bool isOpeningSign(const QString& shown)
-{
-    return shown == QStringLiteral("«") || shown == QStringLiteral("'");
 }
 
 QList<Problem> checkForcedBreaks(const QStringList& tokens)
@@ -41,13 +29,13 @@ QList<Problem> checkForcedBreaks(const QStringList& tokens)
         if (shown.isEmpty() && i + 1 < tokens.size())
             shown = shownWithoutLineFeed(tokens[i + 1]);
         const QString before = i > 0 ? shownWithoutLineFeed(tokens[i - 1]) : QString();
-        if (startsWithClosingPunctuation(shown))
+        if (mayNotStartLine(shown))
             problems.append({ProblemKind::ForcedBreakBadPlace,
                              QStringLiteral("un retour à la ligne forcé tombe juste avant une ponctuation : la "
                                             "nouvelle ligne commencerait par %1. Placez le retour à la ligne après "
                                             "la ponctuation.")
                                  .arg(quoted(shown))});
-        else if (isOpeningSign(before))
+        else if (mayNotEndLine(before))
             problems.append({ProblemKind::ForcedBreakBadPlace,
                              QStringLiteral("un retour à la ligne forcé tombe juste après %1 : la ligne finirait "
                                             "par ce signe. Placez le retour à la ligne avant lui.")

@@ -102,8 +102,8 @@ private slots:
         h->tapAt(5, 700);
         h->wait(0.5);
         QVERIFY(!h->obj(QStringLiteral("erreurPanel")));
-        QCOMPARE(h->app().loading.arrayFonctionExo, (QList<int>{1, 4}));
-        QCOMPARE(h->app().tables.nbFonctions, 2);
+        QCOMPARE(h->app().category(2).inPlay, (QList<int>{1, 4}));
+        QCOMPARE(h->app().category(2).count, 2);
         // Entries trimmed, the comment skipped, the placeholder first.
         const QStringList codEntries = h->app().loading.arrayExerciceParCategorie.value(1);
         QCOMPARE(codEntries.first(), QStringLiteral("rien"));
@@ -171,7 +171,7 @@ private slots:
         for (const QString& path : pending)
             QVERIFY(h->held()->arrive(path, "<contenu><oui>+Le_chat+ dort./12</oui></contenu>"));
         h->wait(0.2);
-        const auto lab = h->app().loading.arrayExerciceLab.value(h->app().loading.arrayFonctionExo3.first());
+        const auto lab = h->app().loading.arrayExerciceLab.value(h->app().category(3).inPlay.first());
         QCOMPARE(lab.size(), 2);
         QCOMPARE(lab[1].sentence, QStringLiteral("+Le_chat+ dort."));
         QCOMPARE(lab[1].code, QStringLiteral("12"));
@@ -185,9 +185,9 @@ private slots:
         VerbSeries series(QStringList(entries) << QStringLiteral("   "), true);
         AppHarness& h = *series.h;
         QCOMPARE(h.app().chrome.nbQuestions, 7);
-        QCOMPARE(h.app().counters.verbes_total, 7);
+        QCOMPARE(h.app().solo().verbes_total, 7);
         QCOMPARE(h.app().loading.arrayExercice, QStringList{"rien"} + entries);
-        QCOMPARE(h.app().sentence.texte, entries.first());
+        QCOMPARE(h.app().solo().texte, entries.first());
     }
 
     // Without test-data mode the bank is shuffled, and the series keeps its chosen length.

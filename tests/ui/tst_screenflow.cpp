@@ -133,7 +133,7 @@ private slots:
         QVERIFY(clip);
         QCOMPARE(clip->frame(), 2);
         h.wait(25);
-        QCOMPARE(h.app().chrome.numQuestion, 1);
+        QCOMPARE(h.app().solo().numQuestion, 1);
         QVERIFY(!h.obj("correction"));
     }
 

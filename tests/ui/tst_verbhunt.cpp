@@ -3,6 +3,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "games/verbs/VerbHunt.h"
 #include "tests/ui/support/AppHarness.h"
 
 namespace {
@@ -35,7 +36,7 @@ struct Game {
         QVERIFY(h->tap(QStringLiteral("options.btValider")));
         h->wait(2.0);
         QCOMPARE(h->screen(), 6);
-        QCOMPARE(app().chrome.numQuestion, 1);
+        QCOMPARE(app().solo().numQuestion, 1);
         h->sounds();
     }
     void press(const QString& path)
@@ -50,8 +51,8 @@ struct Game {
     // Taps the first block showing that text; false when no block shows it.
     bool frame(const QString& text)
     {
-        for (int i = 0; i < app().sentence.arrayBlocs.size(); ++i)
-            if (app().texteDuBloc(app().sentence.arrayBlocs[i]) == text) {
+        for (int i = 0; i < app().solo().view.arrayBlocs.size(); ++i)
+            if (app().texteDuBloc(app().solo().view.arrayBlocs[i]) == text) {
                 h->tap(QStringLiteral("arrayBlocs.%1").arg(i));
                 h->wait(0.35);
                 return true;
@@ -61,9 +62,9 @@ struct Game {
     // The first block that is neither a solution nor punctuation.
     QString someOtherWord()
     {
-        for (const Obj& b : app().sentence.arrayBlocs) {
+        for (const Obj& b : app().solo().view.arrayBlocs) {
             const QString t = app().texteDuBloc(b);
-            if (t.size() > 1 && !app().sentence.arraySol.contains(t))
+            if (t.size() > 1 && !app().solo().arraySol.contains(t))
                 return t;
         }
         return {};
@@ -81,7 +82,7 @@ struct Game {
     QString barScore() { return qobject_cast<TextField*>(h->obj(QStringLiteral("infos.score")))->text(); }
     QColor tintOf(const QString& text)
     {
-        for (const Obj& b : app().sentence.arrayBlocs)
+        for (const Obj& b : app().solo().view.arrayBlocs)
             if (app().texteDuBloc(b) == text)
                 return b->colorTransform().colour();
         return {};
@@ -109,14 +110,14 @@ private slots:
         g.start(1);
         QCOMPARE(g.app().chrome.nbQuestions, 3);   // a short bank makes a shorter series
 
-        QVERIFY(g.frame(g.app().sentence.arraySol.first()));
+        QVERIFY(g.frame(g.app().solo().arraySol.first()));
         g.validate();
         QCOMPARE(g.h->sounds(), QStringList{"Juste"});
         QCOMPARE(g.barScore(), QStringLiteral("100%"));
-        QCOMPARE(g.tintOf(g.app().sentence.arraySol.first()), green);
+        QCOMPARE(g.tintOf(g.app().solo().arraySol.first()), green);
         g.next();
 
-        const QString verb = g.app().sentence.arraySol.first();
+        const QString verb = g.app().solo().arraySol.first();
         const QString other = g.someOtherWord();
         QVERIFY(g.frame(other));
         g.validate();
@@ -127,7 +128,7 @@ private slots:
         QCOMPARE(g.h->obj(QStringLiteral("correction"))->frame(), 2);
         g.next();
 
-        QVERIFY(g.frame(g.app().sentence.arraySol.first()));
+        QVERIFY(g.frame(g.app().solo().arraySol.first()));
         g.validate();
         QCOMPARE(g.h->sounds(), QStringList{"Juste"});
         QCOMPARE(g.barScore(), QStringLiteral("67%"));
@@ -178,7 +179,7 @@ private slots:
         QFETCH(int, errors);
         Game g(oneVerb, threeVerbs);
         g.start(2);
-        QCOMPARE(g.app().counters.verbes_total, 3);
+        QCOMPARE(g.app().solo().verbes_total, 3);
         QStringList verbs = {QStringLiteral("court"), QStringLiteral("saute"), QStringLiteral("crie")};
         if (reversed)
             std::reverse(verbs.begin(), verbs.end());
@@ -188,9 +189,9 @@ private slots:
         for (int i = 0; i < othersFramed; ++i)
             QVERIFY(g.frame(others[i]));
         g.validate();
-        QCOMPARE(g.app().chrome.score, points);
-        QCOMPARE(g.app().counters.verbes_identifies, found);
-        QCOMPARE(g.app().counters.verbes_erreurs, errors);
+        QCOMPARE(g.app().solo().score, points);
+        QCOMPARE(g.app().solo().verbes_identifies, found);
+        QCOMPARE(g.app().solo().verbes_erreurs, errors);
     }
 
     // At level 1 one block at a time is framed: framing another moves the frame there.
@@ -198,12 +199,12 @@ private slots:
     {
         Game g(oneVerb, threeVerbs);
         g.start(1);
-        const QString verb = g.app().sentence.arraySol.first();
+        const QString verb = g.app().solo().arraySol.first();
         const QString other = g.someOtherWord();
         QVERIFY(g.frame(other));
         QVERIFY(g.frame(verb));
-        QCOMPARE(g.app().sentence.blocsEncadres.size(), 1);
-        QCOMPARE(g.app().texteDuBloc(g.app().sentence.blocsEncadres.first()), verb);
+        QCOMPARE(g.app().solo().view.blocsEncadres.size(), 1);
+        QCOMPARE(g.app().texteDuBloc(g.app().solo().view.blocsEncadres.first()), verb);
         QCOMPARE(g.tintOf(other), QColor(Qt::white));
         QCOMPARE(g.tintOf(verb), selection);
         g.validate();
@@ -217,9 +218,9 @@ private slots:
         g.start(2);
         QVERIFY(g.frame(QStringLiteral("court")));
         QVERIFY(g.frame(QStringLiteral("court")));
-        QVERIFY(g.app().sentence.blocsEncadres.isEmpty());
+        QVERIFY(g.app().solo().view.blocsEncadres.isEmpty());
         QVERIFY(g.frame(QStringLiteral(",")));
-        QVERIFY(g.app().sentence.blocsEncadres.isEmpty());
+        QVERIFY(g.app().solo().view.blocsEncadres.isEmpty());
     }
 
     // Running out of time with nothing framed: wrong at both levels; one error at level 1 only.
@@ -242,9 +243,9 @@ private slots:
         QVERIFY(!g.h->obj(QStringLiteral("correction")));
         g.h->wait(3.0);
         QCOMPARE(g.h->sounds(), QStringList{"Faux"});
-        QCOMPARE(g.app().counters.verbes_erreurs, errors);
-        QCOMPARE(g.app().chrome.score, 0.0);
-        for (const QString& verb : g.app().sentence.arraySol)
+        QCOMPARE(g.app().solo().verbes_erreurs, errors);
+        QCOMPARE(g.app().solo().score, 0.0);
+        for (const QString& verb : g.app().solo().arraySol)
             QCOMPARE(g.tintOf(verb), selection);
     }
 
@@ -256,8 +257,8 @@ private slots:
         g.validate();
         g.h->wait(15.0);
         QVERIFY(!g.h->obj(QStringLiteral("correction")));
-        QCOMPARE(g.app().chrome.numQuestion, 1);
-        QVERIFY(g.frame(g.app().sentence.arraySol.first()));
+        QCOMPARE(g.app().solo().numQuestion, 1);
+        QVERIFY(g.frame(g.app().solo().arraySol.first()));
         g.validate();
         QCOMPARE(g.h->sounds(), QStringList{"Juste"});
     }
@@ -296,9 +297,9 @@ private slots:
     {
         Game g(oneVerb, threeVerbs);
         g.start(1);
-        g.app().chrome.score = 10;
+        g.app().solo().score = 10;
         g.app().chrome.nbQuestions = 10;
-        g.app().openBilan1();
+        g.app().verbs->openBilan1();
         g.h->wait(0.25);
         QCOMPARE(g.h->obj(QStringLiteral("bilan.fiveStars.s1"))->alpha(), 0.0);
         g.h->wait(0.1);

@@ -13,21 +13,29 @@ QStringList words(int n, const QString& word = QStringLiteral("mot"))
     return list;
 }
 
-double right(const Obj& bloc) { return bloc->x() + bloc->width(); }
+// Where the ink of a block ends: blocks follow one another by their text's advance, so that
+// nothing of a field's blank margins shows before a comma.
+double advanceEnd(AppTimeline& app, const Obj& bloc)
+{
+    return bloc->x() + app.solo().view.arrayTextes[bloc->property("num").toInt()]->textWidth();
+}
 
-// The first sentence "mot mot ... <tail>" whose layout at the starting size restarts smaller.
+// The first sentence "i... mot mot ... <tail>" whose layout at the starting size restarts
+// smaller. A first word of 1 to 8 letters moves the tail by less than a sign's width, so that
+// some length puts the sign right at a line start.
 QStringList firstRestarting(AppTimeline& app, const QStringList& tail)
 {
     const double start = app.settings.formatTexte.size;
-    for (int n = 1; n < 80; ++n) {
-        const QStringList tokens = words(n) + tail;
-        app.affichePhrase(tokens);
-        app.removePhrase();
-        const bool restarted = app.settings.formatTexte.size < start;
-        app.settings.formatTexte.size = start;
-        if (restarted)
-            return tokens;
-    }
+    for (int n = 1; n < 40; ++n)
+        for (int k = 1; k <= 8; ++k) {
+            const QStringList tokens = QStringList{QString(k, QLatin1Char('i'))} + words(n) + tail;
+            app.affichePhrase(tokens);
+            app.removePhrase();
+            const bool restarted = app.settings.formatTexte.size < start;
+            app.settings.formatTexte.size = start;
+            if (restarted)
+                return tokens;
+        }
     return {};
 }
 }
@@ -35,8 +43,9 @@ QStringList firstRestarting(AppTimeline& app, const QStringList& tail)
 class WordBlocksTest : public QObject {
     Q_OBJECT
 private slots:
-    // Lines wrap before 0.9 of the width; spacers are 0.6 (or 0.9 on wide screens) of a full
-    // stop's width, and none stands before "." or "," nor after an elided word or a hyphen.
+    // Lines wrap before 0.9 of the width; blocks follow by their advance, spacers are 0.6 (or 0.9
+    // on wide screens) of a full stop's field, and none stands before "." or "," nor after an
+    // elided word or a hyphen: "matin," closes up with no gap.
     void wrapAndSpacers_data()
     {
         QTest::addColumn<QSize>("stage");
@@ -56,27 +65,27 @@ private slots:
             "Ce matin, l'oiseau +chante+ dans le grand arbre du jardin et les enfants +écoutent+ sans bruit, "
             "assis sur le vieux banc de bois."));
         app.affichePhrase(tokens);
-        const auto& blocs = app.sentence.arrayBlocs;
+        const auto& blocs = app.solo().view.arrayBlocs;
         QCOMPARE(blocs.size(), tokens.size());
-        QVERIFY(app.sentence.nombreLignes >= 1);
+        QVERIFY(app.solo().view.nombreLignes >= 1);
         TextField* dot = app.creationMot(QStringLiteral("."));
         const double spacer = spacerShare * dot->width();
         delete dot;
         for (int i = 0; i < blocs.size(); ++i) {
-            QVERIFY(right(blocs[i]) < 0.9 * h.app().W());
+            QVERIFY(advanceEnd(app, blocs[i]) < 0.9 * h.app().W());
             if (i == 0 || blocs[i]->x() == 0)
                 continue;
             const QString before = app.texteDuBloc(blocs[i - 1]);
             const QString text = app.texteDuBloc(blocs[i]);
             const bool tight = text == "," || text == "." || before.endsWith('\'');
-            QCOMPARE(blocs[i]->x(), right(blocs[i - 1]) + (tight ? 0.0 : spacer));
+            QCOMPARE(blocs[i]->x(), advanceEnd(app, blocs[i - 1]) + (tight ? 0.0 : spacer));
         }
         // One line lower is two text sizes lower.
         const double s = app.settings.formatTexte.size;
         for (const Obj& b : blocs)
             QCOMPARE(std::fmod(b->y(), 2 * s), 0.0);
         // Centred horizontally, 60 below the middle.
-        const DisplayObject* clip = app.sentence.clipPhrase;
+        const DisplayObject* clip = app.solo().view.clipPhrase;
         QCOMPARE(clip->x(), (app.W() - clip->width()) / 2);
         QCOMPARE(clip->y(), app.H() / 2 - clip->height() / 2 + 60);
     }
@@ -100,10 +109,10 @@ private slots:
         const QStringList tokens = firstRestarting(app, tail);
         QVERIFY2(!tokens.isEmpty(), "no sentence length puts the sign at a line start");
         app.affichePhrase(tokens);
-        QVERIFY(app.settings.formatTexte.size <= start - 1);
-        QCOMPARE(app.sentence.arrayBlocs.size(), tokens.size());
-        for (const Obj& b : app.sentence.arrayBlocs)
-            if (b->x() == 0 && b != app.sentence.arrayBlocs.first())
+        QCOMPARE(app.settings.formatTexte.size, start - 1);
+        QCOMPARE(app.solo().view.arrayBlocs.size(), tokens.size());
+        for (const Obj& b : app.solo().view.arrayBlocs)
+            if (b->x() == 0 && b != app.solo().view.arrayBlocs.first())
                 QVERIFY(app.texteDuBloc(b) != neverLeading);
         const double reduced = app.settings.formatTexte.size;
         app.removePhrase();
@@ -120,14 +129,14 @@ private slots:
         const double start = app.settings.formatTexte.size;
         // Tokens: Il, dort, bien, ",", "\nlongtemps", et, "\n", ",", encore, "."
         app.affichePhrase(app.decoupePhrase(QStringLiteral("Il +dort+ bien, \nlongtemps et \n, encore.")));
-        const auto& blocs = app.sentence.arrayBlocs;
+        const auto& blocs = app.solo().view.arrayBlocs;
         QCOMPARE(blocs.size(), 10);
         QCOMPARE(app.settings.formatTexte.size, start);
-        QCOMPARE(app.sentence.nombreLignes, 2);
+        QCOMPARE(app.solo().view.nombreLignes, 2);
         QCOMPARE(app.texteDuBloc(blocs[4]), QStringLiteral("longtemps"));
         QCOMPARE(blocs[4]->x(), 0.0);
         QVERIFY(blocs[4]->y() > blocs[3]->y());
-        for (const auto& t : app.sentence.arrayTextes)
+        for (const auto& t : app.solo().view.arrayTextes)
             QVERIFY(!t->text().contains('\n'));
     }
 
@@ -137,8 +146,8 @@ private slots:
         AppHarness h;
         AppTimeline& app = h.app();
         app.affichePhrase(words(120, QStringLiteral("longuement")) << QStringLiteral("."));
-        QCOMPARE(app.sentence.arrayBlocs.size(), 121);
-        QVERIFY(qAbs(app.sentence.clipPhrase->height() - 0.35 * app.H()) < 0.5);
+        QCOMPARE(app.solo().view.arrayBlocs.size(), 121);
+        QVERIFY(qAbs(app.solo().view.clipPhrase->height() - 0.35 * app.H()) < 0.5);
     }
 
     // A single word wider than a line is shrunk to the line rather than leave the screen.
@@ -147,9 +156,9 @@ private slots:
         AppHarness h;
         AppTimeline& app = h.app();
         app.affichePhrase({QString(200, QLatin1Char('a')), QStringLiteral("dort"), QStringLiteral(".")});
-        QCOMPARE(app.sentence.arrayBlocs.size(), 3);
-        QVERIFY(app.sentence.clipPhrase->width() <= 0.9 * app.W() + 0.5);
-        QVERIFY(app.sentence.clipPhrase->x() >= 0);
+        QCOMPARE(app.solo().view.arrayBlocs.size(), 3);
+        QVERIFY(app.solo().view.clipPhrase->width() <= 0.9 * app.W() + 0.5);
+        QVERIFY(app.solo().view.clipPhrase->x() >= 0);
     }
 
     // The first block shows its first letter in capitals, whatever the bank wrote.
@@ -158,8 +167,8 @@ private slots:
         AppHarness h;
         AppTimeline& app = h.app();
         app.affichePhrase(app.decoupePhrase(QStringLiteral("élise +a_mangé+.")));
-        QCOMPARE(app.texteDuBloc(app.sentence.arrayBlocs[0]), QStringLiteral("Élise"));
-        QCOMPARE(app.texteDuBloc(app.sentence.arrayBlocs[1]), QStringLiteral("a mangé"));
+        QCOMPARE(app.texteDuBloc(app.solo().view.arrayBlocs[0]), QStringLiteral("Élise"));
+        QCOMPARE(app.texteDuBloc(app.solo().view.arrayBlocs[1]), QStringLiteral("a mangé"));
     }
 };
 

@@ -1,0 +1,79 @@
+// Moves that every screen makes the same way: the quit button armed and disarmed, the
+// backdrop between the menu and the title band, panels entering and leaving, the way back to
+// the menu.
+#include "app/AppTimeline.h"
+
+#include "app/Parts.h"
+
+void AppTimeline::armQuit(std::function<void()> handler)
+{
+    arm(part(chrome.clipQuitte, QStringLiteral("btQuitte")), PointerEventType::Tap,
+        [handler = std::move(handler)](DisplayObject*) { handler(); });
+}
+
+void AppTimeline::disarmQuit()
+{
+    disarm(part(chrome.clipQuitte, QStringLiteral("btQuitte")));
+}
+
+void AppTimeline::backdropToStrip(double seconds)
+{
+    if (menu.fond)
+        tween(menu.fond, seconds).y(-backdropStripRise * menu.fond->height()).alpha(1);
+}
+
+void AppTimeline::backdropHome(double seconds)
+{
+    if (menu.fond)
+        tween(menu.fond, seconds).y(0).alpha(1);
+}
+
+void AppTimeline::leaveForMenu(const QList<Obj*>& owned)
+{
+    for (Obj* obj : owned)
+        if (*obj && obj != &chrome.bandeau && obj != &chrome.clipQuitte && obj != &menu.fond)
+            tween(*obj, Motion::panel).alpha(0);
+    if (chrome.bandeau)
+        tween(chrome.bandeau, Motion::panel).y(-chrome.bandeau->height()).alpha(0);
+    backdropHome();
+    auto done = [this, owned] {
+        for (Obj* obj : owned)
+            remove(*obj);
+        remove(chrome.bandeau);
+        remove(chrome.clipQuitte);
+        remove(menu.fond);
+        gotoScreen(Screen::Menu);
+    };
+    if (chrome.clipQuitte)
+        tween(chrome.clipQuitte, Motion::panel).y(-chrome.clipQuitte->height()).alpha(0).onComplete(done);
+    else
+        done();
+}
+
+double AppTimeline::panelStartY(const DisplayObject* panel) const
+{
+    return H() / 2 + panel->height() / 3;
+}
+
+void AppTimeline::enterPanel(DisplayObject* panel, double targetY, std::function<void()> onInPlace)
+{
+    setShadow(panel, Palette::panelShadow, 45);
+    panel->setXY(W() / 2, panelStartY(panel));
+    panel->setAlpha(0);
+    platform_.stage->root()->addChild(panel);
+    Tween& t = tween(panel, Motion::panel).alpha(1).y(targetY);
+    if (onInPlace)
+        t.onComplete(std::move(onInPlace));
+}
+
+void AppTimeline::exitPanel(DisplayObject* panel, std::function<void()> onGone)
+{
+    if (!panel) {
+        if (onGone)
+            onGone();
+        return;
+    }
+    Tween& t = tween(panel, Motion::panel).alpha(0).y(panelStartY(panel));
+    if (onGone)
+        t.onComplete(std::move(onGone));
+}

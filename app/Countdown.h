@@ -1,0 +1,21 @@
+#pragma once
+// The countdown of a question: a bar that shrinks linearly to nothing over the time allowed,
+// and whose end is the time-out. One per player (the duel runs two at once).
+#include <QPointer>
+#include <functional>
+
+#include "platform/DisplayObject.h"
+
+class Tweens;
+
+struct Countdown {
+    QPointer<DisplayObject> bar;             // the bar it shrinks (an information bar's clipTime)
+    std::function<void()> onTimeOut;
+    bool running = false;
+};
+
+// Sets the bar to full length and shrinks it over `seconds`; then runs onTimeOut.
+void startCountdown(Tweens& tweens, Countdown& countdown, DisplayObject* bar, double seconds,
+                    std::function<void()> onTimeOut);
+// The bar stays at the length it had; the time-out never comes.
+void stopCountdown(Tweens& tweens, Countdown& countdown);

@@ -1,0 +1,79 @@
+#pragma once
+// The one place for the program's colours, shadows and durations, used by the assets and the
+// screens alike.
+#include <QColor>
+
+#include "platform/Filters.h"
+
+namespace Palette {
+inline const QColor night{QRgb(0x272946)};       // dimming overlay, wells
+inline const QColor deepPurple{QRgb(0x44367D)};  // panels
+inline const QColor violet{QRgb(0x584698)};      // backdrops, secondary buttons
+inline const QColor lilac{QRgb(0x9E95DA)};       // outlines, glows
+inline const QColor paleLilac{QRgb(0xC3B8E2)};   // secondary text
+inline const QColor green{QRgb(0xC9DB70)};       // right, chosen
+inline const QColor red{QRgb(0xE64540)};         // wrong
+inline const QColor yellow{QRgb(0xF4CC2F)};      // warning, time
+inline const QColor cyan{QRgb(0x9BE4EE)};        // selection, missed verbs
+inline const QColor orange{QRgb(0xEFB22F)};      // missed group in the quizzes
+inline const QColor blue{QRgb(0x79C8F4)};        // the lab's target group
+inline const QColor white{QRgb(0xFFFFFF)};       // sentence text
+inline const QColor panelShadow{QRgb(0x161728)};
+inline const QColor validateShadow{QRgb(0x3B2F66)};
+inline const QColor menuShadow{QRgb(0x352A5C)};
+}
+
+// How long things take to enter and leave, in seconds.
+namespace Motion {
+constexpr double panel = 0.3;        // panels, banners, buttons, tints: the rule
+constexpr double menu = 0.5;         // the menu's exit, the backdrop, the question's validate button
+constexpr double sentenceFadeIn = 1.0;
+constexpr double dialogClose = 0.5;
+}
+
+// Where the backdrop stands behind the title band: its lower 35 % stays in view.
+constexpr double backdropStripRise = 0.65;
+
+namespace Shadows {
+// A drop shadow of that colour at 0.8, blurred 6 x 6 at distance 5: panels (panelShadow at 45°)
+// and validate buttons (validateShadow at 45°).
+inline FilterParams drop(const QColor& colour, double angle = 45)
+{
+    FilterParams f;
+    f.enabled = true;
+    f.colour = colour;
+    f.alpha = 0.8;
+    f.blurX = f.blurY = 6;
+    f.strength = 1;
+    f.angle = angle;
+    f.distance = 5;
+    return f;
+}
+
+// A main-menu button at rest, and under the pointer (the shadow turns into a glow).
+inline FilterParams menuRest()
+{
+    FilterParams f;
+    f.enabled = true;
+    f.colour = Palette::menuShadow;
+    f.alpha = 1;
+    f.blurX = f.blurY = 8;
+    f.strength = 1;
+    f.angle = 45;
+    f.distance = 10;
+    return f;
+}
+
+inline FilterParams menuGlow()
+{
+    FilterParams f;
+    f.enabled = true;
+    f.colour = Palette::lilac;
+    f.alpha = 1;
+    f.blurX = f.blurY = 20;
+    f.strength = 2;
+    f.angle = 0;
+    f.distance = 0;
+    return f;
+}
+}

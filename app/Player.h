@@ -1,0 +1,26 @@
+#pragma once
+// What one player has of a series: the sentence of the current question, its blocks, the
+// countdown and the counters. A one-player game uses players[0]; the duel both.
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include "app/Countdown.h"
+#include "sentence/SentenceView.h"
+
+struct Player {
+    // the current sentence
+    QString texte;                   // the entry, with its marks
+    QStringList arraySol;            // its solutions, sorted
+    QStringList arrayPhrase;         // its tokens
+    QList<int> indicesRemplacables;  // tokens that held a "+"
+    SentenceView view;
+    Countdown countdown;
+    // the series
+    int numQuestion = 0;
+    double score = 0;
+    bool delaiDepasse = false;
+    int verbes_total = 0, verbes_identifies = 0, verbes_erreurs = 0;
+
+    void resetCounters() { verbes_total = verbes_identifies = verbes_erreurs = 0; }
+};

@@ -1,0 +1,25 @@
+#pragma once
+// The numbered screens of the application's walk. Game N owns the screens from 5 x N: its
+// options, its loading and, for games 1 and 4, the duel's loading and playing screens.
+enum class Screen {
+    None = 0,
+    StartUp = 1,
+    Menu = 2,
+    VerbOptions = 5,
+    VerbLoading = 6,
+    VerbDuelLoading = 7,
+    VerbDuel = 8,
+    FunctionOptions = 10,
+    FunctionLoading = 11,
+    LabOptions = 15,
+    LabLoading = 16,
+    ClassOptions = 20,
+    ClassLoading = 21,
+    ClassDuelLoading = 22,
+    ClassDuel = 23,
+    ClauseOptions = 25,
+    ClauseLoading = 26,
+};
+
+inline Screen optionsScreen(int game) { return Screen(5 * game); }
+inline Screen loadingScreen(int game) { return Screen(5 * game + 1); }

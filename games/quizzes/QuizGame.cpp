@@ -1,0 +1,8 @@
+#include "games/quizzes/QuizGame.h"
+
+#include "app/AppTimeline.h"
+
+void QuizGame::setOptions()
+{
+    app_.setUpCategoryOptions(game_);
+}

@@ -1,0 +1,37 @@
+#pragma once
+// Game 1, the verb hunt: frame the conjugated verb (level 1) or every conjugated verb
+// (level 2) of each sentence, validate or let the time run out, read the correction.
+#include "sentence/SentenceView.h"
+
+class AppTimeline;
+
+class VerbHunt {
+public:
+    explicit VerbHunt(AppTimeline& app) : app_(app) {}
+
+    // screen 5: the options
+    void setOptions1();
+    void quitteOptions1();
+    void valideOptions1();
+    // the series, once the bank is in
+    void startSeries();
+    void addConsigne1();
+    void setQuestionsExo1();
+    void valideExo1();
+    void valideAutoExo1();
+    void valideRep1();
+    void suiteExo1();
+    void quitterEnCoursExo1();
+    void stopExo1();
+    // the results
+    void openBilan1();
+    void closeBilan1();
+    void rejouerExo1();
+
+    Obj consigne, btValider, correction;
+
+private:
+    void showCorrection(bool right);
+    AppTimeline& app_;
+    int stageTapId_ = 0;
+};

@@ -1,0 +1,29 @@
+#pragma once
+// A player's sentence as word blocks: laid out in a box, framed block by block, taken away.
+// Each routine works on the SentenceView it is given, so the duel's two players use the same
+// code on their own views.
+#include <QColor>
+#include <QStringList>
+
+#include "platform/PointerEvent.h"
+#include "sentence/SentenceView.h"
+#include "sentence/logic/LayoutBox.h"
+
+class AppTimeline;
+
+// Replaces what the view held with the blocks of these tokens, laid out in the box, and adds
+// the container to the scene, opaque (the caller fades it in).
+void layOutSentence(AppTimeline& app, SentenceView& view, const QStringList& tokens, const LayoutBox& box);
+// Removes the container and forgets the blocks.
+void removeSentence(AppTimeline& app, SentenceView& view);
+
+// Takes off the gesture in force, then arms framing (FrameOne or FrameSeveral) on every block
+// that is not punctuation.
+void armFraming(AppTimeline& app, SentenceView& view, Gesture gesture);
+// The tap handlers: one block at a time, or several.
+void encadreUniqueBloc(AppTimeline& app, SentenceView& view, DisplayObject* bloc);
+void encadreBlocs(AppTimeline& app, SentenceView& view, DisplayObject* bloc);
+// Frames a block in that colour and tints it to it (the corrections show solutions with it).
+void encadre1Bloc(AppTimeline& app, DisplayObject* bloc, const QColor& colour);
+// Takes the gesture in force off the blocks.
+void removeGesture(AppTimeline& app, SentenceView& view);
