@@ -161,8 +161,8 @@ public:
     int boxChoice(DisplayObject* box) const;
     // shared leave/validate moves of an options screen
     void quitteOptions();
-    void valideOptionsToLoading(Screen loading);
-    void valideOptionsToDuel(Screen loading);        // two players: the chrome leaves too
+    void valideOptionsToLoading(Screen next);
+    void valideOptionsToDuel(Screen next);        // two players: the chrome leaves too
     void setBloque(int chosen, int minimum);         // the cover over validate
     // Set-up of the panels of the category games that carry their own delay box (2, 3 and 5).
     void setUpCategoryOptions(int game);

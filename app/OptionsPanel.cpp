@@ -198,20 +198,20 @@ static void takeChoicesAndRemovePanel(AppTimeline& app)
 
 // Validating: the click, every box and button of the panel stops answering (a press during the
 // panel's exit must change nothing), the panel fades, then the choices are read.
-void AppTimeline::valideOptionsToLoading(Screen loading)
+void AppTimeline::valideOptionsToLoading(Screen next)
 {
     DisplayObject* panel = options.options;
     if (!panel)
         return;
     playSound(QStringLiteral("Click"));
     disarmOptions(*this, panel);
-    tween(panel, Motion::panel).alpha(0).onComplete([this, loading] {
+    tween(panel, Motion::panel).alpha(0).onComplete([this, next] {
         takeChoicesAndRemovePanel(*this);
-        gotoScreen(loading);
+        gotoScreen(next);
     });
 }
 
-void AppTimeline::valideOptionsToDuel(Screen loading)
+void AppTimeline::valideOptionsToDuel(Screen next)
 {
     DisplayObject* panel = options.options;
     if (!panel)
@@ -224,13 +224,13 @@ void AppTimeline::valideOptionsToDuel(Screen loading)
         tween(chrome.clipQuitte, Motion::panel).y(-chrome.clipQuitte->height()).alpha(0);
     if (menu.fond)
         tween(menu.fond, Motion::panel).y(-menu.fond->height());
-    tween(panel, Motion::panel).alpha(0).onComplete([this, loading] {
+    tween(panel, Motion::panel).alpha(0).onComplete([this, next] {
         takeChoicesAndRemovePanel(*this);
         remove(chrome.bandeau);
         remove(chrome.clipQuitte);
         if (menu.fond)
             menu.fond->setAlpha(0);
-        gotoScreen(loading);
+        gotoScreen(next);
     });
 }
 

@@ -2,17 +2,15 @@
 // window), in the automation mode, or runs the bank checker.
 #include <QApplication>
 #include <QDateTime>
-#include <QDesktopServices>
 #include <QInputDevice>
 #include <QScreen>
 #include <QTextStream>
-#include <QUrl>
 #include <cstdio>
 
 #include "app/AppTimeline.h"
 #include "app/Automation.h"
 #include "app/DataFolder.h"
-#include "app/assets/Assets.h"
+#include "app/Services.h"
 #include "app/logic/CommandLine.h"
 #include "platform/StageView.h"
 #include "sentence/logic/BankChecker.h"
@@ -34,19 +32,15 @@ bool machineHasTouchScreen()
     return false;
 }
 
-int checkBanks(int argc, char** argv, const QString& dir)
+// Argument errors, the help, the version and the bank checker answer on the terminal, no window.
+bool answersOnTerminal(const RunOptions& options)
 {
-    QCoreApplication app(argc, argv);
-    QTextStream out(stdout);
-    const QString folder = dir.isEmpty() ? findBesideApplication(QStringLiteral("dataPhrasello")) : dir;
-    return runBankCheck(folder, out);
-}
+    return !options.error.isEmpty() || options.help || options.version || options.checkBanks;
 }
 
-int main(int argc, char** argv)
+int answerOnTerminal(int argc, char** argv, const RunOptions& options)
 {
-    const RunOptions options = parseRunOptions(rawArguments(argc, argv), PHRASELLO_DEFAULT_TEST,
-                                               PHRASELLO_DEFAULT_TEST_DATA_MODE, QStringLiteral(PHRASELLO_DEFAULT_PC));
+    QCoreApplication app(argc, argv);   // the help's usage line names the program as it was started
     if (!options.error.isEmpty()) {
         std::fprintf(stderr, "%s\n%s", qPrintable(options.error), qPrintable(runOptionsHelp()));
         return 2;
@@ -55,14 +49,28 @@ int main(int argc, char** argv)
         std::printf("%s", qPrintable(runOptionsHelp()));
         return 0;
     }
-    if (options.checkBanks)
-        return checkBanks(argc, argv, *options.checkBanks);
+    if (options.version) {
+        std::printf("phrasello %s\n", PHRASELLO_VERSION);
+        return 0;
+    }
+    QTextStream out(stdout);
+    const QString folder =
+        options.checkBanks->isEmpty() ? findBesideApplication(QStringLiteral("dataPhrasello")) : *options.checkBanks;
+    return runBankCheck(folder, out);
+}
+}
+
+int main(int argc, char** argv)
+{
+    const RunOptions options = parseRunOptions(rawArguments(argc, argv), PHRASELLO_DEFAULT_TEST,
+                                               PHRASELLO_DEFAULT_TEST_DATA_MODE, QStringLiteral(PHRASELLO_DEFAULT_PC));
+    if (answersOnTerminal(options))
+        return answerOnTerminal(argc, argv, options);
     if (options.drive && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Phrasello"));
-    Fonts::ensureLoaded();
 
     QSize stageSize(1024, 768);
     if (options.window)
@@ -78,22 +86,19 @@ int main(int argc, char** argv)
     start.stageHeight = stageSize.height();
 
     Platform platform;
-    platform.clock = std::make_unique<Clock>(options.drive ? Clock::Mode::Manual : Clock::Mode::RealTime);
-    platform.tweens = std::make_unique<Tweens>(*platform.clock);
-    platform.stage = std::make_unique<Stage>(stageSize.width(), stageSize.height());
-    const QString assetsDir = findBesideApplication(QStringLiteral("assets"));
-    platform.assets = std::make_unique<AssetLibrary>(assetsDir);
-    registerAllAssets(*platform.assets);
-    platform.sounds = std::make_unique<SoundPlayer>(assetsDir + QStringLiteral("/sounds"), options.drive);
-    platform.files = std::make_unique<DataFolderLoader>(
-        options.dataDir.isEmpty() ? findBesideApplication(QStringLiteral("dataPhrasello")) : options.dataDir);
-    platform.random = std::make_unique<Random>(options.seed.value_or(quint64(QDateTime::currentMSecsSinceEpoch())));
-    platform.openUrl = [](const QString& url) { QDesktopServices::openUrl(QUrl(url)); };
+    buildPlatform(platform, {
+        .stage = stageSize,
+        .manualClock = options.drive,
+        .assetsDir = findBesideApplication(QStringLiteral("assets")),
+        .dataDir = options.dataDir.isEmpty() ? findBesideApplication(QStringLiteral("dataPhrasello")) : options.dataDir,
+        .recordSoundsOnly = options.drive,
+        .openLinksInSystem = true,
+        .seed = options.seed.value_or(quint64(QDateTime::currentMSecsSinceEpoch())),
+    });
 
     AppTimeline timeline(platform, start);
 
     if (options.drive) {
-        platform.closeWindow = [] {};
         timeline.start();
         Automation automation(timeline, platform);
         QTextStream in(stdin), out(stdout);

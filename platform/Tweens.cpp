@@ -1,12 +1,12 @@
 #include "platform/Tweens.h"
 
+#include <QEasingCurve>
 #include <algorithm>
 
 #include "platform/Clock.h"
 #include "platform/DisplayObject.h"
 
 namespace {
-constexpr double backOvershoot = 1.70158;
 // Delays and durations are compared with sums of frame steps: allow for rounding.
 constexpr double timeSlack = 1e-9;
 
@@ -61,22 +61,25 @@ FilterParams filterStart(const FilterParams& current, const FilterParams& target
     from.alpha = 0;
     return from;
 }
+
+QEasingCurve::Type curveOf(Ease ease)
+{
+    switch (ease) {
+    case Ease::Linear: return QEasingCurve::Linear;
+    case Ease::QuadIn: return QEasingCurve::InQuad;
+    case Ease::QuadOut: return QEasingCurve::OutQuad;
+    case Ease::QuadInOut: return QEasingCurve::InOutQuad;
+    case Ease::BackIn: return QEasingCurve::InBack;
+    case Ease::BackOut: return QEasingCurve::OutBack;
+    }
+    return QEasingCurve::Linear;
+}
 }
 
 double applyEase(Ease ease, double t)
 {
-    switch (ease) {
-    case Ease::Linear: return t;
-    case Ease::QuadIn: return t * t;
-    case Ease::QuadOut: return t * (2 - t);
-    case Ease::QuadInOut: return t < 0.5 ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
-    case Ease::BackIn: return t * t * ((backOvershoot + 1) * t - backOvershoot);
-    case Ease::BackOut: {
-        const double u = t - 1;
-        return u * u * ((backOvershoot + 1) * u + backOvershoot) + 1;
-    }
-    }
-    return t;
+    // The back eases overshoot by Qt's default 1.70158, the classic tweening figure.
+    return QEasingCurve(curveOf(ease)).valueForProgress(t);
 }
 
 Tween& Tween::to(Prop prop, double value)

@@ -1,7 +1,68 @@
 #include "app/logic/CommandLine.h"
 
+#include <QCommandLineParser>
 #include <QRegularExpression>
-#include <QSize>
+
+namespace {
+// One description of the options serves both the parsing and the help text.
+struct OptionTable {
+    QCommandLineOption test{QStringLiteral("test"), QStringLiteral("fixed 1024 x 768 scene, whatever the screen")};
+    QCommandLineOption testDataMode{QStringLiteral("test-data-mode"),
+                                    QStringLiteral("the menu offers test-data mode (file order, every sentence)")};
+    QCommandLineOption pc{QStringLiteral("pc"),
+                          QStringLiteral("desktop: mouse, close button (default: from this machine)")};
+    QCommandLineOption tablet{QStringLiteral("tablet"),
+                              QStringLiteral("tablet: touch (default: from this machine)")};
+    QCommandLineOption window{QStringLiteral("window"), QStringLiteral("a window of that size instead of full screen"),
+                              QStringLiteral("WxH")};
+    QCommandLineOption data{QStringLiteral("data"),
+                            QStringLiteral("read the banks (folders 1 to 5) from DIR, not dataPhrasello"),
+                            QStringLiteral("DIR")};
+    QCommandLineOption seed{QStringLiteral("seed"),
+                            QStringLiteral("seed the random generator (same seed, same series)"), QStringLiteral("N")};
+    QCommandLineOption drive{QStringLiteral("drive"),
+                             QStringLiteral("automation: commands on standard input (docs/automation.md)")};
+    QCommandLineOption checkBanks{QStringLiteral("check-banks"),
+                                  QStringLiteral("check the banks of [folder] (default: shipped) and exit")};
+    QCommandLineOption help{QStringList{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("this text")};
+    QCommandLineOption version{QStringList{QStringLiteral("v"), QStringLiteral("version")},
+                               QStringLiteral("the version number")};
+    QCommandLineParser parser;
+
+    OptionTable()
+    {
+        parser.setApplicationDescription(QStringLiteral("Phrasello: French-grammar games for pupils."));
+        parser.addOptions({test, testDataMode, pc, tablet, window, data, seed, drive, checkBanks, help, version});
+        parser.addPositionalArgument(QStringLiteral("folder"),
+                                     QStringLiteral("with --check-banks: the banks folder to check"),
+                                     QStringLiteral("[folder]"));
+    }
+};
+
+// The parser has no options with an optional value: --check-banks is a flag and its folder the
+// argument after it, so --check-banks=DIR is the same request written in one word.
+QStringList withCheckBanksFolderApart(const QStringList& arguments)
+{
+    const QString joined = QStringLiteral("--check-banks=");
+    QStringList apart;
+    for (const QString& arg : arguments) {
+        if (arg.startsWith(joined))
+            apart << QStringLiteral("--check-banks") << arg.mid(joined.size());
+        else
+            apart << arg;
+    }
+    return apart;
+}
+
+std::optional<QSize> parseWindowSize(const QString& text)
+{
+    static const QRegularExpression size(QStringLiteral("^(\\d{2,5})x(\\d{2,5})$"));
+    const QRegularExpressionMatch match = size.match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    return QSize(match.captured(1).toInt(), match.captured(2).toInt());
+}
+}
 
 RunOptions parseRunOptions(const QStringList& arguments, bool defaultTest, bool defaultTestDataMode,
                            const QString& defaultPc)
@@ -15,66 +76,50 @@ RunOptions parseRunOptions(const QStringList& arguments, bool defaultTest, bool 
         options.pc = false;
 
     auto fail = [&](const QString& message) { options.error = message; return options; };
-    for (int i = 1; i < arguments.size(); ++i) {
-        const QString& arg = arguments[i];
-        auto value = [&]() -> std::optional<QString> {
-            if (i + 1 >= arguments.size())
-                return std::nullopt;
-            return arguments[++i];
-        };
-        if (arg == QLatin1String("--test")) {
-            options.test = true;
-        } else if (arg == QLatin1String("--test-data-mode")) {
-            options.modeTestData = true;
-        } else if (arg == QLatin1String("--pc")) {
+    OptionTable table;
+    const QCommandLineParser& parser = table.parser;
+    if (!table.parser.parse(withCheckBanksFolderApart(arguments)))
+        return fail(parser.errorText());
+
+    options.test = options.test || parser.isSet(table.test);
+    options.modeTestData = options.modeTestData || parser.isSet(table.testDataMode);
+    options.drive = parser.isSet(table.drive);
+    options.help = parser.isSet(table.help);
+    options.version = parser.isSet(table.version);
+    // The later of --pc and --tablet wins, so a wrapper's choice can be overridden after it.
+    for (const QString& name : parser.optionNames()) {
+        if (name == QLatin1String("pc"))
             options.pc = true;
-        } else if (arg == QLatin1String("--tablet")) {
+        else if (name == QLatin1String("tablet"))
             options.pc = false;
-        } else if (arg == QLatin1String("--drive")) {
-            options.drive = true;
-        } else if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
-            options.help = true;
-        } else if (arg == QLatin1String("--window")) {
-            const auto v = value();
-            static const QRegularExpression size(QStringLiteral("^(\\d{2,5})x(\\d{2,5})$"));
-            const auto match = v ? size.match(*v) : QRegularExpressionMatch();
-            if (!match.hasMatch())
-                return fail(QStringLiteral("--window expects WIDTHxHEIGHT, for example 1024x768"));
-            options.window = QSize(match.captured(1).toInt(), match.captured(2).toInt());
-        } else if (arg == QLatin1String("--data")) {
-            const auto v = value();
-            if (!v || v->isEmpty())
-                return fail(QStringLiteral("--data expects a folder"));
-            options.dataDir = *v;
-        } else if (arg == QLatin1String("--seed")) {
-            const auto v = value();
-            bool ok = false;
-            const quint64 seed = v ? v->toULongLong(&ok) : 0;
-            if (!ok)
-                return fail(QStringLiteral("--seed expects a whole number"));
-            options.seed = seed;
-        } else if (arg == QLatin1String("--check-banks")) {
-            options.checkBanks = QString();
-            if (i + 1 < arguments.size() && !arguments[i + 1].startsWith(QLatin1String("--")))
-                options.checkBanks = arguments[++i];
-        } else {
-            return fail(QStringLiteral("unknown option: ") + arg);
-        }
     }
+    if (parser.isSet(table.window)) {
+        options.window = parseWindowSize(parser.value(table.window));
+        if (!options.window)
+            return fail(QStringLiteral("--window expects WIDTHxHEIGHT, for example 1024x768"));
+    }
+    if (parser.isSet(table.data)) {
+        options.dataDir = parser.value(table.data);
+        if (options.dataDir.isEmpty())
+            return fail(QStringLiteral("--data expects a folder"));
+    }
+    if (parser.isSet(table.seed)) {
+        bool ok = false;
+        options.seed = parser.value(table.seed).toULongLong(&ok);
+        if (!ok)
+            return fail(QStringLiteral("--seed expects a whole number"));
+    }
+    const QStringList folders = parser.positionalArguments();
+    if (folders.size() > 1)
+        return fail(QStringLiteral("--check-banks checks one folder at a time"));
+    if (!folders.isEmpty() && !parser.isSet(table.checkBanks))
+        return fail(QStringLiteral("a folder is read only with --check-banks: ") + folders.first());
+    if (parser.isSet(table.checkBanks))
+        options.checkBanks = folders.value(0);
     return options;
 }
 
 QString runOptionsHelp()
 {
-    return QStringLiteral(
-        "Usage: phrasello [options]\n"
-        "  --test              fixed 1024 x 768 scene, whatever the screen\n"
-        "  --test-data-mode    the menu offers test-data mode (banks in file order, every sentence asked)\n"
-        "  --pc | --tablet     desktop (mouse, close button) or tablet (touch); default: what this machine is\n"
-        "  --window WxH        a window of that size instead of full screen\n"
-        "  --data DIR          read the sentence banks from DIR (folders 1 to 5) instead of dataPhrasello\n"
-        "  --seed N            seed the random generator (same seed, same series)\n"
-        "  --drive             automation mode: commands on standard input (see docs/automation.md)\n"
-        "  --check-banks [DIR] check the sentence banks of DIR (default: the shipped ones) and exit\n"
-        "  --help              this text\n");
+    return OptionTable().parser.helpText();
 }

@@ -14,10 +14,12 @@ struct RunOptions {
     std::optional<quint64> seed;
     bool drive = false;            // automation mode
     bool help = false;
+    bool version = false;
     std::optional<QString> checkBanks;  // bank checker over that folder ("" = the shipped one)
     QString error;                 // not empty when the arguments are wrong
 };
 
 RunOptions parseRunOptions(const QStringList& arguments, bool defaultTest, bool defaultTestDataMode,
                            const QString& defaultPc);
+// The usage line names the program as it was started once the application object exists.
 QString runOptionsHelp();

@@ -39,6 +39,13 @@ private slots:
         QTest::newRow("window malformed") << QStringList{"phrasello", "--window", "big"};
         QTest::newRow("seed not a number") << QStringList{"phrasello", "--seed", "abc"};
         QTest::newRow("data without folder") << QStringList{"phrasello", "--data"};
+        QTest::newRow("data with an empty folder") << QStringList{"phrasello", "--data="};
+        QTest::newRow("window malformed after =") << QStringList{"phrasello", "--window=big"};
+        QTest::newRow("seed not a number after =") << QStringList{"phrasello", "--seed=7x"};
+        QTest::newRow("a flag given a value") << QStringList{"phrasello", "--test=1"};
+        QTest::newRow("folder without check-banks") << QStringList{"phrasello", "my/banks"};
+        QTest::newRow("two folders to check") << QStringList{"phrasello", "--check-banks", "a", "b"};
+        QTest::newRow("two folders, one after =") << QStringList{"phrasello", "--check-banks=a", "b"};
     }
     void badArgumentsAreReported()
     {
@@ -46,10 +53,86 @@ private slots:
         QVERIFY(!parseRunOptions(args, false, false, "auto").error.isEmpty());
     }
 
+    void checkBanksTakesAnOptionalFolder_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("no folder: the shipped banks") << QStringList{"phrasello", "--check-banks"} << QString();
+        QTest::newRow("folder after the flag") << QStringList{"phrasello", "--check-banks", "d"} << QString("d");
+        QTest::newRow("folder after =") << QStringList{"phrasello", "--check-banks=my/banks"} << QString("my/banks");
+        QTest::newRow("folder before the flag") << QStringList{"phrasello", "d", "--check-banks"} << QString("d");
+        QTest::newRow("other options between")
+            << QStringList{"phrasello", "--check-banks", "--seed", "3", "d"} << QString("d");
+    }
     void checkBanksTakesAnOptionalFolder()
     {
-        QCOMPARE(*parseRunOptions({"phrasello", "--check-banks"}, false, false, "auto").checkBanks, QString());
-        QCOMPARE(*parseRunOptions({"phrasello", "--check-banks", "d"}, false, false, "auto").checkBanks, QString("d"));
+        QFETCH(QStringList, args);
+        QFETCH(QString, folder);
+        const RunOptions o = parseRunOptions(args, false, false, "auto");
+        QVERIFY2(o.error.isEmpty(), qPrintable(o.error));
+        QVERIFY(o.checkBanks.has_value());
+        QCOMPARE(*o.checkBanks, folder);
+    }
+
+    void noCheckBanksWithoutTheFlag()
+    {
+        QVERIFY(!parseRunOptions({"phrasello", "--seed", "3"}, false, false, "auto").checkBanks.has_value());
+    }
+
+    void valuesMayFollowAnEqualsSign()
+    {
+        const RunOptions o =
+            parseRunOptions({"phrasello", "--window=1920x1080", "--seed=7", "--data=/tmp/banks"}, false, false, "auto");
+        QVERIFY2(o.error.isEmpty(), qPrintable(o.error));
+        QCOMPARE(o.window, std::optional<QSize>(QSize(1920, 1080)));
+        QCOMPARE(o.seed, std::optional<quint64>(7));
+        QCOMPARE(o.dataDir, QString("/tmp/banks"));
+    }
+
+    void laterProfileWins_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<bool>("pc");
+        QTest::newRow("pc then tablet") << QStringList{"phrasello", "--pc", "--tablet"} << false;
+        QTest::newRow("tablet then pc") << QStringList{"phrasello", "--tablet", "--seed", "1", "--pc"} << true;
+    }
+    void laterProfileWins()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(bool, pc);
+        QCOMPARE(parseRunOptions(args, false, false, "auto").pc, std::optional<bool>(pc));
+    }
+
+    void helpAndVersionAreAsked_data()
+    {
+        QTest::addColumn<QString>("arg");
+        QTest::addColumn<bool>("help");
+        QTest::addColumn<bool>("version");
+        QTest::newRow("-h") << "-h" << true << false;
+        QTest::newRow("--help") << "--help" << true << false;
+        QTest::newRow("-v") << "-v" << false << true;
+        QTest::newRow("--version") << "--version" << false << true;
+        QTest::newRow("neither") << "--test" << false << false;
+    }
+    void helpAndVersionAreAsked()
+    {
+        QFETCH(QString, arg);
+        QFETCH(bool, help);
+        QFETCH(bool, version);
+        const RunOptions o = parseRunOptions({"phrasello", arg}, false, false, "auto");
+        QVERIFY(o.error.isEmpty());
+        QCOMPARE(o.help, help);
+        QCOMPARE(o.version, version);
+    }
+
+    void helpNamesTheProgramAndEveryOption()
+    {
+        const QString help = runOptionsHelp();
+        QVERIFY2(help.contains("Phrasello: French-grammar games for pupils."), qPrintable(help));
+        QVERIFY2(help.contains("[options] [folder]"), qPrintable(help));
+        for (const char* option : {"--test ", "--test-data-mode", "--pc", "--tablet", "--window <WxH>", "--data <DIR>",
+                                   "--seed <N>", "--drive", "--check-banks", "-h, --help", "-v, --version"})
+            QVERIFY2(help.contains(option), option);
     }
 };
 

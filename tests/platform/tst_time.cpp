@@ -3,6 +3,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 #include <optional>
 
 #include "platform/Clock.h"
@@ -198,6 +199,10 @@ private slots:
         QTest::newRow("quad in-out, second half") << Ease::QuadInOut << 0.75 << 0.875;
         QTest::newRow("back out overshoots above 1") << Ease::BackOut << 0.5 << 1.0876975;
         QTest::newRow("back in dips below 0") << Ease::BackIn << 0.5 << -0.0876975;
+        QTest::newRow("quad out at a quarter") << Ease::QuadOut << 0.25 << 0.4375;
+        QTest::newRow("quad in at three quarters") << Ease::QuadIn << 0.75 << 0.5625;
+        QTest::newRow("back out at a quarter") << Ease::BackOut << 0.25 << 0.8174096875;
+        QTest::newRow("back in at three quarters") << Ease::BackIn << 0.75 << 0.1825903125;
     }
     void easeValuesAtKnownPoints()
     {
@@ -205,6 +210,41 @@ private slots:
         QFETCH(double, t);
         QFETCH(double, value);
         QVERIFY2(qAbs(applyEase(ease, t) - value) < 1e-9, qPrintable(QString::number(applyEase(ease, t), 'g', 10)));
+    }
+
+    void easeEndsExactlyAndOnlyBackEasesLeaveZeroToOne_data()
+    {
+        QTest::addColumn<Ease>("ease");
+        QTest::addColumn<bool>("overshootsAboveOne");
+        QTest::addColumn<bool>("dipsBelowZero");
+        QTest::newRow("quad out") << Ease::QuadOut << false << false;
+        QTest::newRow("linear") << Ease::Linear << false << false;
+        QTest::newRow("back out") << Ease::BackOut << true << false;
+        QTest::newRow("back in") << Ease::BackIn << false << true;
+        QTest::newRow("quad in") << Ease::QuadIn << false << false;
+        QTest::newRow("quad in-out") << Ease::QuadInOut << false << false;
+    }
+    // An object must land exactly on its target, and only the back eases leave [0, 1] on the way.
+    void easeEndsExactlyAndOnlyBackEasesLeaveZeroToOne()
+    {
+        QFETCH(Ease, ease);
+        QFETCH(bool, overshootsAboveOne);
+        QFETCH(bool, dipsBelowZero);
+        QVERIFY(applyEase(ease, 0.0) == 0.0);
+        QVERIFY(applyEase(ease, 1.0) == 1.0);
+        double highest = 0, lowest = 1;
+        bool rising = true;
+        double previous = 0;
+        for (int step = 1; step < 100; ++step) {
+            const double value = applyEase(ease, step / 100.0);
+            highest = std::max(highest, value);
+            lowest = std::min(lowest, value);
+            rising = rising && value >= previous;
+            previous = value;
+        }
+        QCOMPARE(highest > 1, overshootsAboveOne);
+        QCOMPARE(lowest < 0, dipsBelowZero);
+        QCOMPARE(rising, !overshootsAboveOne && !dipsBelowZero);
     }
 
     // --- tweens -----------------------------------------------------------------------

@@ -4,9 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "app/DataFolder.h"
-#include "app/assets/Assets.h"
-#include "platform/TextField.h"
+#include "app/Services.h"
 
 void HeldFileLoader::load(const QString& path, Success onSuccess, Failure onFailure)
 {
@@ -45,25 +43,22 @@ bool HeldFileLoader::fail(const QString& path)
 
 AppHarness::AppHarness(const HarnessOptions& options)
 {
-    Fonts::ensureLoaded();
-    platform_.clock = std::make_unique<Clock>(Clock::Mode::Manual);
-    platform_.tweens = std::make_unique<Tweens>(*platform_.clock);
-    platform_.stage = std::make_unique<Stage>(options.stage.width(), options.stage.height());
-    const QString source = QStringLiteral(PHRASELLO_SOURCE_DIR);
-    platform_.assets = std::make_unique<AssetLibrary>(source + QStringLiteral("/assets"));
-    registerAllAssets(*platform_.assets);
-    platform_.sounds = std::make_unique<SoundPlayer>(source + QStringLiteral("/assets/sounds"), true);
+    std::unique_ptr<HeldFileLoader> held;
     if (options.holdLoads) {
-        auto held = std::make_unique<HeldFileLoader>();
+        held = std::make_unique<HeldFileLoader>();
         held_ = held.get();
-        platform_.files = std::move(held);
-    } else {
-        platform_.files = std::make_unique<DataFolderLoader>(
-            options.dataDir.isEmpty() ? source + QStringLiteral("/dataPhrasello") : options.dataDir);
     }
-    platform_.random = std::make_unique<Random>(options.seed);
-    platform_.openUrl = [](const QString&) {};
-    platform_.closeWindow = [] {};
+    const QString source = QStringLiteral(PHRASELLO_SOURCE_DIR);
+    buildPlatform(platform_, {
+        .stage = options.stage,
+        .manualClock = true,
+        .assetsDir = source + QStringLiteral("/assets"),
+        .dataDir = options.dataDir.isEmpty() ? source + QStringLiteral("/dataPhrasello") : options.dataDir,
+        .recordSoundsOnly = true,
+        .openLinksInSystem = false,
+        .seed = options.seed,
+        .files = std::move(held),
+    });
 
     AppTimeline::StartSettings start;
     start.pc = options.pc;

@@ -1,0 +1,27 @@
+#include "app/Services.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+#include "app/DataFolder.h"
+#include "app/assets/Assets.h"
+#include "platform/TextField.h"
+
+void buildPlatform(Platform& platform, ServiceOptions options)
+{
+    Fonts::ensureLoaded();
+    platform.clock = std::make_unique<Clock>(options.manualClock ? Clock::Mode::Manual : Clock::Mode::RealTime);
+    platform.tweens = std::make_unique<Tweens>(*platform.clock);
+    platform.stage = std::make_unique<Stage>(options.stage.width(), options.stage.height());
+    platform.assets = std::make_unique<AssetLibrary>(options.assetsDir);
+    registerAllAssets(*platform.assets);
+    platform.sounds = std::make_unique<SoundPlayer>(options.assetsDir + QStringLiteral("/sounds"),
+                                                    options.recordSoundsOnly);
+    platform.files = options.files ? std::move(options.files) : std::make_unique<DataFolderLoader>(options.dataDir);
+    platform.random = std::make_unique<Random>(options.seed);
+    if (options.openLinksInSystem)
+        platform.openUrl = [](const QString& url) { QDesktopServices::openUrl(QUrl(url)); };
+    else
+        platform.openUrl = [](const QString&) {};
+    platform.closeWindow = [] {};
+}
