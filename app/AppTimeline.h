@@ -161,9 +161,10 @@ public:
     int boxChoice(DisplayObject* box) const;
     // shared leave/validate moves of an options screen
     void quitteOptions();
-    void valideOptionsToLoading(Screen next);
-    void valideOptionsToDuel(Screen next);        // two players: the chrome leaves too
+    void valideOptions(Screen next, bool duel);     // toward a duel the chrome leaves too
     void setBloque(int chosen, int minimum);         // the cover over validate
+    // The boxes every panel has (questions on 10, delay on no limit), quit and validate armed.
+    void setUpSharedBoxes(std::function<void()> onQuit, std::function<void()> onValidate);
     // Set-up of the panels of the category games that carry their own delay box (2, 3 and 5).
     void setUpCategoryOptions(int game);
 

@@ -35,45 +35,24 @@ constexpr double dialogClose = 0.5;
 constexpr double backdropStripRise = 0.65;
 
 namespace Shadows {
-// A drop shadow of that colour at 0.8, blurred 6 x 6 at distance 5: panels (panelShadow at 45°)
-// and validate buttons (validateShadow at 45°).
-inline FilterParams drop(const QColor& colour, double angle = 45)
+inline FilterParams filter(const QColor& colour, double alpha, double blur, double strength, double angle, double distance)
 {
     FilterParams f;
     f.enabled = true;
     f.colour = colour;
-    f.alpha = 0.8;
-    f.blurX = f.blurY = 6;
-    f.strength = 1;
+    f.alpha = alpha;
+    f.blurX = f.blurY = blur;
+    f.strength = strength;
     f.angle = angle;
-    f.distance = 5;
+    f.distance = distance;
     return f;
 }
+
+// A drop shadow of that colour at 0.8, blurred 6 x 6 at distance 5: panels (panelShadow at 45°)
+// and validate buttons (validateShadow at 45°).
+inline FilterParams drop(const QColor& colour, double angle = 45) { return filter(colour, 0.8, 6, 1, angle, 5); }
 
 // A main-menu button at rest, and under the pointer (the shadow turns into a glow).
-inline FilterParams menuRest()
-{
-    FilterParams f;
-    f.enabled = true;
-    f.colour = Palette::menuShadow;
-    f.alpha = 1;
-    f.blurX = f.blurY = 8;
-    f.strength = 1;
-    f.angle = 45;
-    f.distance = 10;
-    return f;
-}
-
-inline FilterParams menuGlow()
-{
-    FilterParams f;
-    f.enabled = true;
-    f.colour = Palette::lilac;
-    f.alpha = 1;
-    f.blurX = f.blurY = 20;
-    f.strength = 2;
-    f.angle = 0;
-    f.distance = 0;
-    return f;
-}
+inline FilterParams menuRest() { return filter(Palette::menuShadow, 1, 8, 1, 45, 10); }
+inline FilterParams menuGlow() { return filter(Palette::lilac, 1, 20, 2, 0, 0); }
 }

@@ -197,39 +197,31 @@ static void takeChoicesAndRemovePanel(AppTimeline& app)
 }
 
 // Validating: the click, every box and button of the panel stops answering (a press during the
-// panel's exit must change nothing), the panel fades, then the choices are read.
-void AppTimeline::valideOptionsToLoading(Screen next)
+// panel's exit must change nothing), the panel fades, then the choices are read. Toward a duel
+// the title band, the quit button and the backdrop leave too.
+void AppTimeline::valideOptions(Screen next, bool duel)
 {
     DisplayObject* panel = options.options;
     if (!panel)
         return;
     playSound(QStringLiteral("Click"));
     disarmOptions(*this, panel);
-    tween(panel, Motion::panel).alpha(0).onComplete([this, next] {
-        takeChoicesAndRemovePanel(*this);
-        gotoScreen(next);
-    });
-}
-
-void AppTimeline::valideOptionsToDuel(Screen next)
-{
-    DisplayObject* panel = options.options;
-    if (!panel)
-        return;
-    playSound(QStringLiteral("Click"));
-    disarmOptions(*this, panel);
-    if (chrome.bandeau)
-        tween(chrome.bandeau, Motion::panel).y(-chrome.bandeau->height()).alpha(0);
-    if (chrome.clipQuitte)
-        tween(chrome.clipQuitte, Motion::panel).y(-chrome.clipQuitte->height()).alpha(0);
-    if (menu.fond)
-        tween(menu.fond, Motion::panel).y(-menu.fond->height());
-    tween(panel, Motion::panel).alpha(0).onComplete([this, next] {
-        takeChoicesAndRemovePanel(*this);
-        remove(chrome.bandeau);
-        remove(chrome.clipQuitte);
+    if (duel) {
+        if (chrome.bandeau)
+            tween(chrome.bandeau, Motion::panel).y(-chrome.bandeau->height()).alpha(0);
+        if (chrome.clipQuitte)
+            tween(chrome.clipQuitte, Motion::panel).y(-chrome.clipQuitte->height()).alpha(0);
         if (menu.fond)
-            menu.fond->setAlpha(0);
+            tween(menu.fond, Motion::panel).y(-menu.fond->height());
+    }
+    tween(panel, Motion::panel).alpha(0).onComplete([this, next, duel] {
+        takeChoicesAndRemovePanel(*this);
+        if (duel) {
+            remove(chrome.bandeau);
+            remove(chrome.clipQuitte);
+            if (menu.fond)
+                menu.fond->setAlpha(0);
+        }
         gotoScreen(next);
     });
 }
@@ -247,18 +239,23 @@ void AppTimeline::setBloque(int chosen, int minimum)
     tween(cover, Motion::panel).alpha(blocks ? 1 : 0);
 }
 
-void AppTimeline::setUpCategoryOptions(int game)
+void AppTimeline::setUpSharedBoxes(std::function<void()> onQuit, std::function<void()> onValidate)
 {
-    CategoryState& state = category(game);
-    state.count = countChosen(state.selection);
-    armQuit([this] { quitteOptions(); });
+    armQuit(std::move(onQuit));
     options.nbJoueurs = 1;
     DisplayObject* panel = options.options;
     setBoxQuestions(part(panel, QStringLiteral("boxQuestions")), 2);
     setBoxDelais(options.boxDelai, 1);
-    setBloque(state.count, categoryGame(game).minimumChosen);
     DisplayObject* validate = part(panel, QStringLiteral("btValider"));
     if (validate)
         validate->setMouseChildren(false);
-    arm(validate, PointerEventType::Tap, [this, game](DisplayObject*) { valideOptionsToLoading(loadingScreen(game)); });
+    arm(validate, PointerEventType::Tap, [onValidate = std::move(onValidate)](DisplayObject*) { onValidate(); });
+}
+
+void AppTimeline::setUpCategoryOptions(int game)
+{
+    CategoryState& state = category(game);
+    state.count = countChosen(state.selection);
+    setUpSharedBoxes([this] { quitteOptions(); }, [this, game] { valideOptions(loadingScreen(game), false); });
+    setBloque(state.count, categoryGame(game).minimumChosen);
 }

@@ -45,20 +45,22 @@ static void requestVerbBank(AppTimeline& app, void (AppTimeline::*onArrival)(con
         });
 }
 
-// The entries of a verb bank, or none when it does not parse; an empty entry would be a
-// question without a sentence. A short bank makes a shorter series.
-static QStringList verbEntries(AppTimeline& app, const QByteArray& data, bool shuffle)
+// Takes the entries of a verb bank as the series' sentences; false when it does not parse or
+// holds none. An empty entry would be a question without a sentence, and a short bank makes a
+// shorter series.
+static bool takeVerbBank(AppTimeline& app, const QByteArray& data, bool shuffle)
 {
     BankReadResult bank = readBank(data);
     bank.entries.removeAll(QString());
-    if (!bank.ok)
-        return {};
+    if (!bank.ok || bank.entries.isEmpty())
+        return false;
     if (shuffle)
         shuffleList(bank.entries, *app.platform().random);
     else
         app.chrome.nbQuestions = int(bank.entries.size());
     app.chrome.nbQuestions = std::min(app.chrome.nbQuestions, int(bank.entries.size()));
-    return bank.entries;
+    app.loading.arrayExercice = withPlaceholder(bank.entries);
+    return true;
 }
 
 void AppTimeline::loadDataExo1()
@@ -68,12 +70,10 @@ void AppTimeline::loadDataExo1()
 
 void AppTimeline::importData1(const QByteArray& data)
 {
-    const QStringList entries = verbEntries(*this, data, !settings.testData);
-    if (entries.isEmpty()) {
+    if (!takeVerbBank(*this, data, !settings.testData)) {
         erreurData();
         return;
     }
-    loading.arrayExercice = withPlaceholder(entries);
     handOff(HandOff::VerbHunt);
 }
 
@@ -90,12 +90,10 @@ void AppTimeline::loadDataExoMulti()
 // The duel always shuffles: test-data mode does not apply to it.
 void AppTimeline::importDataMulti(const QByteArray& data)
 {
-    const QStringList entries = verbEntries(*this, data, true);
-    if (entries.isEmpty()) {
+    if (!takeVerbBank(*this, data, true)) {
         erreurDataMulti();
         return;
     }
-    loading.arrayExercice = withPlaceholder(entries);
     handOff(HandOff::VerbDuel);
 }
 

@@ -11,19 +11,11 @@
 
 void VerbHunt::setOptions1()
 {
-    app_.armQuit([this] { quitteOptions1(); });
     app_.options.nbNiveaux = 2;
-    app_.options.nbJoueurs = 1;
     app_.putDelayBox(false);
-    DisplayObject* panel = app_.options.options;
-    app_.setBoxQuestions(part(panel, QStringLiteral("boxQuestions")), 2);
-    app_.setBoxDelais(app_.options.boxDelai, 1);
-    app_.setBoxNiveau(part(panel, QStringLiteral("boxNiveau")), 1);
-    app_.setBoxJoueurs(part(panel, QStringLiteral("boxJoueurs")), 1);
-    DisplayObject* validate = part(panel, QStringLiteral("btValider"));
-    if (validate)
-        validate->setMouseChildren(false);
-    app_.arm(validate, PointerEventType::Tap, [this](DisplayObject*) { valideOptions1(); });
+    app_.setUpSharedBoxes([this] { quitteOptions1(); }, [this] { valideOptions1(); });
+    app_.setBoxNiveau(part(app_.options.options, QStringLiteral("boxNiveau")), 1);
+    app_.setBoxJoueurs(part(app_.options.options, QStringLiteral("boxJoueurs")), 1);
 }
 
 void VerbHunt::quitteOptions1()
@@ -33,10 +25,8 @@ void VerbHunt::quitteOptions1()
 
 void VerbHunt::valideOptions1()
 {
-    if (app_.options.nbJoueurs == 2)
-        app_.valideOptionsToDuel(Screen::VerbDuelLoading);
-    else
-        app_.valideOptionsToLoading(Screen::VerbLoading);
+    const bool duel = app_.options.nbJoueurs == 2;
+    app_.valideOptions(duel ? Screen::VerbDuelLoading : Screen::VerbLoading, duel);
 }
 
 // ---- the series -------------------------------------------------------------------------------
