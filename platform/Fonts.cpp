@@ -1,13 +1,16 @@
 // The three interface and reading fonts come from the system's font packages. Their files are
-// looked up in the usual font folders and registered by file, so the drawing does not depend on
-// what the font configuration of the machine prefers.
+// looked up in the usual font folders and registered as faces of a foundry of our own, so the
+// drawing does not depend on what the font configuration of the machine prefers.
 #include <QCoreApplication>
 #include <QDirIterator>
+#include <QFile>
 #include <QFontDatabase>
 #include <QHash>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QStringList>
+#include <QtEndian>
+#include <cstring>
 
 #include "platform/TextField.h"
 
@@ -65,32 +68,86 @@ QStringList filesOf(const EmbeddedFont& font, const QStringList& folders)
     return files;
 }
 
+// The vendor our copies of the files declare. A family is often installed more than once under
+// one name (OpenDyslexic comes as .otf and as .woff of another build, both "OpenDyslexic Bold",
+// and the italics share the family too); as a foundry of their own, our copies are the only
+// faces a request for "<family> [PHRS]" can find.
+constexpr char ownFoundry[] = "PHRS";
+
+// The font's bytes with the vendor of its OS/2 table set to ours; empty when they are not one
+// OpenType or TrueType font with an OS/2 table. Readers do not check table checksums.
+QByteArray withOwnVendor(QByteArray data)
+{
+    constexpr int directoryStart = 12, recordSize = 16, vendorOffset = 58;
+    if (data.size() < directoryStart)
+        return {};
+    const auto* bytes = reinterpret_cast<const uchar*>(data.constData());
+    const quint32 version = qFromBigEndian<quint32>(bytes);
+    if (version != 0x00010000 && version != 0x4F54544F /* OTTO */ && version != 0x74727565 /* true */)
+        return {};
+    const int tableCount = qFromBigEndian<quint16>(bytes + 4);
+    if (data.size() < directoryStart + recordSize * tableCount)
+        return {};
+    for (int i = 0; i < tableCount; ++i) {
+        const uchar* record = bytes + directoryStart + recordSize * i;
+        if (std::memcmp(record, "OS/2", 4) != 0)
+            continue;
+        const quint64 offset = qFromBigEndian<quint32>(record + 8);
+        const quint64 length = qFromBigEndian<quint32>(record + 12);
+        if (length < vendorOffset + 4 || offset + length > quint64(data.size()))
+            return {};
+        std::memcpy(data.data() + offset + vendorOffset, ownFoundry, 4);
+        return data;
+    }
+    return {};
+}
+
+// Registers our copy of the file; the family it declares, or empty when it is unreadable.
+QString registerOwnCopy(const QString& file)
+{
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray data = withOwnVendor(in.readAll());
+    if (data.isEmpty())
+        return {};
+    return QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFontFromData(data)).value(0);
+}
+
+struct LoadedFont {
+    QString family;    // what the face is called
+    QString request;   // what a QFont asks for to get exactly that face
+};
+
 struct LoadedFonts {
-    QHash<QString, QString> familyOf;   // asset name -> family to draw with
-    QString fallback;
+    QHash<QString, LoadedFont> byName;   // asset name or family -> the font to draw with
+    LoadedFont fallback;
 };
 
 LoadedFonts load()
 {
     LoadedFonts loaded;
-    loaded.fallback = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    const QString fallback = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    loaded.fallback = {fallback, fallback};
     const QStringList folders = fontFolders();
     for (const EmbeddedFont& font : embeddedFonts()) {
         QString family;
         for (const QString& file : filesOf(font, folders)) {
-            const int id = QFontDatabase::addApplicationFont(file);
-            if (id >= 0 && family.isEmpty())
-                family = QFontDatabase::applicationFontFamilies(id).value(0);
+            const QString declared = registerOwnCopy(file);
+            if (family.isEmpty())
+                family = declared;
         }
-        if (family.isEmpty() && QFontDatabase::hasFamily(font.family))
-            family = font.family;
-        if (family.isEmpty()) {
+        LoadedFont entry = loaded.fallback;
+        if (!family.isEmpty()) {
+            entry = {family, QStringLiteral("%1 [%2]").arg(family, QLatin1String(ownFoundry))};
+        } else if (QFontDatabase::hasFamily(font.family)) {
+            entry = {font.family, font.family};
+        } else {
             qWarning("Font %s not found (it comes with the package %s); texts use %s instead.",
-                     qPrintable(font.family), qPrintable(font.package), qPrintable(loaded.fallback));
-            family = loaded.fallback;
+                     qPrintable(font.family), qPrintable(font.package), qPrintable(fallback));
         }
-        loaded.familyOf.insert(font.assetName, family);
-        loaded.familyOf.insert(font.family, family);
+        loaded.byName.insert(font.assetName, entry);
+        loaded.byName.insert(font.family, entry);
     }
     return loaded;
 }
@@ -109,7 +166,13 @@ void ensureLoaded() { fonts(); }
 QString family(const QString& assetName)
 {
     const LoadedFonts& loaded = fonts();
-    return loaded.familyOf.value(assetName, loaded.fallback);
+    return loaded.byName.value(assetName, loaded.fallback).family;
+}
+
+QFont font(const QString& assetName)
+{
+    const LoadedFonts& loaded = fonts();
+    return QFont(loaded.byName.value(assetName, loaded.fallback).request);
 }
 
 }

@@ -61,7 +61,7 @@ double TextField::textHeight() const { return textHeight_; }
 // Sizes in pixels, whole ones, and no hinting: the same advances on every screen and every run.
 QFont TextField::qfont() const
 {
-    QFont font(Fonts::family(format_.font));
+    QFont font = Fonts::font(format_.font);
     font.setPixelSize(std::max(1, qRound(format_.size)));
     font.setBold(format_.bold);
     font.setHintingPreference(QFont::PreferNoHinting);

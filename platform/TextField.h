@@ -56,6 +56,9 @@ private:
 namespace Fonts {
 // Registers the three embedded fonts; a missing one gets one warning and a fallback.
 void ensureLoaded();
-// The family to draw an asset font name with (Dosis, OpenDys, Andika).
+// The family an asset font name is drawn in (Dosis, OpenDys, Andika).
 QString family(const QString& assetName);
+// The font to draw it with: the registered upright regular and bold files of that family and no
+// other file the system has under the same name.
+QFont font(const QString& assetName);
 }
