@@ -16,9 +16,18 @@ AppTimeline::AppTimeline(Platform& platform, const StartSettings& start, QObject
     clauseQuiz = std::make_unique<QuizGame>(*this, 5);
     lab = std::make_unique<LabGame>(*this);
     classes = std::make_unique<ClassHunt>(*this);
+    const std::initializer_list<CategoryGameController*> controllers = {functionQuiz.get(), lab.get(), classes.get(),
+                                                                        clauseQuiz.get()};
+    for (CategoryGameController* controller : controllers)
+        categoryControllers_[controller->game()] = controller;
 }
 
 AppTimeline::~AppTimeline() = default;
+
+CategoryGameController& AppTimeline::categoryController(int game)
+{
+    return *categoryControllers_.value(game, functionQuiz.get());
+}
 
 void AppTimeline::start()
 {

@@ -28,9 +28,10 @@ class ResultsPanel;
 class QuizGame;
 class LabGame;
 class ClassHunt;
+class CategoryGameController;
 
-// What runs once a game's banks are in.
-enum class HandOff { VerbHunt, VerbDuel, FunctionQuiz, Lab, ClassHunt, ClassDuel, ClauseQuiz };
+// What runs once the verb bank is in (the category games start their own series).
+enum class HandOff { VerbHunt, VerbDuel };
 
 class AppTimeline : public QObject {
     Q_OBJECT
@@ -120,6 +121,7 @@ public:
     std::unique_ptr<QuizGame> functionQuiz, clauseQuiz;
     std::unique_ptr<LabGame> lab;
     std::unique_ptr<ClassHunt> classes;
+    CategoryGameController& categoryController(int game);   // game 2 to 5
 
     // ---- the automation mode's view of the state ------------------------------------------------------
     // Objects held in fields, by field name, and lists of objects.
@@ -236,6 +238,7 @@ public:
 
     // ===== placeholders for what later work brings (app/Placeholder.cpp) =====
     void showComingSoon(const QString& message);
+    void showQuestionsComingSoon();                    // a category game's banks are in
 
     // ===== helpers =====
     DisplayObject* make(const QString& assetClass);   // from the asset library
@@ -250,5 +253,6 @@ private:
     void setUpSettingsAndTables(const StartSettings& start);
     Platform& platform_;
     StartSettings start_;
+    QMap<int, CategoryGameController*> categoryControllers_;   // by game number
     Screen screen_ = Screen::None;
 };

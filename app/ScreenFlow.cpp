@@ -1,9 +1,7 @@
 // The walk over numbered screens: each screen's entry script, run once on arrival.
 #include "app/AppTimeline.h"
 
-#include "games/classes/ClassHunt.h"
-#include "games/lab/LabGame.h"
-#include "games/quizzes/QuizGame.h"
+#include "app/CategoryGameController.h"
 #include "games/verbs/VerbHunt.h"
 
 namespace {
@@ -13,6 +11,12 @@ void addOptionsScreen(AppTimeline& app, int game)
     app.addTitreExo(game);
     app.addBtQuitteExo();
     app.addOptions(game);
+}
+
+void enterCategoryOptions(AppTimeline& app, int game)
+{
+    addOptionsScreen(app, game);
+    app.categoryController(game).setOptions();
 }
 }
 
@@ -42,20 +46,19 @@ void AppTimeline::gotoScreen(Screen screen)
     case Screen::VerbLoading: loadDataExo1(); break;
     case Screen::VerbDuelLoading: loadDataExoMulti(); break;
     case Screen::VerbDuel: showComingSoon(QStringLiteral("Le duel de la chasse aux verbes arrive bientôt.")); break;
-    case Screen::FunctionOptions: addOptionsScreen(*this, 2); functionQuiz->setOptions(); break;
+    case Screen::FunctionOptions: enterCategoryOptions(*this, 2); break;
     case Screen::FunctionLoading: loadCategoryBanks(2, false); break;
-    case Screen::LabOptions: addOptionsScreen(*this, 3); lab->setOptions3(); break;
+    case Screen::LabOptions: enterCategoryOptions(*this, 3); break;
     case Screen::LabLoading: loadCategoryBanks(3, false); break;
     case Screen::ClassOptions:
         // As after a verb duel, the backdrop is made opaque again on the way back from a class duel.
         backdropToStrip();
-        addOptionsScreen(*this, 4);
-        classes->setOptions4();
+        enterCategoryOptions(*this, 4);
         break;
     case Screen::ClassLoading: loadCategoryBanks(4, false); break;
     case Screen::ClassDuelLoading: loadCategoryBanks(4, true); break;
     case Screen::ClassDuel: showComingSoon(QStringLiteral("Le duel de la chasse aux classes arrive bientôt.")); break;
-    case Screen::ClauseOptions: addOptionsScreen(*this, 5); clauseQuiz->setOptions(); break;
+    case Screen::ClauseOptions: enterCategoryOptions(*this, 5); break;
     case Screen::ClauseLoading: loadCategoryBanks(5, false); break;
     case Screen::None:
         break;

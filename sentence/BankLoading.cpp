@@ -5,20 +5,9 @@
 
 #include <algorithm>
 
+#include "app/CategoryGameController.h"
 #include "app/Parts.h"
 #include "sentence/logic/Shuffle.h"
-
-namespace {
-HandOff categoryHandOff(int game, bool duel)
-{
-    switch (game) {
-    case 2: return HandOff::FunctionQuiz;
-    case 3: return HandOff::Lab;
-    case 5: return HandOff::ClauseQuiz;
-    default: return duel ? HandOff::ClassDuel : HandOff::ClassHunt;
-    }
-}
-}
 
 QString AppTimeline::loaderPath(int game, int category) const
 {
@@ -182,7 +171,7 @@ void AppTimeline::checkLoadingExo(int game, bool duel)
             afficheErreurData();
         return;
     case BankLoad::Outcome::Complete:
-        handOff(categoryHandOff(game, duel));
+        categoryController(game).startSeries(duel);
         return;
     case BankLoad::Outcome::Partial:
         afficheErreurDataCategories(game, duel);
@@ -262,6 +251,6 @@ void AppTimeline::exitErreurDataCategories(int game, bool duel)
         state.inPlay = loading.load.categoriesAfterDismiss();
         if (!categoryGame(game).keepsCountAfterMissing)
             state.count = int(state.inPlay.size());
-        handOff(categoryHandOff(game, duel));
+        categoryController(game).startSeries(duel);
     });
 }

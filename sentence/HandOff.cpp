@@ -1,4 +1,4 @@
-// What runs once a game's banks are in.
+// What runs once the verb bank is in.
 #include "app/AppTimeline.h"
 
 #include "games/verbs/VerbHunt.h"
@@ -15,18 +15,6 @@ void AppTimeline::handOff(HandOff what)
             player.verbes_total = chrome.niveau == 1 ? chrome.nbQuestions : 0;
         }
         gotoScreen(Screen::VerbDuel);
-        break;
-    case HandOff::ClassDuel:
-        gotoScreen(Screen::ClassDuel);
-        break;
-    case HandOff::FunctionQuiz:
-    case HandOff::Lab:
-    case HandOff::ClassHunt:
-    case HandOff::ClauseQuiz:
-        // Their questions are not built yet.
-        solo().resetCounters();
-        solo().numQuestion = 0;
-        showComingSoon(QStringLiteral("Les phrases sont prêtes : les questions de ce jeu arrivent bientôt."));
         break;
     }
 }

@@ -19,3 +19,11 @@ void ClassHunt::valideOptions4()
     const bool duel = app_.options.nbJoueurs == 2;
     app_.valideOptions(duel ? Screen::ClassDuelLoading : Screen::ClassLoading, duel);
 }
+
+void ClassHunt::startSeries(bool duel)
+{
+    if (duel)
+        app_.gotoScreen(Screen::ClassDuel);
+    else
+        app_.showQuestionsComingSoon();
+}

@@ -2,7 +2,12 @@
 
 #include "app/AppTimeline.h"
 
-void LabGame::setOptions3()
+void LabGame::setOptions()
 {
     app_.setUpCategoryOptions(3);
+}
+
+void LabGame::startSeries(bool)
+{
+    app_.showQuestionsComingSoon();
 }

@@ -6,3 +6,8 @@ void QuizGame::setOptions()
 {
     app_.setUpCategoryOptions(game_);
 }
+
+void QuizGame::startSeries(bool)
+{
+    app_.showQuestionsComingSoon();
+}

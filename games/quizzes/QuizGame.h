@@ -1,15 +1,18 @@
 #pragma once
 // Games 2 and 5, the function quiz and the clause quiz: one game over two category tables.
+#include "app/CategoryGameController.h"
+
 class AppTimeline;
 
-class QuizGame {
+class QuizGame : public CategoryGameController {
 public:
     QuizGame(AppTimeline& app, int game) : app_(app), game_(game) {}
-    int game() const { return game_; }
+    int game() const override { return game_; }
 
-    // Screens 10 and 25: setOptions2 / setOptions5. The category checkboxes come with the
-    // questions; the shared boxes work now.
-    void setOptions();
+    // Screens 10 and 25. The category checkboxes come with the questions; the shared boxes
+    // work now.
+    void setOptions() override;
+    void startSeries(bool duel) override;
 
 private:
     AppTimeline& app_;
