@@ -2,10 +2,25 @@
 // What the application asks of a game whose questions are drawn from chosen categories: its
 // options panel set up, and its series started once the banks are in. A new category game is
 // one of these and one row of the category table.
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QVariantMap>
+
+class DisplayObject;
+
 class CategoryGameController {
 public:
     virtual ~CategoryGameController() = default;
     virtual int game() const = 0;
     virtual void setOptions() = 0;              // setOptions2 .. setOptions5
     virtual void startSeries(bool duel) = 0;    // the hand-off once the banks are in
+
+    // What the automation mode shows of the game: its objects and lists of objects by field
+    // name, and its fields' values.
+    using NamedObjects = QList<QPair<QString, DisplayObject*>>;
+    using NamedLists = QList<QPair<QString, QList<DisplayObject*>>>;
+    virtual void addNamedObjects(NamedObjects& objects) const { Q_UNUSED(objects) }
+    virtual void addNamedLists(NamedLists& lists) const { Q_UNUSED(lists) }
+    virtual void addFields(QVariantMap& fields) const { Q_UNUSED(fields) }
 };

@@ -4,6 +4,7 @@
 
 #include <QVariantList>
 
+#include "app/CategoryGameController.h"
 #include "games/verbs/Results.h"
 #include "games/verbs/VerbHunt.h"
 
@@ -50,7 +51,7 @@ void addPlayerFields(QVariantMap& f, const Player& player, const QString& suffix
 
 QList<QPair<QString, DisplayObject*>> AppTimeline::namedObjects() const
 {
-    return {
+    CategoryGameController::NamedObjects objects = {
         {QStringLiteral("fond"), menu.fond}, {QStringLiteral("menuTop"), menu.menuTop}, {QStringLiteral("menu"), menu.menu},
         {QStringLiteral("options"), options.options}, {QStringLiteral("boxDelai"), options.boxDelai},
         {QStringLiteral("bandeau"), chrome.bandeau}, {QStringLiteral("clipQuitte"), chrome.clipQuitte},
@@ -61,6 +62,9 @@ QList<QPair<QString, DisplayObject*>> AppTimeline::namedObjects() const
         {QStringLiteral("bilan"), results->bilan}, {QStringLiteral("comingSoon"), placeholder.panel},
         {QStringLiteral("clipPhrase1"), players[0].view.clipPhrase}, {QStringLiteral("clipPhrase2"), players[1].view.clipPhrase},
     };
+    for (const CategoryGameController* controller : categoryControllers_)
+        controller->addNamedObjects(objects);
+    return objects;
 }
 
 // The one player's lists first, so that a block is named after them.
@@ -78,6 +82,8 @@ QList<QPair<QString, QList<DisplayObject*>>> AppTimeline::namedLists() const
         lists.append({QStringLiteral("arrayTextes") + n, plain(view.arrayTextes)});
         lists.append({QStringLiteral("blocsEncadres") + n, plain(view.blocsEncadres)});
     }
+    for (const CategoryGameController* controller : categoryControllers_)
+        controller->addNamedLists(lists);
     return lists;
 }
 
@@ -129,5 +135,7 @@ QVariantMap AppTimeline::fieldValues() const
     addPlayerFields(f, players[1], QStringLiteral("2"));
     f[QStringLiteral("nbManip")] = labHistory.nbManip;
     f[QStringLiteral("arrayPoints")] = QVariantList{results->arrayPoints.value(0)};
+    for (const CategoryGameController* controller : categoryControllers_)
+        controller->addFields(f);
     return f;
 }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "app/CheckBoxes.h"
 #include "app/Parts.h"
 
 namespace {
@@ -52,32 +53,16 @@ void AppTimeline::initCaseCocheModeTest()
     box->setMouseChildren(false);
     box->setButtonMode(true);
     TextField* val = textPart(box, QStringLiteral("val"));
-    DisplayObject* mark = part(box, QStringLiteral("coche"));
-    DisplayObject* square = part(box, QStringLiteral("fond"));
-    const QColor green = Palette::green;
+    // Switching the mode off hides the tick at once; the green that switching on gave stays.
     if (!settings.testData) {
         if (val)
             val->setText(QStringLiteral("Mode test désactivé..."));
-        if (mark) {
-            platform_.tweens->kill(mark);
-            mark->setAlpha(0);
-            mark->setScale(0);
-        }
+        hideTickAtOnce(*this, box);
         box->setProperty("select", false);
     } else {
-        if (val) {
+        if (val)
             val->setText(QStringLiteral("Mode test activé !"));
-            tween(val, Motion::panel).tint(green);
-        }
-        if (square)
-            tween(square, Motion::panel).tint(green);
-        if (mark) {
-            mark->setScale(1);
-            const double w = mark->width(), h = mark->height();
-            mark->setScale(0);
-            if (w > 0 && h > 0)
-                tween(mark, Motion::panel).scaleX(24.7 / w).scaleY(20.0 / h).alpha(1);
-        }
+        showChosen(*this, box);
         box->setProperty("select", true);
     }
     arm(box, PointerEventType::Tap, [this](DisplayObject*) { changeModeTest(); });

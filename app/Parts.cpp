@@ -61,6 +61,10 @@ const QList<ScreenParts>& screenParts()
         };
         for (int n : {2, 3, 5})
             list.append({QStringLiteral("Options%1").arg(n), questions + ownDelay + validate + cover});
+        list += quizScreenParts();
+        list += classScreenParts();
+        list += labScreenParts();
+        list += duelScreenParts();
         return list;
     }();
     return parts;

@@ -16,6 +16,11 @@ struct ScreenParts {
 
 // Every asset class the screens look into, with the paths they use.
 const QList<ScreenParts>& screenParts();
+// Each game's own share of that list, kept beside its code.
+QList<ScreenParts> quizScreenParts();
+QList<ScreenParts> classScreenParts();
+QList<ScreenParts> labScreenParts();
+QList<ScreenParts> duelScreenParts();
 
 // The child at that path, or null with one warning per asset class and path.
 DisplayObject* part(const DisplayObject* parent, const QString& path);

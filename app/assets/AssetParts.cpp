@@ -169,4 +169,20 @@ DisplayObject* roundIconButton(AssetLibrary& lib, const QString& name, const QSt
     return button;
 }
 
+DisplayObject* checkBox(AssetLibrary& lib, const QString& name, const QString& label, double width, double textSize)
+{
+    constexpr double side = 32;
+    auto* box = new DisplayObject(name);
+    box->setMouseChildren(false);
+    DisplayObject* square = decoration(panel(QRectF(-side / 2, -side / 2, side, side), Palette::white));
+    square->setName(QStringLiteral("fond"));
+    box->addChild(square);
+    box->addChild(decoration(picture(lib, QStringLiteral("check"), {24.7, 20}, {0, 0}, QStringLiteral("coche"))));
+    const double labelLeft = side / 2 + 10, labelWidth = std::max(0.0, width - side - 10);
+    box->addChild(decoration(line(label, format(textSize, Palette::white, true, Qt::AlignLeft), labelWidth,
+                                  {labelLeft + labelWidth / 2, 0}, QStringLiteral("val"))));
+    addHitArea(box, QRectF(-side / 2 - 4, -side / 2 - 4, width + 8, side + 8));
+    return box;
+}
+
 }

@@ -83,6 +83,12 @@ DisplayObject* textButton(const QString& name, const QString& text, const QSizeF
                           double textSize);
 DisplayObject* iconTextButton(AssetLibrary& lib, const QString& name, const QString& text, const QString& icon,
                               const QSizeF& size, const ButtonStyle& style, double textSize);
+// A category check box named `name`, its origin at the centre of its square: the square `fond`
+// (white, the code tints it), the tick `coche` over it and the label `val` on its right, `width`
+// wide in all. It takes taps as a whole.
+DisplayObject* checkBox(AssetLibrary& lib, const QString& name, const QString& label, double width,
+                        double textSize = 22);
+
 // A round deep-purple button with a white glyph in its middle (about, more apps, close).
 DisplayObject* roundIconButton(AssetLibrary& lib, const QString& name, const QString& icon, double diameter);
 

@@ -7,4 +7,8 @@ void registerAllAssets(AssetLibrary& lib)
     registerOptionsAssets(lib);
     registerLoadingAssets(lib);
     registerVerbHuntAssets(lib);
+    registerQuizAssets(lib);
+    registerClassAssets(lib);
+    registerLabAssets(lib);
+    registerDuelAssets(lib);
 }

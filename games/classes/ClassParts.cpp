@@ -1,0 +1,7 @@
+// The named children this game's screens reach for in its assets.
+#include "app/Parts.h"
+
+QList<ScreenParts> classScreenParts()
+{
+    return {};
+}
