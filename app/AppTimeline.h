@@ -205,6 +205,11 @@ public:
     // The reverse: it sinks back while fading out, then onGone runs.
     void exitPanel(DisplayObject* panel, std::function<void()> onGone = {});
     double panelStartY(const DisplayObject* panel) const;
+    // Quitting a question: "Close" and the confirmation dialog, whose quit button runs `stop`;
+    // the first steps of every stop handler (the countdown stopped, the dialog closed, the quit
+    // button disarmed).
+    void askToQuit(std::function<void()> stop);
+    void confirmStop();
 
     // ===== loading (sentence/BankLoading.cpp) =====
     void loadDataExo1();

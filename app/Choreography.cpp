@@ -77,3 +77,20 @@ void AppTimeline::exitPanel(DisplayObject* panel, std::function<void()> onGone)
     if (onGone)
         t.onComplete(std::move(onGone));
 }
+
+void AppTimeline::askToQuit(std::function<void()> stop)
+{
+    playSound(QStringLiteral("Close"));
+    openConfirmQuit();
+    arm(part(chrome.confirmQuit, QStringLiteral("btQuitter")), PointerEventType::Tap,
+        [stop = std::move(stop)](DisplayObject*) { stop(); });
+}
+
+void AppTimeline::confirmStop()
+{
+    playSound(QStringLiteral("Close"));
+    stopTimer();
+    disarm(part(chrome.confirmQuit, QStringLiteral("btQuitter")));
+    setCloseConfirmQuit();
+    disarmQuit();
+}

@@ -79,5 +79,10 @@ for size in 1024x768 1920x1080; do
       echo quit; } | drive "$size" "$work/verbs"
     { verbs 1; printf 'tap clipQuitte.btQuitte\nwait 0.5\nshot %s/confirm-quit%s.png\nquit\n' "$out" "$s"; } \
         | drive "$size" "$work/verbs"
+
+    # Each game's own screens: tools/screenshots.d/<game>.sh, run with the helpers above.
+    for part in tools/screenshots.d/*.sh; do
+        [ -e "$part" ] && source "$part"
+    done
 done
 ls "$out"

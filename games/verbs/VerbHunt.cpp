@@ -211,23 +211,16 @@ void VerbHunt::suiteExo1()
 
 void VerbHunt::quitterEnCoursExo1()
 {
-    app_.playSound(QStringLiteral("Close"));
-    app_.openConfirmQuit();
-    app_.arm(part(app_.chrome.confirmQuit, QStringLiteral("btQuitter")), PointerEventType::Tap,
-             [this](DisplayObject*) { stopExo1(); });
+    app_.askToQuit([this] { stopExo1(); });
 }
 
 void VerbHunt::stopExo1()
 {
-    app_.playSound(QStringLiteral("Close"));
-    app_.stopTimer();
-    app_.disarm(part(app_.chrome.confirmQuit, QStringLiteral("btQuitter")));
-    app_.setCloseConfirmQuit();
+    app_.confirmStop();
     if (btValider) {
         app_.disarm(btValider);
         app_.tween(btValider, Motion::panel).y(app_.H() + btValider->height() / 2).alpha(0);
     }
-    app_.disarmQuit();
     removeGesture(app_, app_.solo().view);
     if (DisplayObject* bar = app_.chrome.infos)
         app_.tween(bar, Motion::panel).y(-bar->height()).alpha(0);
