@@ -1,5 +1,6 @@
 #include "app/AppTimeline.h"
 
+#include "app/About.h"
 #include "app/logic/DisplayProfile.h"
 #include "games/classes/ClassHunt.h"
 #include "games/lab/LabGame.h"
@@ -10,6 +11,7 @@
 AppTimeline::AppTimeline(Platform& platform, const StartSettings& start, QObject* parent)
     : QObject(parent), platform_(platform), start_(start)
 {
+    about = std::make_unique<AboutScreens>(*this);
     verbs = std::make_unique<VerbHunt>(*this);
     results = std::make_unique<ResultsPanel>(*this);
     functionQuiz = std::make_unique<QuizGame>(*this, 2);

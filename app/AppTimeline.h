@@ -23,6 +23,7 @@
 #include "sentence/logic/BankLoad.h"
 #include "sentence/logic/BankReader.h"
 
+class AboutScreens;
 class VerbHunt;
 class ResultsPanel;
 class QuizGame;
@@ -114,6 +115,9 @@ public:
         Obj panel;
         int stageTapId = 0;
     } placeholder;
+
+    // ---- the about box and the catalogue, over the menu --------------------------------------------------
+    std::unique_ptr<AboutScreens> about;
 
     // ---- the games ------------------------------------------------------------------------------------
     std::unique_ptr<VerbHunt> verbs;

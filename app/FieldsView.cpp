@@ -4,6 +4,7 @@
 
 #include <QVariantList>
 
+#include "app/About.h"
 #include "app/CategoryGameController.h"
 #include "games/verbs/Results.h"
 #include "games/verbs/VerbHunt.h"
@@ -61,6 +62,8 @@ QList<QPair<QString, DisplayObject*>> AppTimeline::namedObjects() const
         {QStringLiteral("btValider"), verbs->btValider}, {QStringLiteral("correction"), verbs->correction},
         {QStringLiteral("bilan"), results->bilan}, {QStringLiteral("comingSoon"), placeholder.panel},
         {QStringLiteral("clipPhrase1"), players[0].view.clipPhrase}, {QStringLiteral("clipPhrase2"), players[1].view.clipPhrase},
+        {QStringLiteral("about"), about->about}, {QStringLiteral("fondAllAps"), about->fondAllAps},
+        {QStringLiteral("allApps"), about->allApps}, {QStringLiteral("detail"), about->detail},
     };
     for (const CategoryGameController* controller : categoryControllers_)
         controller->addNamedObjects(objects);

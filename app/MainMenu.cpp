@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "app/About.h"
 #include "app/CheckBoxes.h"
 #include "app/Parts.h"
 
@@ -157,15 +158,12 @@ void AppTimeline::goExo(DisplayObject* bt)
     });
 }
 
-// The about box and the catalogue of apps are not built yet: their buttons answer with a note.
 void AppTimeline::openAbout()
 {
-    playSound(QStringLiteral("Click"));
-    showComingSoon(QStringLiteral("À propos de Phrasello : bientôt ici."));
+    about->openAbout();
 }
 
 void AppTimeline::openAllApps()
 {
-    playSound(QStringLiteral("Click"));
-    showComingSoon(QStringLiteral("Les autres applications : bientôt ici."));
+    about->openAllApps();
 }

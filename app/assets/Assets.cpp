@@ -7,6 +7,7 @@ void registerAllAssets(AssetLibrary& lib)
     registerOptionsAssets(lib);
     registerLoadingAssets(lib);
     registerVerbHuntAssets(lib);
+    registerAboutAssets(lib);
     registerQuizAssets(lib);
     registerClassAssets(lib);
     registerLabAssets(lib);

@@ -11,6 +11,7 @@ void registerChromeAssets(AssetLibrary& lib);     // title bands, quit button, i
 void registerOptionsAssets(AssetLibrary& lib);    // options panels and their choice boxes
 void registerLoadingAssets(AssetLibrary& lib);    // the panels shown when banks cannot be read, notes
 void registerVerbHuntAssets(AssetLibrary& lib);   // the verb hunt's question pieces and results panel
+void registerAboutAssets(AssetLibrary& lib);      // the about box, the catalogue, its tiles, card and icons
 void registerQuizAssets(AssetLibrary& lib);       // the two quizzes' bars, banners, answer box, corrections, recaps
 void registerClassAssets(AssetLibrary& lib);      // the word-class hunt's class choice, bar, banner, corrections
 void registerLabAssets(AssetLibrary& lib);        // the gestures lab's tools, lists, choice box, corrections
