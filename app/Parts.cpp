@@ -61,6 +61,21 @@ const QList<ScreenParts>& screenParts()
         };
         for (int n : {2, 3, 5})
             list.append({QStringLiteral("Options%1").arg(n), questions + ownDelay + validate + cover});
+        list.append({QStringLiteral("About"),
+                     {QStringLiteral("version"), QStringLiteral("btQuitter"), QStringLiteral("btMail"), QStringLiteral("btX"),
+                      QStringLiteral("btBS"), QStringLiteral("btVelnorac")}});
+        QStringList tiles{QStringLiteral("btClose")};
+        for (int n = 1; n <= 8; ++n)
+            for (const char* child : {"", ".fond", ".titre", ".icone"})
+                tiles << QStringLiteral("a%1").arg(n) + QString::fromLatin1(child);
+        list.append({QStringLiteral("AllApps"), tiles});
+        list.append({QStringLiteral("AllAppsX"), tiles});
+        list.append({QStringLiteral("Detail"),
+                     {QStringLiteral("icone"), QStringLiteral("titre"), QStringLiteral("description"),
+                      QStringLiteral("btClose"), QStringLiteral("btNaviguer")}});
+        for (int n = 1; n <= 29; ++n)
+            list.append({QStringLiteral("App%1").arg(n), {QStringLiteral("lettre")}});
+        list.append({QStringLiteral("AppPhrasello"), {}});
         list += quizScreenParts();
         list += classScreenParts();
         list += labScreenParts();
