@@ -1,9 +1,12 @@
 // The assets the screens make by class name: each exists, has the native extent the screens
-// scale it by, the named children and frames they reach for, and buttons that a tap at their
-// centre reaches through the labels and decoration drawn on them.
+// scale it by, every named child the screens reach for (as the screens list them), the text
+// fields and frames they use, and buttons that a tap at their centre reaches through the
+// labels and decoration drawn on them.
 #include <QtTest>
 #include <memory>
+#include <utility>
 
+#include "app/Parts.h"
 #include "app/assets/Assets.h"
 #include "platform/AssetLibrary.h"
 #include "platform/DisplayObject.h"
@@ -15,7 +18,6 @@ namespace {
 struct AssetCase {
     QString className;
     QRectF extent;            // the native bounds, in the asset's own coordinates
-    QStringList children;     // paths the screens look up
     QStringList texts;        // paths the screens write text into
     QStringList buttons;      // paths the screens arm with taps or presses
     QStringList framed;       // paths (empty: the asset itself) with several frames...
@@ -37,59 +39,55 @@ const QStringList fourButtons = {"bt01", "bt02", "bt03", "bt04"};
 
 QList<AssetCase> assetCases()
 {
-    const QStringList menuTopChildren = {"btAbout", "btMore", "cocheTest", "cocheTest.fond", "cocheTest.coche",
-                                         "cocheTest.val"};
-    QStringList gameButtons, gameParts;
-    for (int n = 1; n <= 5; ++n) {
-        const QString bt = QStringLiteral("bt0%1").arg(n);
-        gameButtons << bt;
-        gameParts << bt << bt + ".coche" << bt + ".anime";
-    }
-    const QStringList questions = prefixed("boxQuestions.", fourButtons) << "boxQuestions" << "boxQuestions.dot";
-    const QStringList players = {"boxJoueurs", "boxJoueurs.bt01", "boxJoueurs.bt02", "boxJoueurs.dot"};
-    const QStringList level = {"boxNiveau", "boxNiveau.bt01", "boxNiveau.bt02", "boxNiveau.dot"};
-    const QStringList ownDelay = prefixed("boxDelai.", fourButtons) << "boxDelai" << "boxDelai.dot";
-    auto boxButtons = [](const QStringList& paths) {
-        QStringList out;
-        for (const QString& p : paths)
-            if (p.contains(".bt"))
-                out << p;
-        return out;
-    };
+    QStringList gameButtons;
+    for (int n = 1; n <= 5; ++n)
+        gameButtons << QStringLiteral("bt0%1").arg(n);
+    const QStringList questions = prefixed("boxQuestions.", fourButtons);
+    const QStringList players = {"boxJoueurs.bt01", "boxJoueurs.bt02"};
+    const QStringList level = {"boxNiveau.bt01", "boxNiveau.bt02"};
+    const QStringList ownDelay = prefixed("boxDelai.", fourButtons);
 
     QList<AssetCase> cases = {
-        {"FondMenu", {0, 0, 1024, 384}, {}, {}, {}, {}, {}},
-        {"MenuTop", {-512, -192, 1024, 384}, menuTopChildren, {"cocheTest.val"}, {"btAbout", "btMore", "cocheTest"}, {}, {}},
-        {"MenuTopPC", {-512, -192, 1024, 384}, menuTopChildren + QStringList{"btClose"}, {"cocheTest.val"},
-         {"btAbout", "btMore", "btClose", "cocheTest"}, {}, {}},
-        {"Menu", {-512, -150, 1024, 300}, gameParts, {}, gameButtons, {}, {}},
-        {"ClipQuitte", {0, 0, 134, 134}, {"btQuitte"}, {}, {"btQuitte"}, {}, {}},
-        {"BarreInfos1", {0, 0, 1024, 100}, {"text01", "score", "level", "clipTime"}, {"text01", "score"}, {},
-         {"level", "clipTime"}, {2, 2}},
-        {"ConfirmQuit", {-260, -150, 520, 300}, {"robot", "btContinuer", "btQuitter"}, {}, {"btContinuer", "btQuitter"},
-         {}, {}},
-        {"Options1", optionsExtent, questions + players + level + QStringList{"btValider"}, {},
-         boxButtons(questions + players + level) << "btValider", {}, {}},
-        {"Options4", optionsExtent, questions + players + QStringList{"btValider", "bloque"}, {},
-         boxButtons(questions + players) << "btValider", {}, {}},
-        {"BoxDelai", boxExtent, QStringList(fourButtons) << "dot", {}, fourButtons, {}, {}},
-        {"BoxDelaiMulti", boxExtent, {"bt02", "bt03", "bt04", "dot"}, {}, {"bt02", "bt03", "bt04"}, {}, {}},
-        {"XMLErrror", {-225, -192, 450, 384}, {}, {}, {}, {}, {}},
-        {"XMLError2", {-225, -192, 450, 384}, {"info"}, {"info"}, {}, {}, {}},
-        {"ComingSoon", {-280, -110, 560, 220}, {"message"}, {"message"}, {}, {}, {}},
-        {"Consigne11", {-385.5, -61, 771, 122}, {}, {}, {}, {""}, {2}},
-        {"BtValider", {-120, -45, 240, 90}, {}, {}, {""}, {}, {}},
-        {"Correction1", {-512, -70, 1024, 140}, {"toucheEcran"}, {}, {}, {""}, {2}},
-        {"FinExo1", {-431.5, -226, 863, 452},
-         {"t01", "t02", "t03", "scoreT", "fiveStars", "fiveStars.s1", "fiveStars.s2", "fiveStars.s3", "fiveStars.s4",
-          "fiveStars.s5", "btQuitter", "btRejouer"},
-         {"t01", "t02", "t03", "scoreT"}, {"btQuitter", "btRejouer"}, {}, {}},
+        {"FondMenu", {0, 0, 1024, 384}, {}, {}, {}, {}},
+        {"MenuTop", {-512, -192, 1024, 384}, {"cocheTest.val"}, {"btAbout", "btMore", "cocheTest"}, {}, {}},
+        {"MenuTopPC", {-512, -192, 1024, 384}, {"cocheTest.val"}, {"btAbout", "btMore", "btClose", "cocheTest"}, {}, {}},
+        {"Menu", {-512, -150, 1024, 300}, {}, gameButtons, {}, {}},
+        {"ClipQuitte", {0, 0, 134, 134}, {}, {"btQuitte"}, {}, {}},
+        {"BarreInfos1", {0, 0, 1024, 100}, {"text01", "score"}, {}, {"level", "clipTime"}, {2, 2}},
+        {"ConfirmQuit", {-260, -150, 520, 300}, {}, {"btContinuer", "btQuitter"}, {}, {}},
+        {"Options1", optionsExtent, {}, questions + players + level << "btValider", {}, {}},
+        {"Options4", optionsExtent, {}, questions + players << "btValider", {}, {}},
+        {"BoxDelai", boxExtent, {}, fourButtons, {}, {}},
+        {"BoxDelaiMulti", boxExtent, {}, {"bt02", "bt03", "bt04"}, {}, {}},
+        {"XMLErrror", {-225, -192, 450, 384}, {}, {}, {}, {}},
+        {"XMLError2", {-225, -192, 450, 384}, {"info"}, {}, {}, {}},
+        {"ComingSoon", {-280, -110, 560, 220}, {"message"}, {}, {}, {}},
+        {"Consigne11", {-385.5, -61, 771, 122}, {}, {}, {""}, {2}},
+        {"BtValider", {-120, -45, 240, 90}, {}, {""}, {}, {}},
+        {"Correction1", {-512, -70, 1024, 140}, {}, {}, {""}, {2}},
+        {"FinExo1", {-431.5, -226, 863, 452}, {"t01", "t02", "t03", "scoreT"}, {"btQuitter", "btRejouer"}, {}, {}},
     };
     for (int n = 1; n <= 5; ++n)
-        cases.append({QStringLiteral("BandeauSup%1").arg(n), {0, 0, 1366, 134}, {}, {}, {}, {}, {}});
+        cases.append({QStringLiteral("BandeauSup%1").arg(n), {0, 0, 1366, 134}, {}, {}, {}, {}});
+
+    // The about box, the catalogue of other programs (two rows of four or five tiles), its
+    // detail card and the catalogue's icons, whose origin is the middle of their top edge.
+    cases.append({"About", {-431.5, -226, 863, 452}, {"version"}, {"btQuitter", "btMail", "btX", "btBS", "btVelnorac"}, {}, {}});
+    for (const auto& [name, columns] : {std::pair{"AllApps", 4}, std::pair{"AllAppsX", 5}}) {
+        QStringList titles, tiles{"btClose"};
+        for (int n = 1; n <= 2 * columns; ++n) {
+            titles << QStringLiteral("a%1.titre").arg(n);
+            tiles << QStringLiteral("a%1").arg(n);
+        }
+        const double width = 200.0 * columns + 80;
+        cases.append({name, {-width / 2, -285, width, 570}, titles, tiles, {}, {}});
+    }
+    cases.append({"Detail", {-260, -130, 520, 260}, {"titre", "description"}, {"btClose", "btNaviguer"}, {}, {}});
+    for (int n = 1; n <= 29; ++n)
+        cases.append({QStringLiteral("App%1").arg(n), {-60, 0, 120, 120}, {"lettre"}, {}, {}, {}});
+    cases.append({"AppPhrasello", {-60, 0, 120, 120}, {}, {}, {}, {}});
     for (int n : {2, 3, 5})
-        cases.append({QStringLiteral("Options%1").arg(n), optionsExtent, questions + ownDelay + QStringList{"btValider", "bloque"},
-                      {}, boxButtons(questions + ownDelay) << "btValider", {}, {}});
+        cases.append({QStringLiteral("Options%1").arg(n), optionsExtent, {}, questions + ownDelay << "btValider", {}, {}});
     return cases;
 }
 
@@ -128,20 +126,42 @@ private slots:
         registerAllAssets(lib);
     }
 
+    // An asset is checked here for its extent and buttons, or by the parts its screens list.
     void everyRegisteredClassIsChecked()
     {
         QStringList checked;
         for (const AssetCase& c : assetCases())
             checked << c.className;
+        for (const ScreenParts& parts : screenParts())
+            checked << parts.assetClass;
         for (const QString& name : lib.classNames())
             QVERIFY2(checked.contains(name), qPrintable(name + " is registered but not checked here"));
     }
 
-    void assetHasItsExtentChildrenAndFrames_data()
+    // Every child the screens reach for, as they list it, is in the asset they look in: a
+    // missing one would leave a dead button or a blank field on screen.
+    void everyPartTheScreensReachForIsInItsAsset_data()
+    {
+        QTest::addColumn<int>("index");
+        const QList<ScreenParts>& parts = screenParts();
+        for (int i = 0; i < parts.size(); ++i)
+            QTest::newRow(qPrintable(parts[i].assetClass)) << i;
+    }
+    void everyPartTheScreensReachForIsInItsAsset()
+    {
+        QFETCH(int, index);
+        const ScreenParts& parts = screenParts().at(index);
+        QVERIFY2(lib.has(parts.assetClass), qPrintable(parts.assetClass + " is not registered"));
+        std::unique_ptr<DisplayObject> root(lib.create(parts.assetClass));
+        for (const QString& path : parts.paths)
+            QVERIFY2(root->find(path), qPrintable(parts.assetClass + " has no " + path));
+    }
+
+    void assetHasItsExtentTextsAndFrames_data()
     {
         addCaseRows([](const AssetCase&) { return true; });
     }
-    void assetHasItsExtentChildrenAndFrames()
+    void assetHasItsExtentTextsAndFrames()
     {
         QFETCH(int, index);
         const AssetCase c = assetCases().at(index);
@@ -152,8 +172,6 @@ private slots:
                  qPrintable(QStringLiteral("%1: bounds %2,%3 %4x%5").arg(c.className).arg(root->contentBounds().x())
                                 .arg(root->contentBounds().y()).arg(root->contentBounds().width())
                                 .arg(root->contentBounds().height())));
-        for (const QString& path : c.children)
-            QVERIFY2(root->find(path), qPrintable(c.className + " has no " + path));
         for (const QString& path : c.texts)
             QVERIFY2(qobject_cast<TextField*>(root->find(path)), qPrintable(c.className + "." + path + " is no text"));
         for (int i = 0; i < c.framed.size(); ++i) {

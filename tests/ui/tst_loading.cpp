@@ -17,18 +17,25 @@ QByteArray quizBank(const QString& word)
         + QByteArrayLiteral("+.   </oui><non>Il dort.</non></contenu>");
 }
 
-std::unique_ptr<AppHarness> validated(int game, bool players2 = false)
+HarnessOptions heldLoads()
 {
     HarnessOptions o;
     o.holdLoads = true;
-    auto h = std::make_unique<AppHarness>(o);
-    h->enterGame(game);
-    if (players2)
-        h->platform().stage->press(h->obj(QStringLiteral("options.boxJoueurs.bt02"))->stageBounds().center());
-    h->tap(QStringLiteral("options.btValider"));
-    h->wait(0.5);
-    h->sounds();
-    return h;
+    return o;
+}
+
+// Every helper returns whether its steps held and the test checks it, so that a failed step
+// stops the test there.
+
+// The game's options validated (for two players if asked), its loading screen reached.
+[[nodiscard]] bool validate(AppHarness& h, int game, bool players2 = false)
+{
+    if (!h.enterGame(game) || (players2 && !h.press(QStringLiteral("options.boxJoueurs.bt02")))
+        || !h.tap(QStringLiteral("options.btValider")))
+        return false;
+    h.wait(0.5);
+    h.sounds();
+    return h.screen() == 5 * game + (players2 ? 2 : 1);
 }
 
 // A verb bank of n numbered sentences, one verb each.
@@ -40,32 +47,31 @@ QStringList numberedSentences(int n)
     return entries;
 }
 
-// A verb series started on a level-1 bank of those entries, its first question shown.
+// A verb series on a level-1 bank of those entries.
 struct VerbSeries {
     QTemporaryDir dir;
     std::unique_ptr<AppHarness> h;
-    explicit VerbSeries(const QStringList& bank, bool testData = false)
+    // Writes the bank and starts the series, in test-data mode if asked; true once its first
+    // question is shown.
+    [[nodiscard]] bool start(const QStringList& bank, bool testData = false)
     {
-        writeFile(dir.path(), QStringLiteral("1/niv1.xml"), bankXml(bank));
+        if (!writeFile(dir.path(), QStringLiteral("1/niv1.xml"), bankXml(bank)))
+            return false;
         HarnessOptions o;
         o.dataDir = dir.path();
         o.modeTestData = testData;
         h = std::make_unique<AppHarness>(o);
         if (testData) {
-            h->tap(QStringLiteral("menuTop.cocheTest"));
+            if (!h->tap(QStringLiteral("menuTop.cocheTest")))
+                return false;
             h->wait(0.4);
         }
-        h->enterGame(1);
-        h->tap(QStringLiteral("options.btValider"));
+        if (!h->enterGame(1) || !h->tap(QStringLiteral("options.btValider")))
+            return false;
         h->wait(2);
+        return h->screen() == 6 && h->app().solo().numQuestion == 1;
     }
 };
-
-QString infoText(AppHarness& h)
-{
-    auto* info = qobject_cast<TextField*>(h.obj(QStringLiteral("erreurPanel.info")));
-    return info ? info->text() : QString();
-}
 }
 
 class LoadingTest : public QObject {
@@ -82,30 +88,32 @@ private slots:
     void partialLoadNamesTheMissingCategoryAndGoesOn()
     {
         QFETCH(QStringList, order);
-        auto h = validated(2);
-        QCOMPARE(h->held()->pending().size(), 3);
+        AppHarness h(heldLoads());
+        QVERIFY(validate(h, 2));
+        QCOMPARE(h.held()->pending().size(), 3);
         for (const QString& step : order) {
-            QVERIFY(!h->obj(QStringLiteral("erreurPanel")));
+            QVERIFY(!h.obj(QStringLiteral("erreurPanel")));
             const QString path = step.mid(1);
             if (step[0] == '+')
-                QVERIFY(h->held()->arrive(path, quizBank(path)));
+                QVERIFY(h.held()->arrive(path, quizBank(path)));
             else if (step[0] == '-')
-                QVERIFY(h->held()->fail(path));
+                QVERIFY(h.held()->fail(path));
             else
-                QVERIFY(h->held()->arrive(path, "<contenu><oui>broken</contenu>"));
+                QVERIFY(h.held()->arrive(path, "<contenu><oui>broken</contenu>"));
         }
-        h->wait(0.4);
-        QCOMPARE(h->obj(QStringLiteral("erreurPanel"))->assetClass(), QStringLiteral("XMLError2"));
-        QCOMPARE(infoText(*h), QStringLiteral("Attribut."));
-        QCOMPARE(h->app().loading.loadingSuccess, 2);
+        h.wait(0.4);
+        QVERIFY(h.obj(QStringLiteral("erreurPanel")));
+        QCOMPARE(h.obj(QStringLiteral("erreurPanel"))->assetClass(), QStringLiteral("XMLError2"));
+        QCOMPARE(h.text(QStringLiteral("erreurPanel.info")), QStringLiteral("Attribut."));
+        QCOMPARE(h.app().loading.loadingSuccess, 2);
 
-        h->tapAt(5, 700);
-        h->wait(0.5);
-        QVERIFY(!h->obj(QStringLiteral("erreurPanel")));
-        QCOMPARE(h->app().category(2).inPlay, (QList<int>{1, 4}));
-        QCOMPARE(h->app().category(2).count, 2);
+        h.tapAt(5, 700);
+        h.wait(0.5);
+        QVERIFY(!h.obj(QStringLiteral("erreurPanel")));
+        QCOMPARE(h.app().category(2).inPlay, (QList<int>{1, 4}));
+        QCOMPARE(h.app().category(2).count, 2);
         // Entries trimmed, the comment skipped, the placeholder first.
-        const QStringList codEntries = h->app().loading.arrayExerciceParCategorie.value(1);
+        const QStringList codEntries = h.app().loading.arrayExerciceParCategorie.value(1);
         QCOMPARE(codEntries.first(), QStringLiteral("rien"));
         QVERIFY(codEntries.contains(QStringLiteral("Il mange +une ") + cod + QStringLiteral("+.")));
         QCOMPARE(codEntries.size(), 3);
@@ -114,64 +122,72 @@ private slots:
     // With every chosen bank missing the pupil gets the no-data panel, and its tap leads home.
     void allMissingGivesTheNoDataPanel()
     {
-        auto h = validated(2);
-        QVERIFY(h->held()->fail(coi));
-        QVERIFY(h->held()->arrive(cod, "not xml at all"));
-        QVERIFY(h->held()->fail(attribut));
-        h->wait(0.2);
-        QVERIFY(h->obj(QStringLiteral("fondTrans")));
-        QCOMPARE(h->obj(QStringLiteral("erreurPanel"))->assetClass(), QStringLiteral("XMLErrror"));
-        h->wait(0.2);
-        h->tapAt(500, 400);
-        h->wait(0.5);
-        QCOMPARE(h->sounds(), QStringList{"Close"});
-        QCOMPARE(h->screen(), 2);
+        AppHarness h(heldLoads());
+        QVERIFY(validate(h, 2));
+        QVERIFY(h.held()->fail(coi));
+        QVERIFY(h.held()->arrive(cod, "not xml at all"));
+        QVERIFY(h.held()->fail(attribut));
+        h.wait(0.2);
+        QVERIFY(h.obj(QStringLiteral("fondTrans")));
+        QVERIFY(h.obj(QStringLiteral("erreurPanel")));
+        QCOMPARE(h.obj(QStringLiteral("erreurPanel"))->assetClass(), QStringLiteral("XMLErrror"));
+        h.wait(0.2);
+        h.tapAt(500, 400);
+        h.wait(0.5);
+        QCOMPARE(h.sounds(), QStringList{"Close"});
+        QCOMPARE(h.screen(), 2);
         for (const char* gone : {"erreurPanel", "fondTrans", "bandeau", "clipQuitte"})
-            QVERIFY2(!h->obj(QLatin1String(gone)), gone);
-        QCOMPARE(h->obj(QStringLiteral("fond"))->y(), 0.0);
+            QVERIFY2(!h.obj(QLatin1String(gone)), gone);
+        QVERIFY(h.obj(QStringLiteral("fond")));
+        QCOMPARE(h.obj(QStringLiteral("fond"))->y(), 0.0);
     }
 
     // The panel listens for its tap only once it has risen into place.
     void panelTapsCountOnlyOnceInPlace()
     {
-        auto h = validated(1);
-        QVERIFY(h->held()->fail(QStringLiteral("/dataPhrasello/1/niv1.xml")));
-        h->wait(0.1);
-        h->tapAt(500, 400);
-        h->wait(0.5);
-        QCOMPARE(h->screen(), 6);
-        QVERIFY(h->obj(QStringLiteral("erreurPanel")));
-        h->tapAt(500, 400);
-        h->wait(0.5);
-        QCOMPARE(h->screen(), 2);
+        AppHarness h(heldLoads());
+        QVERIFY(validate(h, 1));
+        QVERIFY(h.held()->fail(QStringLiteral("/dataPhrasello/1/niv1.xml")));
+        h.wait(0.1);
+        h.tapAt(500, 400);
+        h.wait(0.5);
+        QCOMPARE(h.screen(), 6);
+        QVERIFY(h.obj(QStringLiteral("erreurPanel")));
+        h.tapAt(500, 400);
+        h.wait(0.5);
+        QCOMPARE(h.screen(), 2);
     }
 
     // The duel's no-data panel has no overlay and leads home too.
     void duelWithoutDataGoesHome()
     {
-        auto h = validated(1, true);
-        h->wait(0.5);
-        QCOMPARE(h->screen(), 7);
-        QVERIFY(h->held()->arrive(QStringLiteral("/dataPhrasello/1/niv1.xml"), "<phrases><phrase>oops</phrases>"));
-        h->wait(0.4);
-        QVERIFY(!h->obj(QStringLiteral("fondTrans")));
-        QCOMPARE(h->obj(QStringLiteral("erreurPanel"))->assetClass(), QStringLiteral("XMLErrror"));
-        h->tapAt(500, 400);
-        h->wait(0.5);
-        QCOMPARE(h->screen(), 2);
-        QVERIFY(h->obj(QStringLiteral("menu")));
+        AppHarness h(heldLoads());
+        QVERIFY(validate(h, 1, true));
+        h.wait(0.5);
+        QCOMPARE(h.screen(), 7);
+        QVERIFY(h.held()->arrive(QStringLiteral("/dataPhrasello/1/niv1.xml"), "<phrases><phrase>oops</phrases>"));
+        h.wait(0.4);
+        QVERIFY(!h.obj(QStringLiteral("fondTrans")));
+        QVERIFY(h.obj(QStringLiteral("erreurPanel")));
+        QCOMPARE(h.obj(QStringLiteral("erreurPanel"))->assetClass(), QStringLiteral("XMLErrror"));
+        h.tapAt(500, 400);
+        h.wait(0.5);
+        QCOMPARE(h.screen(), 2);
+        QVERIFY(h.obj(QStringLiteral("menu")));
     }
 
     // Lab entries are split into sentence and code.
     void labEntriesKeepTheirCode()
     {
-        auto h = validated(3);
-        const QStringList pending = h->held()->pending();
+        AppHarness h(heldLoads());
+        QVERIFY(validate(h, 3));
+        const QStringList pending = h.held()->pending();
         QVERIFY(!pending.isEmpty());
         for (const QString& path : pending)
-            QVERIFY(h->held()->arrive(path, "<contenu><oui>+Le_chat+ dort./12</oui></contenu>"));
-        h->wait(0.2);
-        const auto lab = h->app().loading.arrayExerciceLab.value(h->app().category(3).inPlay.first());
+            QVERIFY(h.held()->arrive(path, "<contenu><oui>+Le_chat+ dort./12</oui></contenu>"));
+        h.wait(0.2);
+        QVERIFY(!h.app().category(3).inPlay.isEmpty());
+        const auto lab = h.app().loading.arrayExerciceLab.value(h.app().category(3).inPlay.first());
         QCOMPARE(lab.size(), 2);
         QCOMPARE(lab[1].sentence, QStringLiteral("+Le_chat+ dort."));
         QCOMPARE(lab[1].code, QStringLiteral("12"));
@@ -182,7 +198,8 @@ private slots:
     {
         const QStringList entries = numberedSentences(7);
         // An empty entry is left out: it would be a question without a sentence.
-        VerbSeries series(QStringList(entries) << QStringLiteral("   "), true);
+        VerbSeries series;
+        QVERIFY(series.start(QStringList(entries) << QStringLiteral("   "), true));
         AppHarness& h = *series.h;
         QCOMPARE(h.app().chrome.nbQuestions, 7);
         QCOMPARE(h.app().solo().verbes_total, 7);
@@ -194,7 +211,8 @@ private slots:
     void seriesAreShuffled()
     {
         const QStringList entries = numberedSentences(30);
-        VerbSeries series(entries);
+        VerbSeries series;
+        QVERIFY(series.start(entries));
         AppHarness& h = *series.h;
         const QStringList loaded = h.app().loading.arrayExercice.mid(1);
         QCOMPARE(loaded.size(), 30);
@@ -210,7 +228,8 @@ private slots:
     // The dimming overlay takes the taps meant for what lies under it.
     void overlayStopsTaps()
     {
-        VerbSeries series({QStringLiteral("Le chat +dort+ ici.")});
+        VerbSeries series;
+        QVERIFY(series.start({QStringLiteral("Le chat +dort+ ici.")}));
         AppHarness& h = *series.h;
         QVERIFY(h.tap(QStringLiteral("arrayBlocs.2")));
         QVERIFY(h.tap(QStringLiteral("clipQuitte.btQuitte")));

@@ -2,6 +2,8 @@
 // on the manual clock, banks written to a temporary folder.
 #include <QTemporaryDir>
 #include <QtTest>
+#include <functional>
+#include <memory>
 
 #include "games/verbs/VerbHunt.h"
 #include "tests/ui/support/AppHarness.h"
@@ -11,51 +13,55 @@ const QColor green(0xC9, 0xDB, 0x70);
 const QColor red(0xE6, 0x45, 0x40);
 const QColor selection(0x9B, 0xE4, 0xEE);
 
+// Every helper returns whether its steps held; the test checks it, so that a failed step
+// stops the test there.
 struct Game {
     QTemporaryDir dir;
     std::unique_ptr<AppHarness> h;
+    bool banksWritten = false;
 
-    // A verb-hunt bank at both levels, then the options screen of the game.
+    // A verb-hunt bank at both levels, and the application on the menu.
     Game(const QStringList& level1, const QStringList& level2, QSize stage = {1024, 768})
     {
-        writeFile(dir.path(), QStringLiteral("1/niv1.xml"), bankXml(level1));
-        writeFile(dir.path(), QStringLiteral("1/niv2.xml"), bankXml(level2));
+        banksWritten = writeFile(dir.path(), QStringLiteral("1/niv1.xml"), bankXml(level1))
+            && writeFile(dir.path(), QStringLiteral("1/niv2.xml"), bankXml(level2));
         HarnessOptions o;
         o.dataDir = dir.path();
         o.stage = stage;
         h = std::make_unique<AppHarness>(o);
-        h->enterGame(1);
     }
     AppTimeline& app() { return h->app(); }
 
-    // Options chosen by pressing the boxes' buttons, then validate; waits for the first question.
-    void start(int level, int delayChoice = 1)
+    // The options screen, options chosen by pressing the boxes' buttons, then validate; waits
+    // for the first question.
+    [[nodiscard]] bool start(int level, int delayChoice = 1)
     {
-        press(QStringLiteral("options.boxNiveau.bt0%1").arg(level));
-        press(QStringLiteral("boxDelai.bt0%1").arg(delayChoice));
-        QVERIFY(h->tap(QStringLiteral("options.btValider")));
+        if (!banksWritten || !h->enterGame(1) || !press(QStringLiteral("options.boxNiveau.bt0%1").arg(level))
+            || !press(QStringLiteral("boxDelai.bt0%1").arg(delayChoice)) || !h->tap(QStringLiteral("options.btValider")))
+            return false;
         h->wait(2.0);
-        QCOMPARE(h->screen(), 6);
-        QCOMPARE(app().solo().numQuestion, 1);
         h->sounds();
+        return h->screen() == 6 && app().solo().numQuestion == 1;
     }
-    void press(const QString& path)
+    [[nodiscard]] bool press(const QString& path)
     {
         DisplayObject* bt = h->obj(path);
-        QVERIFY2(bt, qPrintable(path));
+        if (!bt)
+            return false;
         const QPointF p = bt->stageBounds().center();
         h->platform().stage->press(p);
         h->platform().stage->release(p);
         h->wait(0.4);
+        return true;
     }
     // Taps the first block showing that text; false when no block shows it.
-    bool frame(const QString& text)
+    [[nodiscard]] bool frame(const QString& text)
     {
         for (int i = 0; i < app().solo().view.arrayBlocs.size(); ++i)
             if (app().texteDuBloc(app().solo().view.arrayBlocs[i]) == text) {
-                h->tap(QStringLiteral("arrayBlocs.%1").arg(i));
+                const bool tapped = h->tap(QStringLiteral("arrayBlocs.%1").arg(i));
                 h->wait(0.35);
-                return true;
+                return tapped;
             }
         return false;
     }
@@ -69,17 +75,26 @@ struct Game {
         }
         return {};
     }
-    void validate()
+    [[nodiscard]] bool validate()
     {
-        QVERIFY(h->tap(QStringLiteral("btValider")));
+        const bool tapped = h->tap(QStringLiteral("btValider"));
         h->wait(0.5);
+        return tapped;
     }
     void next()
     {
         h->tapAt(10, 400);
         h->wait(2.0);
     }
-    QString barScore() { return qobject_cast<TextField*>(h->obj(QStringLiteral("infos.score")))->text(); }
+    // The whole series of a one-sentence bank, its verb framed: the results panel entering.
+    [[nodiscard]] bool playToTheResults()
+    {
+        if (!start(1) || !frame(app().solo().arraySol.value(0)) || !validate())
+            return false;
+        next();
+        return h->obj(QStringLiteral("bilan")) != nullptr;
+    }
+    QString barScore() { return h->text(QStringLiteral("infos.score")); }
     QColor tintOf(const QString& text)
     {
         for (const Obj& b : app().solo().view.arrayBlocs)
@@ -87,7 +102,37 @@ struct Game {
                 return b->colorTransform().colour();
         return {};
     }
+    // What covers the whole scene: the dimming overlay, or anything unnamed that large. With no
+    // dialog open there should be none: one left behind stays over the question for the rest of
+    // the run, one more at each reopening.
+    QStringList fullSceneOverlays()
+    {
+        const QRectF scene(0, 0, app().W(), app().H());
+        QStringList found;
+        std::function<void(DisplayObject*)> walk = [&](DisplayObject* parent) {
+            for (DisplayObject* child : parent->children()) {
+                const QRectF bounds = child->stageBounds().adjusted(-1, -1, 1, 1);
+                if (child->name() == QLatin1String("fondTrans") || (child->name().isEmpty() && bounds.contains(scene)))
+                    found << QStringLiteral("%1 \"%2\" alpha %3").arg(child->assetClass(), child->name()).arg(child->alpha());
+                walk(child);
+            }
+        };
+        walk(h->platform().stage->root());
+        return found;
+    }
 };
+
+// The size of an asset as drawn, before the screens scale it.
+QSizeF nativeSize(AppTimeline& app, const QString& assetClass)
+{
+    std::unique_ptr<DisplayObject> asset(app.make(assetClass));
+    return {asset->width(), asset->height()};
+}
+
+bool within(double actual, double expected)
+{
+    return qAbs(actual - expected) <= 0.5;
+}
 
 const QStringList oneVerb = {
     QStringLiteral("Le chat +dort+ au soleil."),
@@ -107,11 +152,11 @@ private slots:
     void levelOneSeriesToTheResults()
     {
         Game g(oneVerb, threeVerbs);
-        g.start(1);
+        QVERIFY(g.start(1));
         QCOMPARE(g.app().chrome.nbQuestions, 3);   // a short bank makes a shorter series
 
         QVERIFY(g.frame(g.app().solo().arraySol.first()));
-        g.validate();
+        QVERIFY(g.validate());
         QCOMPARE(g.h->sounds(), QStringList{"Juste"});
         QCOMPARE(g.barScore(), QStringLiteral("100%"));
         QCOMPARE(g.tintOf(g.app().solo().arraySol.first()), green);
@@ -120,25 +165,24 @@ private slots:
         const QString verb = g.app().solo().arraySol.first();
         const QString other = g.someOtherWord();
         QVERIFY(g.frame(other));
-        g.validate();
+        QVERIFY(g.validate());
         QCOMPARE(g.h->sounds(), QStringList{"Faux"});
         QCOMPARE(g.barScore(), QStringLiteral("50%"));
         QCOMPARE(g.tintOf(other), red);
         QCOMPARE(g.tintOf(verb), selection);    // the missed verb stands out
+        QVERIFY(g.h->obj(QStringLiteral("correction")));
         QCOMPARE(g.h->obj(QStringLiteral("correction"))->frame(), 2);
         g.next();
 
         QVERIFY(g.frame(g.app().solo().arraySol.first()));
-        g.validate();
+        QVERIFY(g.validate());
         QCOMPARE(g.h->sounds(), QStringList{"Juste"});
         QCOMPARE(g.barScore(), QStringLiteral("67%"));
         g.next();
 
         QVERIFY(g.h->obj(QStringLiteral("bilan")));
         QCOMPARE(g.h->sounds(), QStringList{"Fin"});
-        auto count = [&](const char* name) {
-            return qobject_cast<TextField*>(g.h->obj(QStringLiteral("bilan.") + QLatin1String(name)))->text();
-        };
+        auto count = [&](const char* name) { return g.h->text(QStringLiteral("bilan.") + QLatin1String(name)); };
         QCOMPARE(count("t01"), QStringLiteral("3."));
         QCOMPARE(count("t02"), QStringLiteral("2."));
         QCOMPARE(count("t03"), QStringLiteral("1."));
@@ -178,7 +222,7 @@ private slots:
         QFETCH(int, found);
         QFETCH(int, errors);
         Game g(oneVerb, threeVerbs);
-        g.start(2);
+        QVERIFY(g.start(2));
         QCOMPARE(g.app().solo().verbes_total, 3);
         QStringList verbs = {QStringLiteral("court"), QStringLiteral("saute"), QStringLiteral("crie")};
         if (reversed)
@@ -188,7 +232,7 @@ private slots:
         const QStringList others = {QStringLiteral("joie"), QStringLiteral("Il")};
         for (int i = 0; i < othersFramed; ++i)
             QVERIFY(g.frame(others[i]));
-        g.validate();
+        QVERIFY(g.validate());
         QCOMPARE(g.app().solo().score, points);
         QCOMPARE(g.app().solo().verbes_identifies, found);
         QCOMPARE(g.app().solo().verbes_erreurs, errors);
@@ -198,7 +242,7 @@ private slots:
     void levelOneFramesOneBlockAtATime()
     {
         Game g(oneVerb, threeVerbs);
-        g.start(1);
+        QVERIFY(g.start(1));
         const QString verb = g.app().solo().arraySol.first();
         const QString other = g.someOtherWord();
         QVERIFY(g.frame(other));
@@ -207,7 +251,7 @@ private slots:
         QCOMPARE(g.app().texteDuBloc(g.app().solo().view.blocsEncadres.first()), verb);
         QCOMPARE(g.tintOf(other), QColor(Qt::white));
         QCOMPARE(g.tintOf(verb), selection);
-        g.validate();
+        QVERIFY(g.validate());
         QCOMPARE(g.h->sounds(), QStringList{"Juste"});
     }
 
@@ -215,7 +259,7 @@ private slots:
     void framingTogglesAndPunctuationIgnored()
     {
         Game g(oneVerb, threeVerbs);
-        g.start(2);
+        QVERIFY(g.start(2));
         QVERIFY(g.frame(QStringLiteral("court")));
         QVERIFY(g.frame(QStringLiteral("court")));
         QVERIFY(g.app().solo().view.blocsEncadres.isEmpty());
@@ -236,7 +280,7 @@ private slots:
         QFETCH(int, level);
         QFETCH(int, errors);
         Game g(oneVerb, threeVerbs);
-        g.start(level, 4);   // 10 seconds a question
+        QVERIFY(g.start(level, 4));   // 10 seconds a question
         QCOMPARE(g.app().chrome.countTime, 10);
         // The countdown starts once the validate button is in place, about a second after validating.
         g.h->wait(7.0);
@@ -253,13 +297,13 @@ private slots:
     void validateWithNothingFramedWaitsWithoutLimit()
     {
         Game g(oneVerb, threeVerbs);
-        g.start(1, 4);
-        g.validate();
+        QVERIFY(g.start(1, 4));
+        QVERIFY(g.validate());
         g.h->wait(15.0);
         QVERIFY(!g.h->obj(QStringLiteral("correction")));
         QCOMPARE(g.app().solo().numQuestion, 1);
         QVERIFY(g.frame(g.app().solo().arraySol.first()));
-        g.validate();
+        QVERIFY(g.validate());
         QCOMPARE(g.h->sounds(), QStringList{"Juste"});
     }
 
@@ -267,7 +311,7 @@ private slots:
     void timeOutClosesTheQuitDialogSilently()
     {
         Game g(oneVerb, threeVerbs);
-        g.start(1, 4);
+        QVERIFY(g.start(1, 4));
         QVERIFY(g.h->tap(QStringLiteral("clipQuitte.btQuitte")));
         g.h->wait(0.5);
         QVERIFY(g.app().chrome.confirmQuitEstAffiche);
@@ -281,7 +325,7 @@ private slots:
     void quitDuringAQuestion()
     {
         Game g(oneVerb, threeVerbs);
-        g.start(1);
+        QVERIFY(g.start(1));
         QVERIFY(g.h->tap(QStringLiteral("clipQuitte.btQuitte")));
         g.h->wait(0.5);
         QVERIFY(g.h->tap(QStringLiteral("confirmQuit.btQuitter")));
@@ -296,18 +340,101 @@ private slots:
     void resultsEntranceComesBeforeTheStars()
     {
         Game g(oneVerb, threeVerbs);
-        g.start(1);
+        QVERIFY(g.start(1));
         g.app().solo().score = 10;
         g.app().chrome.nbQuestions = 10;
         g.app().verbs->openBilan1();
         g.h->wait(0.25);
         QCOMPARE(g.h->obj(QStringLiteral("bilan.fiveStars.s1"))->alpha(), 0.0);
         g.h->wait(0.1);
-        auto score = [&] { return qobject_cast<TextField*>(g.h->obj(QStringLiteral("bilan.scoreT")))->text(); };
+        auto score = [&] { return g.h->text(QStringLiteral("bilan.scoreT")); };
         QVERIFY(score() != QStringLiteral("100 %"));
         g.h->wait(2.0);
         QCOMPARE(score(), QStringLiteral("100 %"));
         QVERIFY(g.h->obj(QStringLiteral("bilan.fiveStars.s5"))->alpha() > 0.99);
+    }
+
+    // The quit dialog is 0.34 of the scene high, its proportions kept, whatever the stage. Its
+    // robot is lifted afterwards to peek over the top edge: the panel itself is what is sized.
+    void quitDialogIsScaledToItsShareOfTheSceneHeight_data() { addStageSizeRows(); }
+    void quitDialogIsScaledToItsShareOfTheSceneHeight()
+    {
+        QFETCH(QSize, stage);
+        Game g(oneVerb, threeVerbs, stage);
+        QVERIFY(g.start(1));
+        QVERIFY(g.h->tap(QStringLiteral("clipQuitte.btQuitte")));
+        g.h->wait(0.5);
+        DisplayObject* dialog = g.h->obj(QStringLiteral("confirmQuit"));
+        QVERIFY(dialog);
+        const QSizeF native = nativeSize(g.app(), QStringLiteral("ConfirmQuit"));
+        const double height = dialog->scaleY() * native.height();
+        const double width = dialog->scaleX() * native.width();
+        const double expected = 0.34 * stage.height();
+        QVERIFY2(within(height, expected), qPrintable(QString::number(height)));
+        QVERIFY2(within(width, expected * native.width() / native.height()), qPrintable(QString::number(width)));
+    }
+
+    // The results panel is 0.6 of the scene high, 0.85 on screens wider than 1.8:1, and keeps
+    // the proportions of its artwork.
+    void resultsPanelHeightFollowsTheScreenShape_data()
+    {
+        QTest::addColumn<QSize>("stage");
+        QTest::addColumn<double>("heightShare");
+        QTest::newRow("1024x768") << QSize(1024, 768) << 0.6;
+        QTest::newRow("1920x1080") << QSize(1920, 1080) << 0.6;
+        QTest::newRow("2560x1080, wider than 1.8:1") << QSize(2560, 1080) << 0.85;
+    }
+    void resultsPanelHeightFollowsTheScreenShape()
+    {
+        QFETCH(QSize, stage);
+        QFETCH(double, heightShare);
+        Game g({QStringLiteral("Le chat +dort+ au soleil.")}, threeVerbs, stage);
+        QVERIFY(g.playToTheResults());
+        g.h->wait(2.0);
+        DisplayObject* panel = g.h->obj(QStringLiteral("bilan"));
+        QVERIFY(panel);
+        const double height = heightShare * stage.height();
+        QVERIFY2(within(panel->height(), height), qPrintable(QString::number(panel->height())));
+        QVERIFY2(within(panel->width(), height * 863.0 / 452.0), qPrintable(QString::number(panel->width())));
+    }
+
+    // Reopening the dialog while the one before is still leaving, then going on again: no
+    // overlay is left over the question, and its blocks still take taps. Within the 0.3 s fade
+    // of the first overlay the second tap lands on that overlay, which still dims the scene.
+    void reopeningTheQuitDialogLeavesNoOverlayBehind_data()
+    {
+        QTest::addColumn<double>("reopenAfter");
+        QTest::addColumn<bool>("reopens");
+        QTest::newRow("0.05 s, overlay fading") << 0.05 << false;
+        QTest::newRow("0.3 s") << 0.3 << true;
+        QTest::newRow("0.4 s") << 0.4 << true;
+        QTest::newRow("0.45 s") << 0.45 << true;
+    }
+    void reopeningTheQuitDialogLeavesNoOverlayBehind()
+    {
+        QFETCH(double, reopenAfter);
+        QFETCH(bool, reopens);
+        Game g(oneVerb, threeVerbs);
+        QVERIFY(g.start(1));
+        QVERIFY(g.h->tap(QStringLiteral("clipQuitte.btQuitte")));
+        g.h->wait(0.5);
+        QVERIFY(g.app().chrome.confirmQuitEstAffiche);
+        QVERIFY(g.h->tap(QStringLiteral("confirmQuit.btContinuer")));
+        g.h->wait(reopenAfter);
+        QVERIFY(g.h->tap(QStringLiteral("clipQuitte.btQuitte")));
+        g.h->wait(0.5);
+        QCOMPARE(g.app().chrome.confirmQuitEstAffiche, reopens);
+        if (reopens)
+            QVERIFY(g.h->tap(QStringLiteral("confirmQuit.btContinuer")));
+        g.h->wait(1.0);
+        QVERIFY(!g.app().chrome.confirmQuitEstAffiche);
+        QVERIFY(!g.h->obj(QStringLiteral("confirmQuit")));
+        const QStringList overlays = g.fullSceneOverlays();
+        QVERIFY2(overlays.isEmpty(), qPrintable(overlays.join(QStringLiteral(", "))));
+        const QString verb = g.app().solo().arraySol.value(0);
+        QVERIFY(g.frame(verb));
+        QCOMPARE(g.app().solo().view.blocsEncadres.size(), 1);
+        QCOMPARE(g.app().texteDuBloc(g.app().solo().view.blocsEncadres.first()), verb);
     }
 };
 

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTest>
 
 #include "app/Services.h"
 
@@ -86,19 +87,42 @@ bool AppHarness::tap(const QString& path)
     return true;
 }
 
-void AppHarness::enterGame(int n)
+bool AppHarness::press(const QString& path)
 {
-    tap(QStringLiteral("menu.bt0%1").arg(n));
-    wait(1.0);
+    DisplayObject* target = obj(path);
+    if (!target)
+        return false;
+    platform_.stage->press(target->stageBounds().center());
+    return true;
 }
 
-void writeFile(const QString& dir, const QString& relativePath, const QByteArray& content)
+QString AppHarness::text(const QString& path) const
+{
+    const auto* field = qobject_cast<TextField*>(obj(path));
+    return field ? field->text() : QString();
+}
+
+bool AppHarness::enterGame(int n)
+{
+    if (!tap(QStringLiteral("menu.bt0%1").arg(n)))
+        return false;
+    wait(1.0);
+    return screen() == 5 * n;
+}
+
+void addStageSizeRows()
+{
+    QTest::addColumn<QSize>("stage");
+    for (const QSize& size : {QSize(1024, 768), QSize(1920, 1080), QSize(2560, 1080)})
+        QTest::newRow(qPrintable(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()))) << size;
+}
+
+bool writeFile(const QString& dir, const QString& relativePath, const QByteArray& content)
 {
     const QString path = QDir(dir).filePath(relativePath);
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        file.write(content);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(content) == content.size();
 }
 
 QByteArray bankXml(const QStringList& entries, const QString& entryName)

@@ -45,11 +45,15 @@ public:
     void wait(double seconds) { driver_->wait(seconds); }
     DisplayObject* obj(const QString& path) const { return driver_->resolve(path); }
     bool tap(const QString& path);                   // false when the path does not resolve
+    bool press(const QString& path);                 // a press alone at its centre; false likewise
     void tapAt(double x, double y) { platform_.stage->tap(QPointF(x, y)); }
     QStringList sounds() { return platform_.sounds->takePlayed(); }
     int screen() const { return app_->currentScreen(); }
-    // From the menu into a game's options screen, animations finished.
-    void enterGame(int n);
+    // The text shown by the text field at that path; empty when there is none.
+    QString text(const QString& path) const;
+    // From the menu into a game's options screen, animations finished; false when the game's
+    // button is missing or the options screen was not reached.
+    bool enterGame(int n);
 
 private:
     Platform platform_;
@@ -58,6 +62,11 @@ private:
     std::unique_ptr<Automation> driver_;
 };
 
-// Writes a bank file (root and entries given as XML text) under dir/relativePath.
-void writeFile(const QString& dir, const QString& relativePath, const QByteArray& content);
+// The rows of a data table over the stage shapes the screens are laid out for, in a "stage"
+// column: 4:3, 16:9 and wider than 1.8:1.
+void addStageSizeRows();
+
+// Writes a bank file (root and entries given as XML text) under dir/relativePath; false when
+// it could not be written whole.
+bool writeFile(const QString& dir, const QString& relativePath, const QByteArray& content);
 QByteArray bankXml(const QStringList& entries, const QString& entryName = QStringLiteral("phrase"));
