@@ -49,7 +49,7 @@ void AboutScreens::openAbout()
     app_.addFondTrans();
     about = app_.make(QStringLiteral("About"));
     DisplayObject* box = about;
-    const double h = (app_.settings.ecranXLarge ? 0.85 : 0.6) * app_.H();
+    const double h = app_.fittingPanelHeight(app_.settings.ecranXLarge ? 0.85 : 0.6, app_.H() / 2, 863.0 / 452.0);
     box->setHeight(h);
     box->setWidth(h * 863.0 / 452.0);
     if (TextField* version = textPart(box, QStringLiteral("version")))

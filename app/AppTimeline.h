@@ -209,6 +209,10 @@ public:
     // The reverse: it sinks back while fading out, then onGone runs.
     void exitPanel(DisplayObject* panel, std::function<void()> onGone = {});
     double panelStartY(const DisplayObject* panel) const;
+    // A panel's height: `share` of the scene's height, but never more than lets it stand, centred
+    // at centreY, between the title band and the bottom edge, and across the scene at its
+    // width-to-height ratio, with a small margin.
+    double fittingPanelHeight(double share, double centreY, double widthPerHeight) const;
     // Quitting a question: "Close" and the confirmation dialog, whose quit button runs `stop`;
     // the first steps of every stop handler (the countdown stopped, the dialog closed, the quit
     // button disarmed).

@@ -3,6 +3,8 @@
 // the menu.
 #include "app/AppTimeline.h"
 
+#include <algorithm>
+
 #include "app/Parts.h"
 
 void AppTimeline::armQuit(std::function<void()> handler)
@@ -48,6 +50,14 @@ void AppTimeline::leaveForMenu(const QList<Obj*>& owned)
         tween(chrome.clipQuitte, Motion::panel).y(-chrome.clipQuitte->height()).alpha(0).onComplete(done);
     else
         done();
+}
+
+double AppTimeline::fittingPanelHeight(double share, double centreY, double widthPerHeight) const
+{
+    const double margin = 0.01 * std::min(W(), H());
+    const double tall = 2 * std::min(centreY - bandHeight() - margin, H() - margin - centreY);
+    const double wide = (W() - 2 * margin) / widthPerHeight;
+    return std::max(0.0, std::min({share * H(), tall, wide}));
 }
 
 double AppTimeline::panelStartY(const DisplayObject* panel) const

@@ -186,7 +186,7 @@ static DisplayObject* showLoadingPanel(AppTimeline& app, const QString& assetCla
 {
     app.remove(app.loading.erreurPanel);
     DisplayObject* panel = app.make(assetClass);
-    const double h = (app.settings.ecranXLarge ? 0.75 : 0.45) * app.H();
+    const double h = app.fittingPanelHeight(app.settings.ecranXLarge ? 0.75 : 0.45, app.H() / 2, 450.0 / 384.0);
     panel->setScale(h / panel->height());
     panel->setScaleX(h * 450.0 / 384.0 / (panel->width() / panel->scaleX()));
     app.loading.erreurPanel = panel;

@@ -12,7 +12,8 @@ void ResultsPanel::openBilan(const QString& assetClass, const QList<int>& counts
     bilan = app_.make(assetClass);
     DisplayObject* panel = bilan;
     app_.playSound(QStringLiteral("Fin"));
-    const double h = (app_.settings.ecranXLarge ? 0.85 : 0.6) * app_.H();
+    const double h = app_.fittingPanelHeight(app_.settings.ecranXLarge ? 0.85 : 0.6, (app_.H() + app_.bandHeight()) / 2,
+                                             863.0 / 452.0);
     panel->setHeight(h);
     panel->setWidth(h * 863.0 / 452.0);
     for (int k = 0; k < counts.size(); ++k)

@@ -2,6 +2,7 @@
 // Game 1, the verb hunt: frame the conjugated verb (level 1) or every conjugated verb
 // (level 2) of each sentence, validate or let the time run out, read the correction.
 #include "sentence/SentenceView.h"
+#include "sentence/logic/LayoutBox.h"
 
 class AppTimeline;
 
@@ -32,6 +33,7 @@ public:
 
 private:
     void showCorrection(bool right);
+    LayoutBox sentenceBox() const;
     AppTimeline& app_;
     int stageTapId_ = 0;
 };

@@ -38,7 +38,7 @@ BoxPlacement placeInBox(double width, double height, const LayoutBox& box)
     BoxPlacement p;
     p.turn = box.turn;
     if (width > 0 && height > 0)
-        p.scale = std::min({1.0, box.maxWidth / width, box.maxHeight / height});
+        p.scale = std::min({1.0, box.maxWidth / width, box.maxHeight / height, (box.maxBottom - box.minTop) / height});
     const double w = width * p.scale, h = height * p.scale;
     // On screen, a quarter turn swaps the sides, and the origin goes to the top right (+90) or
     // the bottom left (-90) of what is seen.
@@ -50,7 +50,7 @@ BoxPlacement placeInBox(double width, double height, const LayoutBox& box)
         p.y = box.centreY + w / 2;
     } else {
         p.x = box.centreX - w / 2;
-        p.y = box.centreY - h / 2;
+        p.y = std::clamp(box.centreY - h / 2, box.minTop, std::max(box.minTop, box.maxBottom - h));
     }
     return p;
 }

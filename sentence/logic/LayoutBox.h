@@ -11,6 +11,10 @@ struct LayoutBox {
     double maxHeight = std::numeric_limits<double>::infinity();
     double turn = 0;             // degrees, clockwise: +90 reads from the left edge, -90 from the right
     double centreX = 0, centreY = 0;   // where the sentence's centre goes on the scene
+    // Where the screen's other pieces leave room (upright boxes): the sentence is moved, and
+    // shrunk when it must, to stand between these scene heights.
+    double minTop = -std::numeric_limits<double>::infinity();
+    double maxBottom = std::numeric_limits<double>::infinity();
     bool restartAfterApostrophe = true;   // a line may not end with a lone "'" (one player only)
 
     // One player: lines up to 0.9 W, at most 0.35 H tall, a little below the middle.

@@ -77,6 +77,36 @@ private slots:
         QFETCH(double, scale);
         QCOMPARE(placeInBox(width, height, LayoutBox::duelHalf(0, 1024, 768, tablet)).scale, scale);
     }
+
+    // A sentence never stands over what lies above and below it: moved down under a banner,
+    // up over a button, and shrunk when the room between is too small.
+    void roomAboveAndBelowIsKept_data()
+    {
+        QTest::addColumn<double>("height");
+        QTest::addColumn<double>("minTop");
+        QTest::addColumn<double>("maxBottom");
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<double>("top");
+        QTest::newRow("fits where it is") << 100.0 << 300.0 << 700.0 << 1.0 << 394.0;
+        QTest::newRow("moved under the banner") << 200.0 << 400.0 << 700.0 << 1.0 << 400.0;
+        QTest::newRow("moved over the button") << 200.0 << 100.0 << 500.0 << 1.0 << 300.0;
+        QTest::newRow("shrunk to the room") << 250.0 << 400.0 << 600.0 << 0.8 << 400.0;
+    }
+    void roomAboveAndBelowIsKept()
+    {
+        QFETCH(double, height);
+        QFETCH(double, minTop);
+        QFETCH(double, maxBottom);
+        QFETCH(double, scale);
+        QFETCH(double, top);
+        LayoutBox box = LayoutBox::fullScreen(1024, 768);
+        box.minTop = minTop;
+        box.maxBottom = maxBottom;
+        const BoxPlacement p = placeInBox(500, height, box);
+        QCOMPARE(p.scale, scale);
+        QCOMPARE(p.y, top);
+        QVERIFY(p.y + height * p.scale <= maxBottom + 1e-9);
+    }
 };
 
 QTEST_APPLESS_MAIN(TestLayoutBox)

@@ -375,7 +375,8 @@ private slots:
     }
 
     // The results panel is 0.6 of the scene high, 0.85 on screens wider than 1.8:1, and keeps
-    // the proportions of its artwork.
+    // the proportions of its artwork; where that would not fit between the title band and the
+    // bottom edge, or across the scene, it is shrunk to fit with a small margin.
     void resultsPanelHeightFollowsTheScreenShape_data()
     {
         QTest::addColumn<QSize>("stage");
@@ -383,6 +384,7 @@ private slots:
         QTest::newRow("1024x768") << QSize(1024, 768) << 0.6;
         QTest::newRow("1920x1080") << QSize(1920, 1080) << 0.6;
         QTest::newRow("2560x1080, wider than 1.8:1") << QSize(2560, 1080) << 0.85;
+        QTest::newRow("768x1024, upright") << QSize(768, 1024) << 0.6;
     }
     void resultsPanelHeightFollowsTheScreenShape()
     {
@@ -393,9 +395,46 @@ private slots:
         g.h->wait(2.0);
         DisplayObject* panel = g.h->obj(QStringLiteral("bilan"));
         QVERIFY(panel);
-        const double height = heightShare * stage.height();
+        const double margin = 0.01 * std::min(stage.width(), stage.height());
+        const double band = g.h->obj(QStringLiteral("bandeau"))->height();
+        const double height = std::min({heightShare * stage.height(), stage.height() - band - 2 * margin,
+                                        (stage.width() - 2 * margin) * 452.0 / 863.0});
         QVERIFY2(within(panel->height(), height), qPrintable(QString::number(panel->height())));
         QVERIFY2(within(panel->width(), height * 863.0 / 452.0), qPrintable(QString::number(panel->width())));
+        const QRectF seen = panel->stageBounds();
+        QVERIFY(seen.top() >= band && seen.bottom() <= stage.height());
+        QVERIFY(seen.left() >= 0 && seen.right() <= stage.width());
+    }
+
+    // A sentence of three lines on a wide screen stands under the instruction banner and above
+    // the validate button and the correction panel, shrunk if it must be.
+    void longSentenceKeepsClearOfTheBannerAndTheButtons_data()
+    {
+        QTest::addColumn<QSize>("stage");
+        QTest::newRow("1920x1080") << QSize(1920, 1080);
+        QTest::newRow("2560x1080") << QSize(2560, 1080);
+        QTest::newRow("1024x768") << QSize(1024, 768);
+    }
+    void longSentenceKeepsClearOfTheBannerAndTheButtons()
+    {
+        QFETCH(QSize, stage);
+        const QString longSentence = QStringLiteral(
+            "Pendant que les enfants +jouaient+ dans la cour de l'école, la maîtresse +préparait+ les cahiers, "
+            "le directeur +réparait+ la vieille horloge du préau et les parents +attendaient+ patiemment devant "
+            "le portail rouge.");
+        Game g({longSentence}, {longSentence}, stage);
+        QVERIFY(g.start(2));
+        g.h->wait(1.0);
+        const QRectF sentence = g.h->obj(QStringLiteral("clipPhrase"))->stageBounds();
+        const QRectF banner = g.h->obj(QStringLiteral("consigne"))->stageBounds();
+        const QRectF validate = g.h->obj(QStringLiteral("btValider"))->stageBounds();
+        QVERIFY(g.app().solo().view.nombreLignes >= 2);
+        QVERIFY2(sentence.top() >= banner.bottom(), qPrintable(QStringLiteral("%1 < %2").arg(sentence.top()).arg(banner.bottom())));
+        QVERIFY(sentence.bottom() <= validate.top());
+        QVERIFY(g.frame(QStringLiteral("jouaient")));
+        QVERIFY(g.validate());
+        g.h->wait(0.5);
+        QVERIFY(sentence.bottom() <= g.h->obj(QStringLiteral("correction"))->stageBounds().top());
     }
 
     // Reopening the dialog while the one before is still leaving, then going on again: no
