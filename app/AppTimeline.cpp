@@ -2,6 +2,7 @@
 
 #include "app/About.h"
 #include "app/logic/DisplayProfile.h"
+#include "duel/Duel.h"
 #include "games/classes/ClassHunt.h"
 #include "games/lab/LabGame.h"
 #include "games/quizzes/QuizGame.h"
@@ -18,6 +19,7 @@ AppTimeline::AppTimeline(Platform& platform, const StartSettings& start, QObject
     clauseQuiz = std::make_unique<QuizGame>(*this, 5);
     lab = std::make_unique<LabGame>(*this);
     classes = std::make_unique<ClassHunt>(*this);
+    duel = std::make_unique<Duel>(*this);
     const std::initializer_list<CategoryGameController*> controllers = {functionQuiz.get(), lab.get(), classes.get(),
                                                                         clauseQuiz.get()};
     for (CategoryGameController* controller : controllers)

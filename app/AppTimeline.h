@@ -24,6 +24,7 @@
 #include "sentence/logic/BankReader.h"
 
 class AboutScreens;
+class Duel;
 class VerbHunt;
 class ResultsPanel;
 class QuizGame;
@@ -125,6 +126,7 @@ public:
     std::unique_ptr<QuizGame> functionQuiz, clauseQuiz;
     std::unique_ptr<LabGame> lab;
     std::unique_ptr<ClassHunt> classes;
+    std::unique_ptr<Duel> duel;
     CategoryGameController& categoryController(int game);   // game 2 to 5
 
     // ---- the automation mode's view of the state ------------------------------------------------------
@@ -167,7 +169,7 @@ public:
     int boxChoice(DisplayObject* box) const;
     // shared leave/validate moves of an options screen
     void quitteOptions();
-    void valideOptions(Screen next, bool duel);     // toward a duel the chrome leaves too
+    void valideOptions(Screen next, bool twoPlayers);   // toward a duel the chrome leaves too
     void setBloque(int chosen, int minimum);         // the cover over validate
     // The boxes every panel has (questions on 10, delay on no limit), quit and validate armed.
     void setUpSharedBoxes(std::function<void()> onQuit, std::function<void()> onValidate);
@@ -222,7 +224,7 @@ public:
     // ===== loading (sentence/BankLoading.cpp) =====
     void loadDataExo1();
     void loadDataExoMulti();
-    void loadCategoryBanks(int game, bool duel);   // loadDataExo2..5 and loadDataExoMulti4
+    void loadCategoryBanks(int game, bool twoPlayers);   // loadDataExo2..5 and loadDataExoMulti4
     void importData1(const QByteArray& data);
     void erreurData();
     void importDataMulti(const QByteArray& data);
@@ -231,9 +233,9 @@ public:
     void exitErreurData();
     void afficheErreurDataMulti();
     void exitErreurDataMulti();
-    void afficheErreurDataCategories(int game, bool duel);   // afficheErreurData2..5 and Multi4
-    void exitErreurDataCategories(int game, bool duel);
-    void checkLoadingExo(int game, bool duel);                // checkLoadingExo2..5 and Multi4
+    void afficheErreurDataCategories(int game, bool twoPlayers);   // afficheErreurData2..5 and Multi4
+    void exitErreurDataCategories(int game, bool twoPlayers);
+    void checkLoadingExo(int game, bool twoPlayers);                // checkLoadingExo2..5 and Multi4
     void handOff(HandOff what);
     QString loaderPath(int game, int category) const;
 

@@ -6,6 +6,7 @@
 
 #include "app/About.h"
 #include "app/CategoryGameController.h"
+#include "duel/Duel.h"
 #include "games/verbs/Results.h"
 #include "games/verbs/VerbHunt.h"
 
@@ -67,6 +68,7 @@ QList<QPair<QString, DisplayObject*>> AppTimeline::namedObjects() const
     };
     for (const CategoryGameController* controller : categoryControllers_)
         controller->addNamedObjects(objects);
+    duel->addNamedObjects(objects);
     return objects;
 }
 
@@ -87,6 +89,7 @@ QList<QPair<QString, QList<DisplayObject*>>> AppTimeline::namedLists() const
     }
     for (const CategoryGameController* controller : categoryControllers_)
         controller->addNamedLists(lists);
+    duel->addNamedLists(lists);
     return lists;
 }
 
@@ -140,5 +143,6 @@ QVariantMap AppTimeline::fieldValues() const
     f[QStringLiteral("arrayPoints")] = QVariantList{results->arrayPoints.value(0)};
     for (const CategoryGameController* controller : categoryControllers_)
         controller->addFields(f);
+    duel->addFields(f);
     return f;
 }

@@ -199,14 +199,14 @@ static void takeChoicesAndRemovePanel(AppTimeline& app)
 // Validating: the click, every box and button of the panel stops answering (a press during the
 // panel's exit must change nothing), the panel fades, then the choices are read. Toward a duel
 // the title band, the quit button and the backdrop leave too.
-void AppTimeline::valideOptions(Screen next, bool duel)
+void AppTimeline::valideOptions(Screen next, bool twoPlayers)
 {
     DisplayObject* panel = options.options;
     if (!panel)
         return;
     playSound(QStringLiteral("Click"));
     disarmOptions(*this, panel);
-    if (duel) {
+    if (twoPlayers) {
         if (chrome.bandeau)
             tween(chrome.bandeau, Motion::panel).y(-chrome.bandeau->height()).alpha(0);
         if (chrome.clipQuitte)
@@ -214,9 +214,9 @@ void AppTimeline::valideOptions(Screen next, bool duel)
         if (menu.fond)
             tween(menu.fond, Motion::panel).y(-menu.fond->height());
     }
-    tween(panel, Motion::panel).alpha(0).onComplete([this, next, duel] {
+    tween(panel, Motion::panel).alpha(0).onComplete([this, next, twoPlayers] {
         takeChoicesAndRemovePanel(*this);
-        if (duel) {
+        if (twoPlayers) {
             remove(chrome.bandeau);
             remove(chrome.clipQuitte);
             if (menu.fond)

@@ -2,6 +2,7 @@
 #include "app/AppTimeline.h"
 
 #include "app/CategoryGameController.h"
+#include "duel/Duel.h"
 #include "games/verbs/VerbHunt.h"
 
 namespace {
@@ -45,7 +46,7 @@ void AppTimeline::gotoScreen(Screen screen)
         break;
     case Screen::VerbLoading: loadDataExo1(); break;
     case Screen::VerbDuelLoading: loadDataExoMulti(); break;
-    case Screen::VerbDuel: showComingSoon(QStringLiteral("Le duel de la chasse aux verbes arrive bientôt.")); break;
+    case Screen::VerbDuel: duel->startVerbDuel(); break;
     case Screen::FunctionOptions: enterCategoryOptions(*this, 2); break;
     case Screen::FunctionLoading: loadCategoryBanks(2, false); break;
     case Screen::LabOptions: enterCategoryOptions(*this, 3); break;
@@ -57,7 +58,7 @@ void AppTimeline::gotoScreen(Screen screen)
         break;
     case Screen::ClassLoading: loadCategoryBanks(4, false); break;
     case Screen::ClassDuelLoading: loadCategoryBanks(4, true); break;
-    case Screen::ClassDuel: showComingSoon(QStringLiteral("Le duel de la chasse aux classes arrive bientôt.")); break;
+    case Screen::ClassDuel: duel->startClassDuel(); break;
     case Screen::ClauseOptions: enterCategoryOptions(*this, 5); break;
     case Screen::ClauseLoading: loadCategoryBanks(5, false); break;
     case Screen::None:

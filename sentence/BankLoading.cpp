@@ -93,7 +93,7 @@ void AppTimeline::erreurDataMulti()
 
 // ---- several banks --------------------------------------------------------------------------
 
-void AppTimeline::loadCategoryBanks(int game, bool duel)
+void AppTimeline::loadCategoryBanks(int game, bool twoPlayers)
 {
     CategoryState& state = category(game);
     loading.arrayExercice.clear();
@@ -109,14 +109,14 @@ void AppTimeline::loadCategoryBanks(int game, bool duel)
 
     const int generation = ++loading.generation;
     if (state.inPlay.isEmpty()) {
-        checkLoadingExo(game, duel);
+        checkLoadingExo(game, twoPlayers);
         return;
     }
     const QList<int> requested = state.inPlay;
     for (int c : requested) {
-        auto ended = [this, game, duel, generation] {
+        auto ended = [this, game, twoPlayers, generation] {
             if (generation == loading.generation && loading.load.finished())
-                checkLoadingExo(game, duel);
+                checkLoadingExo(game, twoPlayers);
         };
         auto failed = [this, game, c, ended] {
             loading.load.failed(c);
@@ -124,7 +124,7 @@ void AppTimeline::loadCategoryBanks(int game, bool duel)
             ended();
         };
         platform_.files->load(loaderPath(game, c),
-            [this, game, duel, c, generation, failed, ended](const QByteArray& data) {
+            [this, game, twoPlayers, c, generation, failed, ended](const QByteArray& data) {
                 if (generation != loading.generation)
                     return;
                 BankReadResult bank = readBank(data);
@@ -133,7 +133,7 @@ void AppTimeline::loadCategoryBanks(int game, bool duel)
                     return;
                 }
                 // The class duel asks entry n of a bank in file order, whatever the mode.
-                if (!duel) {
+                if (!twoPlayers) {
                     if (!settings.testData)
                         shuffleList(bank.entries, *platform_.random);
                     else
@@ -159,22 +159,22 @@ void AppTimeline::loadCategoryBanks(int game, bool duel)
     }
 }
 
-void AppTimeline::checkLoadingExo(int game, bool duel)
+void AppTimeline::checkLoadingExo(int game, bool twoPlayers)
 {
     switch (loading.load.outcome()) {
     case BankLoad::Outcome::Pending:
         return;
     case BankLoad::Outcome::NoData:
-        if (duel)
+        if (twoPlayers)
             afficheErreurDataMulti();
         else
             afficheErreurData();
         return;
     case BankLoad::Outcome::Complete:
-        categoryController(game).startSeries(duel);
+        categoryController(game).startSeries(twoPlayers);
         return;
     case BankLoad::Outcome::Partial:
-        afficheErreurDataCategories(game, duel);
+        afficheErreurDataCategories(game, twoPlayers);
         return;
     }
 }
@@ -229,28 +229,28 @@ void AppTimeline::exitErreurDataMulti()
     });
 }
 
-void AppTimeline::afficheErreurDataCategories(int game, bool duel)
+void AppTimeline::afficheErreurDataCategories(int game, bool twoPlayers)
 {
     addFondTrans();
     DisplayObject* panel = showLoadingPanel(*this, QStringLiteral("XMLError2"),
-                                            [this, game, duel] { exitErreurDataCategories(game, duel); });
+                                            [this, game, twoPlayers] { exitErreurDataCategories(game, twoPlayers); });
     if (TextField* info = textPart(panel, QStringLiteral("info")))
         info->setText(missingCategoriesText(categoryGame(game).names, category(game).missing));
 }
 
-void AppTimeline::exitErreurDataCategories(int game, bool duel)
+void AppTimeline::exitErreurDataCategories(int game, bool twoPlayers)
 {
     if (chrome.fondTrans)
         tween(chrome.fondTrans, Motion::panel).alpha(0);
     if (!loading.erreurPanel)
         return;
-    tween(loading.erreurPanel, Motion::panel).alpha(0).onComplete([this, game, duel] {
+    tween(loading.erreurPanel, Motion::panel).alpha(0).onComplete([this, game, twoPlayers] {
         remove(chrome.fondTrans);
         remove(loading.erreurPanel);
         CategoryState& state = category(game);
         state.inPlay = loading.load.categoriesAfterDismiss();
         if (!categoryGame(game).keepsCountAfterMissing)
             state.count = int(state.inPlay.size());
-        categoryController(game).startSeries(duel);
+        categoryController(game).startSeries(twoPlayers);
     });
 }
