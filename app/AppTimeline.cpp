@@ -20,6 +20,7 @@ AppTimeline::AppTimeline(Platform& platform, const StartSettings& start, QObject
     lab = std::make_unique<LabGame>(*this);
     classes = std::make_unique<ClassHunt>(*this);
     duel = std::make_unique<Duel>(*this);
+    connectKeyboard();
     const std::initializer_list<CategoryGameController*> controllers = {functionQuiz.get(), lab.get(), classes.get(),
                                                                         clauseQuiz.get()};
     for (CategoryGameController* controller : controllers)

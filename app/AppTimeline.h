@@ -251,6 +251,11 @@ public:
     void removePhrase();                               // the sentence's container and its lists
     QString texteDuBloc(DisplayObject* bloc) const;    // the text its block shows
 
+    // ===== the keyboard (app/Keys.cpp) =====
+    void keyPressed(int key, Qt::KeyboardModifiers modifiers);
+    bool backOut();                                    // Escape; false when there is nothing to back out of
+    void quitApplication();                            // Ctrl+Q
+
     // ===== placeholders for what later work brings (app/Placeholder.cpp) =====
     void showComingSoon(const QString& message);
     void showQuestionsComingSoon();                    // a category game's banks are in
@@ -266,6 +271,8 @@ public:
 
 private:
     void setUpSettingsAndTables(const StartSettings& start);
+    void connectKeyboard();
+    bool closeWhenBackOnMenu_ = false;                 // Ctrl+Q during a question, confirmed
     Platform& platform_;
     StartSettings start_;
     QMap<int, CategoryGameController*> categoryControllers_;   // by game number

@@ -123,6 +123,8 @@ void AppTimeline::openConfirmQuit()
 
 void AppTimeline::closeConfirmQuit()
 {
+    // Going on playing also takes back a Ctrl+Q that opened the dialog.
+    closeWhenBackOnMenu_ = false;
     setCloseConfirmQuit(true);
 }
 
@@ -151,6 +153,7 @@ void AppTimeline::setCloseConfirmQuit(bool withSound)
 
 void AppTimeline::fermeFenQuitteSiBesoin()
 {
+    closeWhenBackOnMenu_ = false;
     if (chrome.confirmQuitEstAffiche)
         setCloseConfirmQuit(false);
 }

@@ -30,6 +30,10 @@ void AppTimeline::gotoScreen(Screen screen)
         gotoScreen(Screen::Menu);
         break;
     case Screen::Menu:
+        if (closeWhenBackOnMenu_) {
+            closeWhenBackOnMenu_ = false;
+            closeApp();
+        }
         addMenuTop();
         addMenuBottom();
         for (Player& player : players) {

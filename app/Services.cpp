@@ -4,6 +4,7 @@
 #include <QUrl>
 
 #include "app/DataFolder.h"
+#include "app/Look.h"
 #include "app/assets/Assets.h"
 #include "platform/TextField.h"
 
@@ -19,9 +20,12 @@ void buildPlatform(Platform& platform, ServiceOptions options)
                                                     options.recordSoundsOnly);
     platform.files = options.files ? std::move(options.files) : std::make_unique<DataFolderLoader>(options.dataDir);
     platform.random = std::make_unique<Random>(options.seed);
+    platform.focus = std::make_unique<KeyboardFocus>(*platform.stage, *platform.clock);
+    platform.focus->setRingColour(Palette::yellow);
     if (options.openLinksInSystem)
         platform.openUrl = [](const QString& url) { QDesktopServices::openUrl(QUrl(url)); };
     else
         platform.openUrl = [](const QString&) {};
     platform.closeWindow = [] {};
+    platform.toggleFullScreen = [] {};
 }

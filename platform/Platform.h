@@ -7,6 +7,7 @@
 #include "platform/AssetLibrary.h"
 #include "platform/Clock.h"
 #include "platform/FileLoader.h"
+#include "platform/KeyboardFocus.h"
 #include "platform/SoundPlayer.h"
 #include "platform/Stage.h"
 #include "platform/Tweens.h"
@@ -20,6 +21,8 @@ struct Platform {
     std::unique_ptr<SoundPlayer> sounds;
     std::unique_ptr<FileLoader> files;
     std::unique_ptr<Random> random;
+    std::unique_ptr<KeyboardFocus> focus;             // the keyboard's focus ring over the stage
     std::function<void(const QString& url)> openUrl;    // web or mail-to, in the system's programs
     std::function<void()> closeWindow;
+    std::function<void()> toggleFullScreen;             // F11; nothing where there is no window
 };

@@ -33,7 +33,7 @@ void SoundPlayer::play(const QString& name)
 {
     played_.append(name);
     sinceLastTake_.append(name);
-    if (muted_)
+    if (muted_ || silenced_)
         return;
     QList<QSoundEffect*>& voices = voices_[name];
     for (QSoundEffect* voice : voices)

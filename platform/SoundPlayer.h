@@ -15,12 +15,16 @@ public:
     SoundPlayer(const QString& soundsDir, bool muted, QObject* parent = nullptr);
     ~SoundPlayer() override;
     void play(const QString& name);
+    // The pupil's or teacher's mute (Ctrl+M): what is played is still remembered.
+    void setSilenced(bool silenced) { silenced_ = silenced; }
+    bool silenced() const { return silenced_; }
     QStringList takePlayed();                 // the names played since the last call
     const QStringList& played() const { return played_; }
 
 private:
     QString dir_;
     bool muted_;                              // also set when the machine has no audio output
+    bool silenced_ = false;
     QSet<QString> missing_;                   // names already reported as missing
     QHash<QString, QList<QSoundEffect*>> voices_;
     QStringList played_;

@@ -1,6 +1,7 @@
 #include "platform/Stage.h"
 
 #include <QImage>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QtMath>
 #include <algorithm>
@@ -54,6 +55,18 @@ Stage::Stage(double width, double height, QObject* parent)
     scene_.setBackgroundBrush(nightBackground);
     scene_.addItem(root_);
     connect(&scene_, &QGraphicsScene::changed, this, [this] { emit changed(); });
+    // The view hands key presses to its scene; they come here whatever holds the scene's focus.
+    scene_.installEventFilter(this);
+}
+
+bool Stage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == &scene_ && event->type() == QEvent::KeyPress) {
+        const auto* press = static_cast<QKeyEvent*>(event);
+        key(press->key(), press->modifiers());
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 Stage::~Stage() = default;
@@ -66,6 +79,7 @@ DisplayObject* Stage::hitTest(const QPointF& p) const
 
 void Stage::press(const QPointF& p, int id)
 {
+    emit pointerUsed();
     DisplayObject* target = hitTest(p);
     pressed_.insert(id, {target, target != nullptr});
     deliver(PointerEventType::Press, target, p, id);
@@ -102,6 +116,7 @@ DisplayObject* Stage::hoverOwner(DisplayObject* target) const
 
 void Stage::hover(const QPointF& p)
 {
+    emit pointerUsed();
     DisplayObject* owner = hoverOwner(hitTest(p));
     if (owner == hovered_)
         return;

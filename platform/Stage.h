@@ -49,8 +49,16 @@ public:
 
     QImage render() const;                              // the scene as shown, width x height
 
+    // A key pressed while the scene has the keyboard (the window, or the automation mode).
+    void key(int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { emit keyPressed(qtKey, modifiers); }
+
 signals:
     void changed();                                     // something may need repainting
+    void keyPressed(int qtKey, Qt::KeyboardModifiers modifiers);
+    void pointerUsed();                                 // a press or a hover: touch and mouse are back
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void deliver(PointerEventType type, DisplayObject* target, const QPointF& p, int id);

@@ -1,0 +1,115 @@
+// The keyboard: Tab, Shift+Tab and the arrows move the focus ring, Space and Enter tap what it
+// holds; Escape backs out, Ctrl+Q quits (with the confirmation during a question), F11 toggles
+// full screen and Ctrl+M mutes the sounds.
+#include "app/AppTimeline.h"
+
+#include "app/About.h"
+#include "app/Parts.h"
+#include "games/verbs/Results.h"
+
+namespace {
+bool armed(const DisplayObject* object)
+{
+    return object && object->isVisible() && object->hasListener(PointerEventType::Tap);
+}
+
+// The screens on which a series is being played (a question, its correction, its results).
+bool playing(Screen screen)
+{
+    switch (screen) {
+    case Screen::VerbLoading:
+    case Screen::FunctionLoading:
+    case Screen::LabLoading:
+    case Screen::ClassLoading:
+    case Screen::ClauseLoading:
+    case Screen::VerbDuel:
+    case Screen::ClassDuel:
+        return true;
+    default:
+        return false;
+    }
+}
+}
+
+void AppTimeline::connectKeyboard()
+{
+    Stage* stage = platform_.stage.get();
+    connect(stage, &Stage::keyPressed, this, &AppTimeline::keyPressed);
+    connect(stage, &Stage::pointerUsed, this, [this] {
+        if (platform_.focus)
+            platform_.focus->hide();
+    });
+}
+
+void AppTimeline::keyPressed(int key, Qt::KeyboardModifiers modifiers)
+{
+    KeyboardFocus* focus = platform_.focus.get();
+    const bool control = modifiers & Qt::ControlModifier;
+    if (control && key == Qt::Key_Q) {
+        quitApplication();
+        return;
+    }
+    if (control && key == Qt::Key_M) {
+        platform_.sounds->setSilenced(!platform_.sounds->silenced());
+        return;
+    }
+    switch (key) {
+    case Qt::Key_Tab: if (focus) focus->move((modifiers & Qt::ShiftModifier) ? KeyboardFocus::Direction::Previous
+                                                                             : KeyboardFocus::Direction::Next); break;
+    case Qt::Key_Backtab: if (focus) focus->move(KeyboardFocus::Direction::Previous); break;
+    case Qt::Key_Left: if (focus) focus->move(KeyboardFocus::Direction::Left); break;
+    case Qt::Key_Right: if (focus) focus->move(KeyboardFocus::Direction::Right); break;
+    case Qt::Key_Up: if (focus) focus->move(KeyboardFocus::Direction::Up); break;
+    case Qt::Key_Down: if (focus) focus->move(KeyboardFocus::Direction::Down); break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter: if (focus) focus->activate(); break;
+    case Qt::Key_Escape: backOut(); break;
+    case Qt::Key_F11: if (platform_.toggleFullScreen) platform_.toggleFullScreen(); break;
+    default: break;
+    }
+}
+
+// Escape: the dialog or panel on top closes; during a question the quit confirmation opens; on
+// an options screen the game is left for the menu; on the menu nothing happens.
+bool AppTimeline::backOut()
+{
+    auto tapOn = [this](const DisplayObject* object) {
+        platform_.stage->tap(object->stageBounds().center());
+        return true;
+    };
+    if (chrome.confirmQuitEstAffiche && armed(part(chrome.confirmQuit, QStringLiteral("btContinuer"))))
+        return tapOn(part(chrome.confirmQuit, QStringLiteral("btContinuer")));
+    if (about->detail) {
+        about->closeDetail();
+        return true;
+    }
+    if (about->allApps && armed(part(about->allApps, QStringLiteral("btClose"))))
+        return tapOn(part(about->allApps, QStringLiteral("btClose")));
+    if (about->about && armed(part(about->about, QStringLiteral("btQuitter"))))
+        return tapOn(part(about->about, QStringLiteral("btQuitter")));
+    // The panels that wait for a tap anywhere (no data, missing categories, the notes).
+    if ((loading.erreurPanel || placeholder.panel) && platform_.stage->hasStageListener(PointerEventType::Tap)) {
+        platform_.stage->tap(QPointF(W() / 2, H() / 2));
+        return true;
+    }
+    if (results->bilan && armed(part(results->bilan, QStringLiteral("btQuitter"))))
+        return tapOn(part(results->bilan, QStringLiteral("btQuitter")));
+    if (chrome.clipQuitte && armed(chrome.clipQuitte->child(QStringLiteral("btQuitte"))))
+        return tapOn(chrome.clipQuitte->child(QStringLiteral("btQuitte")));
+    return false;
+}
+
+// Ctrl+Q: at once, unless a question is being played; then through its quit confirmation, and
+// the window closes once the game has gone back to the menu.
+void AppTimeline::quitApplication()
+{
+    const DisplayObject* quit = chrome.clipQuitte ? chrome.clipQuitte->child(QStringLiteral("btQuitte")) : nullptr;
+    if (playing(screen_) && (chrome.confirmQuitEstAffiche || armed(quit))) {
+        closeWhenBackOnMenu_ = true;
+        if (!chrome.confirmQuitEstAffiche)
+            platform_.stage->tap(quit->stageBounds().center());
+        return;
+    }
+    closeApp();
+}

@@ -1,0 +1,42 @@
+#pragma once
+// Playing with the keyboard alone: Tab, Shift+Tab and the arrow keys move a focus ring over the
+// objects that take taps now, in reading order; Space or Enter taps the one in focus through
+// the real hit test. The ring shows only once a key has moved it, and goes at the next touch
+// or click, so a pupil who only uses touch never sees it.
+#include <QColor>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+
+#include "platform/DisplayObject.h"
+
+class Clock;
+class Stage;
+
+class KeyboardFocus : public QObject {
+    Q_OBJECT
+public:
+    enum class Direction { Next, Previous, Left, Right, Up, Down };
+
+    KeyboardFocus(Stage& stage, Clock& clock, QObject* parent = nullptr);
+    ~KeyboardFocus() override;
+
+    void move(Direction direction);
+    // Taps the object in focus; with none, taps the middle of the scene when the scene waits
+    // for a tap anywhere ("touch the screen to go on").
+    void activate();
+    void hide();
+    DisplayObject* focused() const { return focused_; }
+    bool ringShown() const { return ring_ != nullptr; }
+    // The objects that a tap reaches now, in reading order: top to bottom, then left to right.
+    QList<DisplayObject*> candidates() const;
+    void setRingColour(const QColor& colour) { ringColour_ = colour; }
+
+private:
+    void focus(DisplayObject* object);
+    void placeRing();
+    Stage& stage_;
+    QPointer<DisplayObject> focused_;
+    QPointer<DisplayObject> ring_;
+    QColor ringColour_ = Qt::white;
+};
