@@ -27,3 +27,9 @@ void encadreBlocs(AppTimeline& app, SentenceView& view, DisplayObject* bloc);
 void encadre1Bloc(AppTimeline& app, DisplayObject* bloc, const QColor& colour);
 // Takes the gesture in force off the blocks.
 void removeGesture(AppTimeline& app, SentenceView& view);
+
+// Takes off the gesture in force, then arms underlining on every block that is not punctuation:
+// one word at a time, shown by its colour alone.
+void armUnderline(AppTimeline& app, SentenceView& view);
+// The tap handler: a second tap releases the word, a tap on another word moves the underline.
+void souligneBloc(AppTimeline& app, SentenceView& view, DisplayObject* bloc);

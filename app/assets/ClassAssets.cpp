@@ -1,11 +1,314 @@
-// The pieces of the word-class hunt.
+// The pieces of the word-class hunt: the class-choice panel, the information bar with its class
+// count and recap button, the instruction banner, the correction panel (right, wrong), the recap
+// of the chosen classes and the results panel.
 #include "app/assets/Assets.h"
 
+#include <QStringList>
+
 #include "app/assets/AssetParts.h"
+#include "app/logic/CategoryGames.h"
+#include "games/classes/logic/ClassTable.h"
 #include "platform/AssetLibrary.h"
 #include "platform/DisplayObject.h"
+#include "platform/Graphics.h"
+
+using namespace AssetParts;
+
+namespace {
+
+const QRectF barArea(0, 0, 1024, 100);
+const QRectF bannerArea(-385.5, -61, 771, 122);
+const QRectF correctionArea(-512, -70, 1024, 140);
+const QRectF panelArea(-431.5, -226, 863, 452);
+// The recap lies where the banner lies, twice as tall; like the banner it draws nothing in its
+// upper part, which would lie under the information bar.
+const QRectF recapArea(bannerArea.left(), bannerArea.top(), bannerArea.width(), 2 * bannerArea.height());
+constexpr double bannerPillTop = -6, bannerPillHeight = 64;
+
+QString className(int classe)
+{
+    return categoryGame(4).names.value(classe);
+}
+
+// The check boxes c1 to c10, the first half of the classes in the left column.
+void addClassBoxes(AssetLibrary& lib, DisplayObject* root, const QPointF& firstBox, double columnWidth, double pitch,
+                   double textSize, double scale = 1)
+{
+    constexpr int rows = (classCount + 1) / 2;
+    for (int classe = 1; classe <= classCount; ++classe) {
+        const int column = (classe - 1) / rows, row = (classe - 1) % rows;
+        DisplayObject* box = checkBox(lib, QStringLiteral("c%1").arg(classe), className(classe),
+                                      (columnWidth - 20) / scale, textSize);
+        box->setScale(scale);
+        box->setXY(firstBox.x() + column * columnWidth, firstBox.y() + row * pitch);
+        root->addChild(box);
+    }
+}
+
+// ---- the class-choice panel -----------------------------------------------------------------
+
+DisplayObject* clipClasses(AssetLibrary& lib)
+{
+    auto* root = new DisplayObject();
+    drawPanel(root->graphics(), panelArea);
+    root->graphicsChanged();
+    root->addChild(decoration(line(QStringLiteral("Quelles classes de mots ?"), format(38), 700, {0, -184})));
+    root->addChild(decoration(line(QStringLiteral("Coche les classes à chercher dans les phrases."),
+                                   format(22, Palette::paleLilac), 700, {0, -142})));
+    addClassBoxes(lib, root, {-372, -92}, 400, 52, 24);
+    DisplayObject* done = iconTextButton(lib, QStringLiteral("btQuitter"), QStringLiteral("Terminé"),
+                                         QStringLiteral("check"), {250, 70}, primaryButton, 30);
+    done->setXY(0, 180);
+    root->addChild(done);
+    return root;
+}
+
+// ---- the information bar ----------------------------------------------------------------------
+
+void caption(DisplayObject* bar, const QString& text, double centreX, double width)
+{
+    bar->addChild(decoration(line(text, format(21, Palette::paleLilac), width, {centreX, 27})));
+}
+
+void divider(Graphics& g, double x)
+{
+    g.lineStyle(outlineWidth, Palette::lilac, 0.45);
+    g.moveTo(x, 18);
+    g.lineTo(x, barArea.bottom() - 18);
+}
+
+// The countdown: a bar the game shrinks to nothing (frame 1), or the no-limit sign (frame 2).
+DisplayObject* clipTime(AssetLibrary& lib, double length)
+{
+    auto* clip = decoration(new DisplayObject(QStringLiteral("clipTime")));
+    clip->setFrameCount(2);
+    addOnFrame(clip, decoration(panel(QRectF(0, -10, length, 20), Palette::yellow, 1.0, false)), 1);
+    addOnFrame(clip, decoration(picture(lib, QStringLiteral("no-limit"), {52, 26}, {length / 2, 0})), 2);
+    return clip;
+}
+
+// The class count sits on the recap button: the pupil presses where the number of classes is.
+DisplayObject* barreInfos4(AssetLibrary& lib)
+{
+    auto* bar = new DisplayObject();
+    drawPanel(bar->graphics(), barArea);
+    for (double x : {200.0, 440.0, 810.0})
+        divider(bar->graphics(), x);
+    bar->graphicsChanged();
+
+    caption(bar, QStringLiteral("Question"), 100, 170);
+    bar->addChild(decoration(line(QStringLiteral("01/10"), format(40), 170, {100, 66}, QStringLiteral("text01"))));
+
+    const QRectF classes(212, 8, 216, 84);
+    DisplayObject* recap = panel(classes, Palette::violet);
+    recap->setName(QStringLiteral("btClasses"));
+    recap->setMouseChildren(false);
+    recap->addChild(decoration(picture(lib, QStringLiteral("info"), {32, 32}, {classes.right() - 26, classes.center().y()})));
+    bar->addChild(recap);
+    const double countX = classes.left() + (classes.width() - 40) / 2;
+    caption(bar, QStringLiteral("Classes"), countX, 150);
+    bar->addChild(decoration(line(QStringLiteral("3 classes"), format(32), 160, {countX, 64}, QStringLiteral("text02"))));
+
+    const QRectF track(460, 52, 330, 28);
+    caption(bar, QStringLiteral("Temps"), track.center().x(), track.width());
+    bar->addChild(decoration(panel(track, Palette::night, 1.0, false)));
+    DisplayObject* clip = clipTime(lib, track.width() - 8);
+    clip->setXY(track.left() + 4, track.center().y());
+    bar->addChild(clip);
+
+    caption(bar, QStringLiteral("Score"), 917, 170);
+    // No score before the first correction.
+    bar->addChild(decoration(line(QStringLiteral("–"), format(40), 170, {917, 66}, QStringLiteral("score"))));
+    return bar;
+}
+
+// ---- the instruction banner -------------------------------------------------------------------
+
+// "Souligne" and, in the selection colour, the class the game writes into `val`.
+DisplayObject* consigne4(AssetLibrary& lib)
+{
+    auto* root = new DisplayObject();
+    setExtent(root, bannerArea);
+    const QRectF pill(bannerArea.left() + 2, bannerPillTop, bannerArea.width() - 4, bannerPillHeight);
+    root->addChild(decoration(panel(pill, Palette::violet)));
+    const double iconX = pill.left() + 40, midY = pill.center().y();
+    root->addChild(decoration(picture(lib, QStringLiteral("game-classes"), {50, 50}, {iconX, midY})));
+
+    auto* verb = decoration(new TextField());
+    verb->setFormat(format(29, Palette::white, true, Qt::AlignLeft));
+    verb->setText(QStringLiteral("Souligne"));
+    const double verbLeft = iconX + 40;
+    verb->setXY(verbLeft - TextField::gutter, midY - verb->height() / 2);
+    root->addChild(verb);
+
+    const double valLeft = verbLeft + verb->textWidth() + 10, valWidth = pill.right() - 20 - valLeft;
+    root->addChild(decoration(line(QStringLiteral("un adjectif"), format(29, Palette::cyan, true, Qt::AlignLeft),
+                                   valWidth, {valLeft - TextField::gutter + valWidth / 2, midY}, QStringLiteral("val"))));
+    return root;
+}
+
+// ---- the correction panel -----------------------------------------------------------------------
+
+DisplayObject* verdictDisc(AssetLibrary& lib, const QColor& colour, const QString& glyph, const QSizeF& glyphSize,
+                           const QPointF& centre)
+{
+    auto* disc = decoration(new DisplayObject());
+    disc->graphics().beginFill(colour);
+    disc->graphics().drawEllipse(-34, -34, 68, 68);
+    disc->graphics().endFill();
+    disc->graphicsChanged();
+    disc->addChild(decoration(picture(lib, glyph, glyphSize)));
+    disc->setXY(centre.x(), centre.y());
+    return disc;
+}
+
+DisplayObject* legendItem(const QColor& colour, const QString& meaning, double left, double y, double width)
+{
+    auto* item = decoration(new DisplayObject());
+    drawPanel(item->graphics(), QRectF(0, -11, 22, 22), colour, 1.0, false);
+    item->graphicsChanged();
+    item->addChild(decoration(line(meaning, format(22, Palette::paleLilac, true, Qt::AlignLeft), width,
+                                   {30 + width / 2, 0})));
+    item->setXY(left, y);
+    return item;
+}
+
+// The game lifts `toucheEcran` to y = -100 on frame 2; its pill hangs 100 below its origin, so it
+// stays in the panel's right end on both frames.
+DisplayObject* touchInvite()
+{
+    const QSizeF size(330, 48);
+    DisplayObject* pill = panel(QRectF(-size.width() / 2, -size.height() / 2, size.width(), size.height()),
+                                Palette::night, 0.9);
+    pill->addChild(decoration(line(QStringLiteral("Touche l'écran pour continuer"), format(22, Palette::cyan),
+                                   size.width() - 20, {})));
+    pill->setY(100);
+    auto* invite = new DisplayObject(QStringLiteral("toucheEcran"));
+    invite->addChild(decoration(pill));
+    invite->setXY(correctionArea.right() - 30 - size.width() / 2, -100);
+    return decoration(invite);
+}
+
+DisplayObject* correction4(AssetLibrary& lib)
+{
+    auto* root = new DisplayObject();
+    setExtent(root, correctionArea);
+    root->addChild(decoration(panel(correctionArea.adjusted(12, 4, -12, -4))));
+    root->setFrameCount(2);
+    const double discX = correctionArea.left() + 84, textLeft = discX + 56;
+
+    addOnFrame(root, verdictDisc(lib, Palette::green, QStringLiteral("check"), {37, 30}, {discX, 0}), 1);
+    addOnFrame(root, decoration(line(QStringLiteral("Bravo, c'est juste !"), format(40, Palette::green, true, Qt::AlignLeft),
+                                     460, {textLeft + 230, 0})), 1);
+
+    addOnFrame(root, verdictDisc(lib, Palette::red, QStringLiteral("close"), {44, 44}, {discX, 0}), 2);
+    addOnFrame(root, decoration(line(QStringLiteral("Pas tout à fait..."), format(38, Palette::red, true, Qt::AlignLeft),
+                                     460, {textLeft + 230, -24})), 2);
+    addOnFrame(root, legendItem(Palette::green, QStringLiteral("les mots à trouver"), textLeft, 28, 200), 2);
+    addOnFrame(root, legendItem(Palette::red, QStringLiteral("ton choix"), textLeft + 250, 28, 150), 2);
+
+    root->addChild(touchInvite());
+    return root;
+}
+
+// ---- the recap of the chosen classes ------------------------------------------------------------
+
+// A display only: it lets the pointer through to the button that holds it open.
+DisplayObject* recapClasses(AssetLibrary& lib)
+{
+    auto* root = new DisplayObject();
+    setExtent(root, recapArea);
+    // Its corners are the banner's, so that none of the banner shows round them.
+    const QRectF body(recapArea.left() + 2, bannerPillTop, recapArea.width() - 4, recapArea.bottom() - 2 - bannerPillTop);
+    auto* card = decoration(new DisplayObject());
+    const double corner = 2 * cornerRadius(QRectF(body.topLeft(), QSizeF(body.width(), bannerPillHeight)));
+    card->graphics().lineStyle(outlineWidth, Palette::lilac);
+    card->graphics().beginFill(Palette::deepPurple);
+    card->graphics().drawRoundRect(body.x() + outlineWidth / 2, body.y() + outlineWidth / 2, body.width() - outlineWidth,
+                                   body.height() - outlineWidth, corner, corner);
+    card->graphics().endFill();
+    card->graphicsChanged();
+    root->addChild(card);
+    // Smaller boxes than in the class-choice panel: five rows fit the banner's height twice.
+    addClassBoxes(lib, root, {body.left() + 36, body.top() + 26}, 380, 34, 25, 0.8);
+    root->setMouseEnabled(false);
+    root->setMouseChildren(false);
+    return root;
+}
+
+// ---- the results panel ------------------------------------------------------------------------------
+
+// A count of the results: its label drawn on the panel, its number in `name`.
+void addCountRow(DisplayObject* root, const QString& name, const QString& label, const QColor& mark, double y)
+{
+    const QRectF row(-380, y - 27, 360, 54);
+    root->addChild(decoration(panel(row, Palette::night, 0.35, false)));
+    auto* swatch = decoration(panel(QRectF(-8, -8, 16, 16), mark, 1.0, false));
+    swatch->setXY(row.left() + 24, y);
+    root->addChild(swatch);
+    root->addChild(decoration(line(label, format(26, Palette::paleLilac, true, Qt::AlignLeft), 240,
+                                   {row.left() + 44 + 120, y})));
+    root->addChild(decoration(line(QStringLiteral("0."), format(34, Palette::white, true, Qt::AlignRight), 90,
+                                   {row.right() - 16 - 45, y}, name)));
+}
+
+DisplayObject* fiveStars(AssetLibrary& lib)
+{
+    auto* stars = decoration(new DisplayObject(QStringLiteral("fiveStars")));
+    constexpr double side = 47, step = 64;
+    for (int k = 1; k <= 5; ++k) {
+        const QPointF at(step * (k - 3), 0);
+        stars->addChild(decoration(picture(lib, QStringLiteral("star-empty"), {side, side}, at)));
+        // Hidden until the panel is in place and the stars earned pop in.
+        DisplayObject* star = decoration(picture(lib, QStringLiteral("star"), {side, side}, at, QStringLiteral("s%1").arg(k)));
+        star->setAlpha(0);
+        stars->addChild(star);
+    }
+    return stars;
+}
+
+DisplayObject* finExo4(AssetLibrary& lib)
+{
+    auto* root = new DisplayObject();
+    drawPanel(root->graphics(), panelArea);
+    root->graphicsChanged();
+    root->addChild(decoration(line(QStringLiteral("Partie terminée !"), format(40), 600, {0, -170})));
+
+    // The recap of the classes, laid over the panel's top, hides the title and the count of
+    // classes (the button beside it holds it open) and leaves the other counts in view.
+    addCountRow(root, QStringLiteral("t01"), QStringLiteral("Classes choisies"), Palette::cyan, -72);
+    addCountRow(root, QStringLiteral("t02"), QStringLiteral("Bonnes réponses"), Palette::green, -9);
+    addCountRow(root, QStringLiteral("t03"), QStringLiteral("Erreurs"), Palette::red, 54);
+    DisplayObject* recap = roundIconButton(lib, QStringLiteral("btClasses"), QStringLiteral("info"), 48);
+    recap->setXY(18, -72);
+    root->addChild(recap);
+
+    const double scoreX = 225;
+    DisplayObject* stars = fiveStars(lib);
+    stars->setXY(scoreX, -70);
+    root->addChild(stars);
+    root->addChild(decoration(line(QStringLiteral("0 %"), format(64), 300, {scoreX, 8}, QStringLiteral("scoreT"))));
+    root->addChild(decoration(line(QStringLiteral("de réussite"), format(24, Palette::paleLilac), 300, {scoreX, 60})));
+
+    DisplayObject* quit = iconTextButton(lib, QStringLiteral("btQuitter"), QStringLiteral("Menu"), QStringLiteral("house"),
+                                         {250, 76}, secondaryButton, 30);
+    quit->setXY(-150, 150);
+    root->addChild(quit);
+    DisplayObject* replay = iconTextButton(lib, QStringLiteral("btRejouer"), QStringLiteral("Rejouer"),
+                                           QStringLiteral("replay"), {250, 76}, primaryButton, 30);
+    replay->setXY(150, 150);
+    root->addChild(replay);
+    return root;
+}
+
+}
 
 void registerClassAssets(AssetLibrary& lib)
 {
-    Q_UNUSED(lib)
+    lib.add(QStringLiteral("ClipClasses"), clipClasses);
+    lib.add(QStringLiteral("BarreInfos4"), barreInfos4);
+    lib.add(QStringLiteral("Consigne4"), consigne4);
+    lib.add(QStringLiteral("Correction4"), correction4);
+    lib.add(QStringLiteral("RecapClasses"), recapClasses);
+    lib.add(QStringLiteral("FinExo4"), finExo4);
 }

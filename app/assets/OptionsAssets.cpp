@@ -179,14 +179,34 @@ DisplayObject* categoryOptions(const QString& heading, const QString& coverReaso
     return root;
 }
 
+// The class choice under its heading: a button to choose (frame 1, no class chosen), or how many
+// are chosen, written by the game into `info`, and a button to change them (frame 2).
+DisplayObject* classBox()
+{
+    auto* box = new DisplayObject(QStringLiteral("boxClasse"));
+    box->setFrameCount(2);
+    DisplayObject* choose = textButton(QStringLiteral("btChoix"), QStringLiteral("Choisir les classes"), {280, 54},
+                                       secondaryButton, 24);
+    choose->setY(18);
+    addOnFrame(box, choose, 1);
+    addOnFrame(box, decoration(line(QStringLiteral("3 classes sélectionnées"), format(22, Palette::white, true, Qt::AlignLeft),
+                                    228, {boxArea.left() + 14 + 114, 18}, QStringLiteral("info"))), 2);
+    DisplayObject* change = textButton(QStringLiteral("btModifChoix"), QStringLiteral("Modifier"), {118, 50},
+                                       secondaryButton, 22);
+    change->setXY(boxArea.right() - 12 - 59, 18);
+    addOnFrame(box, change, 2);
+    return box;
+}
+
 DisplayObject* options4()
 {
     DisplayObject* root = panelBase();
     place(root, questionsBox(), leftColumn, topRow);
     place(root, playersBox(), rightColumn, topRow);
     addCategoryRoom(root, boxArea.translated(leftColumn, bottomRow), QStringLiteral("Classes de mots"));
+    place(root, classBox(), leftColumn, bottomRow);
     addValidate(root);
-    addCover(root, QStringLiteral("Choisis au moins une classe de mots."));
+    addCover(root, QStringLiteral("Choisis au moins une classe."));
     return root;
 }
 

@@ -1,29 +1,300 @@
+// The word-class hunt played alone: the bar and the banner, each question's class and sentence,
+// the underline, validating or the time running out, the correction, the results.
 #include "games/classes/ClassHunt.h"
 
 #include "app/AppTimeline.h"
 #include "app/Parts.h"
-#include "app/logic/Categories.h"
-
-void ClassHunt::setOptions4()
-{
-    CategoryState& classes = app_.category(4);
-    classes.count = countChosen(classes.selection);
-    app_.putDelayBox(false);
-    app_.setUpSharedBoxes([this] { app_.quitteOptions(); }, [this] { valideOptions4(); });
-    app_.setBoxJoueurs(part(app_.options.options, QStringLiteral("boxJoueurs")), 1);
-    app_.setBloque(classes.count, categoryGame(4).minimumChosen);
-}
-
-void ClassHunt::valideOptions4()
-{
-    const bool duel = app_.options.nbJoueurs == 2;
-    app_.valideOptions(duel ? Screen::ClassDuelLoading : Screen::ClassLoading, duel);
-}
+#include "app/logic/CategoryDraw.h"
+#include "games/classes/logic/ClassTable.h"
+#include "games/verbs/Results.h"
+#include "sentence/Sentence.h"
+#include "sentence/logic/Tokeniser.h"
 
 void ClassHunt::startSeries(bool duel)
 {
-    if (duel)
+    if (duel) {
         app_.gotoScreen(Screen::ClassDuel);
-    else
-        app_.showQuestionsComingSoon();
+        return;
+    }
+    Player& player = app_.solo();
+    player.resetCounters();
+    addBarreInfos4();
+    addConsigne4();
+    player.numQuestion = 0;
+    setQuestionsExo4();
+}
+
+void ClassHunt::addBarreInfos4()
+{
+    app_.addBarreInfos(4);
+    // Without a time limit the bar shows its no-limit sign from the start.
+    if (app_.chrome.delai == 1)
+        if (DisplayObject* clip = part(app_.chrome.infos, QStringLiteral("clipTime")))
+            clip->gotoFrame(2);
+}
+
+void ClassHunt::addConsigne4()
+{
+    app_.remove(consigne);
+    consigne = app_.make(QStringLiteral("Consigne4"));
+    DisplayObject* banner = consigne;
+    const double barW = app_.chrome.infos ? app_.chrome.infos->width() : 0.75 * app_.W();
+    banner->setWidth(0.9 * barW);
+    banner->setHeight(0.9 * barW * 122.0 / 771.0);
+    banner->setXY(app_.W() / 2, 3 * app_.bandHeight());
+    banner->setAlpha(0);
+    app_.platform().stage->root()->addChild(banner);
+    app_.tween(banner, Motion::panel).y(1.85 * app_.bandHeight()).alpha(1);
+}
+
+void ClassHunt::setQuestionsExo4()
+{
+    Player& player = app_.solo();
+    const QMap<int, QStringList>& banks = app_.loading.arrayExerciceParCategorie;
+    // Question n reads entry n of its class's bank: only classes whose bank reaches that far
+    // are drawn, and when none does the series ends with the questions asked.
+    const int drawn = drawCategory(*app_.platform().random, app_.category(4).inPlay,
+                                   [&banks](int c) { return int(banks.value(c).size()); }, player.numQuestion + 1);
+    if (drawn < 0) {
+        app_.chrome.nbQuestions = player.numQuestion;
+        endSeries();
+        return;
+    }
+    player.numQuestion += 1;
+    app_.majInfos();
+    majInfos4();
+    player.view.blocsEncadres.clear();
+    classe = drawn;
+    setConsigne4(classe);
+    player.texte = banks.value(classe).value(player.numQuestion);
+    player.arraySol = sortedSolutions(player.texte);
+    player.arrayPhrase = app_.decoupePhrase(player.texte);
+    app_.affichePhrase(player.arrayPhrase);
+    player.view.clipPhrase->setAlpha(0);
+    app_.tween(player.view.clipPhrase, Motion::sentenceFadeIn).alpha(1);
+
+    app_.remove(btValider);
+    btValider = app_.make(QStringLiteral("BtValider"));
+    DisplayObject* bt = btValider;
+    const double bannerH = consigne ? consigne->height() : 0.1 * app_.H();
+    bt->setScale(0.8 * bannerH / bt->height());
+    bt->setXY(app_.W() / 2, app_.H() + bt->height());
+    bt->setAlpha(0);
+    bt->setMouseChildren(false);
+    app_.setShadow(bt, Palette::validateShadow, 45);
+    app_.platform().stage->root()->addChild(bt);
+    // Nothing answers until the button is in place.
+    app_.tween(bt, Motion::menu).y(app_.H() - bt->height()).alpha(1).onComplete([this] {
+        addManipSoulignerBloc4();
+        app_.arm(btValider, PointerEventType::Tap, [this](DisplayObject*) { valideExo4(); });
+        app_.armQuit([this] { quitterEnCoursExo4(); });
+        app_.solo().delaiDepasse = false;
+        app_.setTimer([this] { valideAutoExo4(); });
+    });
+}
+
+void ClassHunt::majInfos4()
+{
+    if (app_.solo().numQuestion != 1)
+        return;
+    if (TextField* count = textPart(app_.chrome.infos, QStringLiteral("text02")))
+        count->setText(classCountText(app_.category(4).count));
+    armRecap(part(app_.chrome.infos, QStringLiteral("btClasses")), &ClassHunt::afficheRecapClasses);
+}
+
+void ClassHunt::setConsigne4(int c)
+{
+    if (TextField* val = textPart(consigne, QStringLiteral("val")))
+        val->setText(classInstructionName(c));
+}
+
+void ClassHunt::addManipSoulignerBloc4()
+{
+    armUnderline(app_, app_.solo().view);
+}
+
+void ClassHunt::valideExo4()
+{
+    app_.stopTimer();
+    valideRep4();
+}
+
+void ClassHunt::valideAutoExo4()
+{
+    app_.fermeFenQuitteSiBesoin();
+    app_.solo().delaiDepasse = true;
+    valideRep4();
+}
+
+void ClassHunt::valideRep4()
+{
+    Player& player = app_.solo();
+    SentenceView& view = player.view;
+    // Nothing underlined and time left: the question stays open (without a countdown now).
+    if (view.blocsEncadres.isEmpty() && !player.delaiDepasse)
+        return;
+    app_.disarmQuit();
+    removeGesture(app_, view);
+    if (btValider) {
+        app_.disarm(btValider);
+        app_.tween(btValider, Motion::panel).y(app_.H() + btValider->height()).alpha(0);
+    }
+
+    QStringList answer;
+    for (const Obj& bloc : view.blocsEncadres)
+        answer.append(view.texteDuBloc(bloc));
+    const bool right = classAnswerIsRight(answer, player.arraySol);
+    auto tint = [this](DisplayObject* bloc, const QColor& colour) {
+        app_.platform().tweens->kill(bloc);
+        app_.tween(bloc, Motion::panel).tint(colour);
+    };
+    for (const Obj& bloc : view.blocsEncadres)
+        if (bloc)
+            tint(bloc, right ? Palette::green : Palette::red);
+    if (right) {
+        player.score += 1;
+        player.verbes_identifies += 1;
+    } else {
+        player.verbes_erreurs += 1;
+        // Every block bearing the text of a marked word is shown, wherever it stands.
+        for (const Obj& bloc : view.arrayBlocs)
+            if (bloc && player.arraySol.contains(view.texteDuBloc(bloc)))
+                tint(bloc, Palette::green);
+    }
+    app_.majScore();
+    showCorrection(right);
+}
+
+void ClassHunt::showCorrection(bool right)
+{
+    app_.remove(correction);
+    correction = app_.make(QStringLiteral("Correction4"));
+    DisplayObject* panel = correction;
+    const double bandW = app_.chrome.bandeau ? app_.chrome.bandeau->width() : app_.W();
+    panel->setWidth(bandW);
+    panel->setHeight(bandW * 140.0 / 1024.0);
+    panel->setXY(app_.W() / 2, app_.H() + 0.55 * panel->height());
+    panel->setAlpha(0);
+    if (right) {
+        panel->gotoFrame(1);
+        app_.playSound(QStringLiteral("Juste"));
+    } else {
+        app_.playSound(QStringLiteral("Faux"));
+        panel->gotoFrame(2);
+        if (DisplayObject* invite = part(panel, QStringLiteral("toucheEcran")))
+            invite->setY(-100);
+    }
+    app_.platform().stage->root()->addChild(panel);
+    app_.tween(panel, Motion::panel).y(app_.H() - 0.55 * panel->height()).alpha(1).onComplete([this] {
+        stageTapId_ = app_.platform().stage->onStage(PointerEventType::Tap, [this](const PointerEvent& event) {
+            // Holding the recap button open to look at the classes does not end the correction.
+            if (event.target && event.target == part(app_.chrome.infos, QStringLiteral("btClasses")))
+                return;
+            suiteExo4();
+        });
+    });
+}
+
+void ClassHunt::suiteExo4()
+{
+    app_.platform().stage->offStage(stageTapId_);
+    stageTapId_ = 0;
+    if (correction)
+        app_.tween(correction, Motion::panel).y(app_.H() + 0.55 * correction->height()).alpha(0);
+    Obj& clip = app_.solo().view.clipPhrase;
+    if (!clip)
+        return;
+    app_.tween(clip, Motion::panel).alpha(0).onComplete([this] {
+        app_.remove(btValider);
+        app_.removePhrase();
+        app_.remove(correction);
+        if (app_.solo().numQuestion < app_.chrome.nbQuestions)
+            setQuestionsExo4();
+        else
+            endSeries();
+    });
+}
+
+void ClassHunt::endSeries()
+{
+    disarmRecap(part(app_.chrome.infos, QStringLiteral("btClasses")));
+    app_.remove(recapClasses);
+    if (consigne)
+        app_.tween(consigne, Motion::panel).alpha(0);
+    if (app_.chrome.clipQuitte)
+        app_.tween(app_.chrome.clipQuitte, Motion::panel).alpha(0);
+    if (!app_.chrome.infos) {
+        openBilan4();
+        return;
+    }
+    app_.tween(app_.chrome.infos, Motion::panel).alpha(0).onComplete([this] {
+        app_.remove(consigne);
+        app_.remove(app_.chrome.infos);
+        openBilan4();
+    });
+}
+
+void ClassHunt::quitterEnCoursExo4()
+{
+    app_.askToQuit([this] { stopExo4(); });
+}
+
+void ClassHunt::stopExo4()
+{
+    app_.confirmStop();
+    if (btValider) {
+        app_.disarm(btValider);
+        app_.tween(btValider, Motion::panel).y(app_.H() + btValider->height() / 2).alpha(0);
+    }
+    disarmRecap(part(app_.chrome.infos, QStringLiteral("btClasses")));
+    removeGesture(app_, app_.solo().view);
+    if (DisplayObject* bar = app_.chrome.infos)
+        app_.tween(bar, Motion::panel).y(-bar->height()).alpha(0);
+    app_.leaveForMenu({&consigne, &app_.solo().view.clipPhrase, &btValider, &app_.chrome.infos, &recapClasses});
+}
+
+// ---- the results ----------------------------------------------------------------------------------
+
+void ClassHunt::openBilan4()
+{
+    const Player& player = app_.solo();
+    app_.results->openBilan(QStringLiteral("FinExo4"),
+                            {app_.category(4).count, player.verbes_identifies, player.verbes_erreurs},
+                            [this] { closeBilan4(); }, [this] { rejouerExo4(); });
+    armRecap(part(app_.results->bilan, QStringLiteral("btClasses")), &ClassHunt::afficheRecapClasses2);
+}
+
+void ClassHunt::closeBilan4()
+{
+    disarmRecap(part(app_.results->bilan, QStringLiteral("btClasses")));
+    app_.remove(recapClasses);
+    app_.results->closeBilan(Screen::Menu);
+}
+
+void ClassHunt::rejouerExo4()
+{
+    disarmRecap(part(app_.results->bilan, QStringLiteral("btClasses")));
+    app_.remove(recapClasses);
+    app_.results->closeBilan(Screen::ClassOptions);
+}
+
+// ---- what the automation mode shows ----------------------------------------------------------------
+
+// Named only while they exist: the verb hunt's banner, validate button and correction go by the
+// same names, and a path names what is on screen.
+void ClassHunt::addNamedObjects(NamedObjects& objects) const
+{
+    const QList<QPair<QString, Obj>> own = {
+        {QStringLiteral("clipClasses"), clipClasses}, {QStringLiteral("consigne"), consigne},
+        {QStringLiteral("btValider"), btValider},     {QStringLiteral("correction"), correction},
+        {QStringLiteral("recapClasses"), recapClasses},
+    };
+    for (const auto& [name, object] : own)
+        if (object)
+            objects.append({name, object.data()});
+}
+
+void ClassHunt::addFields(QVariantMap& fields) const
+{
+    fields[QStringLiteral("classe")] = classe;
 }

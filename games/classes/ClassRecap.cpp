@@ -1,0 +1,91 @@
+// The recap of the chosen classes, on the information bar and on the results panel. Pointing at
+// or pressing its button shows it; the pointer leaving or releasing the button takes it away.
+#include "games/classes/ClassHunt.h"
+
+#include "app/AppTimeline.h"
+#include "app/Parts.h"
+#include "games/classes/logic/ClassTable.h"
+#include "games/verbs/Results.h"
+
+void ClassHunt::armRecap(DisplayObject* bt, void (ClassHunt::*open)())
+{
+    if (!bt)
+        return;
+    disarmRecap(bt);
+    bt->setMouseChildren(false);
+    for (PointerEventType type : {PointerEventType::Over, PointerEventType::Press})
+        app_.arm(bt, type, [this, open](DisplayObject*) { (this->*open)(); });
+}
+
+void ClassHunt::holdRecap(DisplayObject* bt, void (ClassHunt::*close)())
+{
+    if (!bt)
+        return;
+    disarmRecap(bt);
+    for (PointerEventType type : {PointerEventType::Out, PointerEventType::Release})
+        app_.arm(bt, type, [this, close](DisplayObject*) { (this->*close)(); });
+}
+
+void ClassHunt::disarmRecap(DisplayObject* bt)
+{
+    for (PointerEventType type : {PointerEventType::Over, PointerEventType::Press, PointerEventType::Out,
+                                  PointerEventType::Release})
+        app_.disarm(bt, type);
+}
+
+// Every class, ticked when chosen, whether or not its bank could be read.
+DisplayObject* ClassHunt::makeRecap()
+{
+    app_.remove(recapClasses);
+    recapClasses = app_.make(QStringLiteral("RecapClasses"));
+    const QStringList& names = categoryGame(4).names;
+    for (int c = 1; c <= classCount; ++c) {
+        DisplayObject* box = part(recapClasses, QStringLiteral("c%1").arg(c));
+        if (!box)
+            continue;
+        if (TextField* label = textPart(box, QStringLiteral("val"))) {
+            label->setAutoSize();
+            label->setText(names.value(c));
+        }
+        initCaseCocheE4(box);
+    }
+    return recapClasses;
+}
+
+void ClassHunt::afficheRecapClasses()
+{
+    holdRecap(part(app_.chrome.infos, QStringLiteral("btClasses")), &ClassHunt::deleteRecapClasses);
+    DisplayObject* recap = makeRecap();
+    if (DisplayObject* banner = consigne) {
+        recap->setWidth(banner->width());
+        recap->setHeight(2 * banner->height());
+        recap->setXY(banner->x(), banner->y());
+    }
+    app_.platform().stage->root()->addChild(recap);
+}
+
+void ClassHunt::deleteRecapClasses()
+{
+    app_.remove(recapClasses);
+    armRecap(part(app_.chrome.infos, QStringLiteral("btClasses")), &ClassHunt::afficheRecapClasses);
+}
+
+void ClassHunt::afficheRecapClasses2()
+{
+    DisplayObject* panel = app_.results->bilan;
+    // The recap opens once the panel is in place, and no more while it leaves.
+    if (!panel || app_.platform().tweens->isTweening(panel))
+        return;
+    holdRecap(part(panel, QStringLiteral("btClasses")), &ClassHunt::deleteRecapClasses2);
+    DisplayObject* recap = makeRecap();
+    recap->setXY(0, -220);
+    // Over the panel's counts it reads as a card laid on them.
+    app_.setShadow(recap, Palette::panelShadow, 45);
+    panel->addChild(recap);
+}
+
+void ClassHunt::deleteRecapClasses2()
+{
+    app_.remove(recapClasses);
+    armRecap(part(app_.results->bilan, QStringLiteral("btClasses")), &ClassHunt::afficheRecapClasses2);
+}
