@@ -22,6 +22,7 @@
 #include "platform/TextField.h"
 #include "sentence/logic/BankLoad.h"
 #include "sentence/logic/BankReader.h"
+#include "sentence/logic/LayoutBox.h"
 
 class AboutScreens;
 class Duel;
@@ -215,6 +216,10 @@ public:
     // at centreY, between the title band and the bottom edge, and across the scene at its
     // width-to-height ratio, with a small margin.
     double fittingPanelHeight(double share, double centreY, double widthPerHeight) const;
+    // The box of a hunt's sentence: the whole scene, but never over the instruction banner above
+    // (once at rest, 1.85 band heights down) nor under the validate button and the correction
+    // panel below, whatever the screen's shape.
+    LayoutBox questionSentenceBox(const DisplayObject* banner) const;
     // Quitting a question: "Close" and the confirmation dialog, whose quit button runs `stop`;
     // the first steps of every stop handler (the countdown stopped, the dialog closed, the quit
     // button disarmed).

@@ -60,6 +60,20 @@ double AppTimeline::fittingPanelHeight(double share, double centreY, double widt
     return std::max(0.0, std::min({share * H(), tall, wide}));
 }
 
+LayoutBox AppTimeline::questionSentenceBox(const DisplayObject* banner) const
+{
+    LayoutBox box = LayoutBox::fullScreen(W(), H());
+    const double margin = 0.015 * H();
+    if (banner)
+        box.minTop = 1.85 * bandHeight() + banner->height() / 2 + margin;
+    const double bannerH = banner ? banner->height() : 0.1 * H();
+    const double validateTop = H() - 1.5 * 0.8 * bannerH;
+    const double bandW = chrome.bandeau ? chrome.bandeau->width() : W();
+    const double correctionTop = H() - 1.05 * bandW * 140.0 / 1024.0;
+    box.maxBottom = std::min(validateTop, correctionTop) - margin;
+    return box;
+}
+
 double AppTimeline::panelStartY(const DisplayObject* panel) const
 {
     return H() / 2 + panel->height() / 3;

@@ -69,7 +69,7 @@ void ClassHunt::setQuestionsExo4()
     player.texte = banks.value(classe).value(player.numQuestion);
     player.arraySol = sortedSolutions(player.texte);
     player.arrayPhrase = app_.decoupePhrase(player.texte);
-    app_.affichePhrase(player.arrayPhrase);
+    layOutSentence(app_, player.view, player.arrayPhrase, app_.questionSentenceBox(consigne));
     player.view.clipPhrase->setAlpha(0);
     app_.tween(player.view.clipPhrase, Motion::sentenceFadeIn).alpha(1);
 

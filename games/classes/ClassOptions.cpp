@@ -84,7 +84,7 @@ void ClassHunt::choixClasses()
     app_.addFondTrans();
     clipClasses = app_.make(QStringLiteral("ClipClasses"));
     DisplayObject* panel = clipClasses;
-    const double h = (app_.settings.ecranXLarge ? 0.85 : 0.6) * app_.H();
+    const double h = app_.fittingPanelHeight(app_.settings.ecranXLarge ? 0.85 : 0.6, app_.H() / 2, 863.0 / 452.0);
     panel->setHeight(h);
     panel->setWidth(h * 863.0 / 452.0);
     const QStringList& names = categoryGame(4).names;

@@ -1,7 +1,5 @@
 #include "games/verbs/VerbHunt.h"
 
-#include <algorithm>
-
 #include "app/AppTimeline.h"
 #include "app/Parts.h"
 #include "games/verbs/Results.h"
@@ -71,7 +69,7 @@ void VerbHunt::setQuestionsExo1()
     if (app_.chrome.niveau == 2)
         player.verbes_total += int(player.arraySol.size());
     player.arrayPhrase = app_.decoupePhrase(player.texte);
-    layOutSentence(app_, player.view, player.arrayPhrase, sentenceBox());
+    layOutSentence(app_, player.view, player.arrayPhrase, app_.questionSentenceBox(consigne));
     player.view.clipPhrase->setAlpha(0);
     app_.tween(player.view.clipPhrase, Motion::sentenceFadeIn).alpha(1);
 
@@ -93,23 +91,6 @@ void VerbHunt::setQuestionsExo1()
         p.delaiDepasse = false;
         app_.setTimer([this] { valideAutoExo1(); });
     });
-}
-
-// The one-player box, but never over the instruction banner above nor under the validate button
-// and the correction panel below, whatever the screen's shape.
-LayoutBox VerbHunt::sentenceBox() const
-{
-    LayoutBox box = LayoutBox::fullScreen(app_.W(), app_.H());
-    const double margin = 0.015 * app_.H();
-    // Where the banner ends once in place, even while it still slides in.
-    if (consigne)
-        box.minTop = 1.85 * app_.bandHeight() + consigne->height() / 2 + margin;
-    const double bannerH = consigne ? consigne->height() : 0.1 * app_.H();
-    const double validateTop = app_.H() - 1.5 * 0.8 * bannerH;
-    const double bandW = app_.chrome.bandeau ? app_.chrome.bandeau->width() : app_.W();
-    const double correctionTop = app_.H() - 1.05 * bandW * 140.0 / 1024.0;
-    box.maxBottom = std::min(validateTop, correctionTop) - margin;
-    return box;
 }
 
 void VerbHunt::valideExo1()

@@ -2,7 +2,6 @@
 // Game 1, the verb hunt: frame the conjugated verb (level 1) or every conjugated verb
 // (level 2) of each sentence, validate or let the time run out, read the correction.
 #include "sentence/SentenceView.h"
-#include "sentence/logic/LayoutBox.h"
 
 class AppTimeline;
 
@@ -33,7 +32,6 @@ public:
 
 private:
     void showCorrection(bool right);
-    LayoutBox sentenceBox() const;
     AppTimeline& app_;
     int stageTapId_ = 0;
 };

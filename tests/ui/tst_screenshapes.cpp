@@ -1,0 +1,216 @@
+// Every screen shape: walks each game's screens through the automation mode at the common screen
+// sizes and fails when a visible object that carries text or takes taps reaches outside the
+// stage, or when the sentence's blocks overlap the banner, the information bar or the panels
+// laid over the question. Questions show the longest sentence of each shipped bank.
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <functional>
+
+#include "sentence/logic/BankReader.h"
+#include "tests/ui/support/AppHarness.h"
+
+namespace {
+const QList<QSize> shapes = {{1024, 768}, {1280, 800}, {1366, 768}, {1920, 1080},
+                             {2560, 1080}, {3440, 1440}, {768, 1024}};
+
+QString shipped(const QString& relative)
+{
+    return QStringLiteral(PHRASELLO_SOURCE_DIR "/dataPhrasello/") + relative;
+}
+
+// The entry of a shipped bank with the most words.
+QString longestEntry(const QString& relative)
+{
+    QFile file(shipped(relative));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QString longest;
+    for (const QString& entry : readBank(file.readAll()).entries)
+        if (entry.count(QLatin1Char(' ')) > longest.count(QLatin1Char(' ')))
+            longest = entry;
+    return longest;
+}
+
+bool shown(const DisplayObject* object)
+{
+    for (const DisplayObject* o = object; o; o = o->parentObject())
+        if (!o->isVisible() || o->opacity() <= 0.05)
+            return false;
+    return true;
+}
+
+bool carriesTextOrTaps(const DisplayObject* object)
+{
+    if (auto* field = qobject_cast<const TextField*>(object))
+        if (!field->text().trimmed().isEmpty())
+            return true;
+    return object->hasListener(PointerEventType::Tap) || object->hasListener(PointerEventType::Press);
+}
+
+// What is wrong on the scene as it stands, in words; empty when all is well.
+QStringList problems(AppHarness& h, const QString& where)
+{
+    QStringList found;
+    const QRectF stage(-1, -1, h.app().W() + 2, h.app().H() + 2);
+    std::function<void(DisplayObject*)> walk = [&](DisplayObject* object) {
+        for (DisplayObject* child : object->children()) {
+            if (!shown(child))
+                continue;
+            const QRectF seen = child->stageBounds();
+            if (carriesTextOrTaps(child) && !seen.isEmpty() && !stage.contains(seen))
+                found << QStringLiteral("%1: %2 %3 reaches outside the stage (%4, %5, %6 x %7)")
+                             .arg(where, child->assetClass(), child->name())
+                             .arg(seen.x())
+                             .arg(seen.y())
+                             .arg(seen.width())
+                             .arg(seen.height());
+            walk(child);
+        }
+    };
+    walk(h.platform().stage->root());
+    // The sentence against what stands around it.
+    const SentenceView& view = h.app().solo().view;
+    for (const char* name : {"consigne", "infos", "correction", "boxChoix", "btValider"}) {
+        const DisplayObject* other = h.obj(QString::fromLatin1(name));
+        if (!other || !shown(other))
+            continue;
+        const QRectF around = other->stageBounds().adjusted(1, 1, -1, -1);
+        for (const Obj& bloc : view.arrayBlocs)
+            if (bloc && shown(bloc) && !view.texteDuBloc(bloc).isEmpty() && bloc->stageBounds().intersects(around))
+                found << QStringLiteral("%1: the block \"%2\" lies under %3").arg(where, view.texteDuBloc(bloc), name);
+    }
+    return found;
+}
+
+struct Walk {
+    QTemporaryDir dir;
+    std::unique_ptr<AppHarness> h;
+    QStringList found;
+    QString shape;
+
+    explicit Walk(QSize size, const QString& dataDir = {})
+    {
+        HarnessOptions o;
+        o.stage = size;
+        o.dataDir = dataDir;
+        h = std::make_unique<AppHarness>(o);
+        shape = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+    }
+    void look(const QString& where) { found += problems(*h, shape + QLatin1Char(' ') + where); }
+    bool tap(const QString& path, double wait)
+    {
+        const bool ok = h->tap(path);
+        h->wait(wait);
+        return ok;
+    }
+};
+
+void addShapeRows()
+{
+    QTest::addColumn<QSize>("shape");
+    for (const QSize& size : shapes)
+        QTest::newRow(qPrintable(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()))) << size;
+}
+}
+
+class ScreenShapesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void menuAboutAndCatalogue_data() { addShapeRows(); }
+    void menuAboutAndCatalogue()
+    {
+        QFETCH(QSize, shape);
+        Walk w(shape);
+        w.look("menu");
+        QVERIFY(w.tap("menuTop.btAbout", 0.6));
+        w.look("about");
+        QVERIFY(w.tap("about.btQuitter", 0.6));
+        QVERIFY(w.tap("menuTop.btMore", 0.6));
+        w.look("catalogue");
+        QVERIFY(w.tap("allApps.a1", 0.6));
+        w.look("detail card");
+        QVERIFY2(w.found.isEmpty(), qPrintable(w.found.join('\n')));
+    }
+
+    void optionsAndLoadingPanels_data() { addShapeRows(); }
+    void optionsAndLoadingPanels()
+    {
+        QFETCH(QSize, shape);
+        QTemporaryDir empty;
+        Walk w(shape, empty.path());
+        for (int game = 1; game <= 5; ++game) {
+            QVERIFY(w.h->enterGame(game));
+            w.h->wait(0.5);
+            w.look(QStringLiteral("options %1").arg(game));
+            QVERIFY(w.tap("clipQuitte.btQuitte", 1));
+        }
+        QVERIFY(w.h->enterGame(1));
+        QVERIFY(w.tap("options.btValider", 1.5));
+        w.look("no data");
+        QVERIFY2(w.found.isEmpty(), qPrintable(w.found.join('\n')));
+    }
+
+    // The longest sentence of each verb bank, framed wrong then right, then the results.
+    void verbHunt_data() { addShapeRows(); }
+    void verbHunt()
+    {
+        QFETCH(QSize, shape);
+        QTemporaryDir data;
+        const QString one = longestEntry("1/niv1.xml"), two = longestEntry("1/niv2.xml");
+        QVERIFY(!one.isEmpty() && !two.isEmpty());
+        QVERIFY(writeFile(data.path(), "1/niv1.xml", bankXml({one})));
+        QVERIFY(writeFile(data.path(), "1/niv2.xml", bankXml({two})));
+        for (int level = 1; level <= 2; ++level) {
+            Walk w(shape, data.path());
+            QVERIFY(w.h->enterGame(1));
+            QVERIFY(w.tap(QStringLiteral("options.boxNiveau.bt0%1").arg(level), 0.4));
+            QVERIFY(w.tap("options.btValider", 2.5));
+            w.look(QStringLiteral("level %1 question").arg(level));
+            QVERIFY(w.tap("arrayBlocs.0", 0.4));
+            QVERIFY(w.tap("btValider", 0.8));
+            w.look(QStringLiteral("level %1 correction").arg(level));
+            w.h->tapAt(shape.width() / 2.0, shape.height() - 5);
+            w.h->wait(2.5);
+            w.look(QStringLiteral("level %1 results").arg(level));
+            QVERIFY(w.h->obj("bilan"));
+            QVERIFY2(w.found.isEmpty(), qPrintable(w.found.join('\n')));
+        }
+    }
+
+    // The class choice panel, then the longest sentence of each class bank in a question, its
+    // correction, and the results.
+    void wordClassHunt_data() { addShapeRows(); }
+    void wordClassHunt()
+    {
+        QFETCH(QSize, shape);
+        for (int bank = 1; bank <= 10; ++bank) {
+            const QString longest = longestEntry(QStringLiteral("4/%1.xml").arg(bank));
+            QVERIFY(!longest.isEmpty());
+            QTemporaryDir data;
+            // The classes chosen at start-up all ask that sentence.
+            for (int chosen : {2, 3, 4})
+                QVERIFY(writeFile(data.path(), QStringLiteral("4/%1.xml").arg(chosen), bankXml({longest}, "mot")));
+            Walk w(shape, data.path());
+            QVERIFY(w.h->enterGame(4));
+            if (bank == 1) {
+                QVERIFY(w.tap("options.boxClasse.btModifChoix", 0.6));
+                w.look("class choice");
+                QVERIFY(w.tap("clipClasses.btQuitter", 0.6));
+            }
+            QVERIFY(w.tap("options.btValider", 2.5));
+            w.look(QStringLiteral("bank %1 question").arg(bank));
+            QVERIFY(w.tap("arrayBlocs.0", 0.4));
+            QVERIFY(w.tap("btValider", 0.8));
+            w.look(QStringLiteral("bank %1 correction").arg(bank));
+            w.h->tapAt(shape.width() / 2.0, shape.height() - 5);
+            w.h->wait(2.5);
+            w.look(QStringLiteral("bank %1 results").arg(bank));
+            QVERIFY(w.h->obj("bilan"));
+            QVERIFY2(w.found.isEmpty(), qPrintable(w.found.join('\n')));
+        }
+    }
+};
+
+QTEST_MAIN(ScreenShapesTest)
+#include "tst_screenshapes.moc"
