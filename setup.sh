@@ -1,14 +1,22 @@
 #!/usr/bin/env bash
-# Sets Phrasello up on a Debian machine and runs it or its tests.
-#   ./setup.sh run    installs what is missing, builds, starts the game full screen
-#   ./setup.sh test   installs what is missing, builds, runs every test
+# Sets Phrasello up on a Debian machine (Debian 12 or later) and runs it, tests it or packages it.
+#   ./setup.sh run       installs what is missing, builds the program, starts it full screen
+#   ./setup.sh test      installs what is missing, builds everything, runs every test
+#   ./setup.sh package   installs what is missing, builds a .deb in build-package/
 # Extra arguments after "run" go to the program (for example: ./setup.sh run --window 1280x800).
 set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-multimedia-dev libgl-dev
-          libqt6svg6 libqt6multimedia6 gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+          libqt6svg6 libqt6multimedia6 qt6-wayland gstreamer1.0-plugins-base gstreamer1.0-plugins-good
           fonts-sil-andika fonts-opendyslexic fonts-dosis)
+
+# sudo without a password, or with one typed at a terminal.
+can_sudo() {
+    command -v sudo >/dev/null 2>&1 || return 1
+    sudo -n true 2>/dev/null && return 0
+    [ -t 0 ] && sudo -v
+}
 
 install_missing() {
     local missing=()
@@ -16,16 +24,23 @@ install_missing() {
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
-    echo "Installing: ${missing[*]}"
     local sudo=""
-    [ "$(id -u)" -ne 0 ] && sudo="sudo"
+    if [ "$(id -u)" -ne 0 ]; then
+        if ! can_sudo; then
+            echo "Phrasello needs these Debian packages, which only an administrator can install:" >&2
+            echo "  apt-get install --no-install-recommends ${missing[*]}" >&2
+            echo "Ask for that command to be run as root, then run ./setup.sh again." >&2
+            exit 1
+        fi
+        sudo="sudo"
+    fi
+    echo "Installing: ${missing[*]}"
     $sudo apt-get update -qq
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-build() {
-    cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-    cmake --build build -j"$(nproc)"
+configure() {   # configure DIR BUILD_TYPE
+    cmake -S . -B "$1" -DCMAKE_BUILD_TYPE="$2" >/dev/null
 }
 
 mode=${1:-run}
@@ -33,16 +48,24 @@ mode=${1:-run}
 case "$mode" in
     run)
         install_missing
-        build
+        configure build RelWithDebInfo
+        cmake --build build -j"$(nproc)" --target phrasello >/dev/null
         exec ./build/phrasello "$@"
         ;;
     test)
         install_missing
-        build
+        configure build RelWithDebInfo
+        cmake --build build -j"$(nproc)"
         ctest --test-dir build --output-on-failure -j"$(nproc)"
         ;;
+    package)
+        install_missing
+        configure build-package Release
+        cmake --build build-package -j"$(nproc)" --target phrasello phrasello_docs
+        (cd build-package && cpack -G DEB)
+        ;;
     *)
-        echo "usage: $0 run|test" >&2
+        echo "usage: $0 run|test|package" >&2
         exit 2
         ;;
 esac
