@@ -21,6 +21,7 @@ inline const QColor white{QRgb(0xFFFFFF)};       // sentence text
 inline const QColor panelShadow{QRgb(0x161728)};
 inline const QColor validateShadow{QRgb(0x3B2F66)};
 inline const QColor menuShadow{QRgb(0x352A5C)};
+inline const QColor recapShadow{QRgb(0x3C2F67)};   // the recaps laid over an instruction banner
 }
 
 // How long things take to enter and leave, in seconds.

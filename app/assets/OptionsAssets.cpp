@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "app/assets/AssetParts.h"
+#include "app/logic/CategoryGames.h"
 #include "platform/AssetLibrary.h"
 #include "platform/DisplayObject.h"
 
@@ -210,20 +211,61 @@ DisplayObject* options4()
     return root;
 }
 
+
+// The quizzes' categories in the tall room: check boxes c1.. in `holderName`, two to a row, and a
+// label too long to share a row on a row of its own, below the others.
+DisplayObject* quizOptions(AssetLibrary& lib, int game, const QString& heading, const QString& coverReason,
+                           const QString& holderName)
+{
+    DisplayObject* root = categoryOptions(heading, coverReason);
+    auto* holder = new DisplayObject(holderName);
+    const double margin = 24, square = 32, labelGapToSquare = 10, textSize = 22;
+    const double inner = tallRoom.width() - 2 * margin, half = inner / 2;
+    const QStringList names = categoryGame(game).names;
+    QList<int> paired, alone;
+    for (int c = 1; c < names.size(); ++c) {
+        TextField probe;
+        probe.setFormat(format(textSize));
+        probe.setText(names[c]);
+        (square + labelGapToSquare + probe.textWidth() <= half - 8 ? paired : alone).append(c);
+    }
+    const int rows = int((paired.size() + 1) / 2 + alone.size());
+    const double top = tallRoom.top() + 55, pitch = (tallRoom.bottom() - 10 - top) / rows;
+    auto put = [&](int c, int row, int column, double width) {
+        DisplayObject* box = checkBox(lib, QStringLiteral("c%1").arg(c), names[c], width, textSize);
+        // Chosen or not, the game tints it; it opens in the not-chosen look.
+        box->child(QStringLiteral("fond"))->setTint(Palette::lilac);
+        box->child(QStringLiteral("val"))->setTint(Palette::paleLilac);
+        // The whole cell takes the finger, not only the square and its label.
+        addHitArea(box, QRectF(-square / 2 - 8, -pitch / 2 + 3, width + 16, pitch - 6));
+        box->setXY(tallRoom.left() + margin + square / 2 + column * half, top + pitch * (row + 0.5));
+        holder->addChild(box);
+    };
+    for (int k = 0; k < paired.size(); ++k)
+        put(paired[k], k / 2, k % 2, half - 8);
+    int row = int(paired.size() + 1) / 2;
+    for (int c : alone)
+        put(c, row++, 0, inner);
+    root->addChild(holder);
+    return root;
+}
+
 }
 
 void registerOptionsAssets(AssetLibrary& lib)
 {
     lib.add(QStringLiteral("Options1"), [](AssetLibrary&) { return options1(); });
-    lib.add(QStringLiteral("Options2"), [](AssetLibrary&) {
-        return categoryOptions(QStringLiteral("Fonctions"), QStringLiteral("Choisis au moins une fonction."));
+    lib.add(QStringLiteral("Options2"), [](AssetLibrary& l) {
+        return quizOptions(l, 2, QStringLiteral("Fonctions"), QStringLiteral("Choisis au moins une fonction."),
+                           QStringLiteral("boxFonctions1"));
     });
     lib.add(QStringLiteral("Options3"), [](AssetLibrary&) {
         return categoryOptions(QStringLiteral("Fonctions"), QStringLiteral("Choisis au moins trois fonctions."));
     });
     lib.add(QStringLiteral("Options4"), [](AssetLibrary&) { return options4(); });
-    lib.add(QStringLiteral("Options5"), [](AssetLibrary&) {
-        return categoryOptions(QStringLiteral("Propositions"), QStringLiteral("Choisis au moins une proposition."));
+    lib.add(QStringLiteral("Options5"), [](AssetLibrary& l) {
+        return quizOptions(l, 5, QStringLiteral("Propositions"), QStringLiteral("Choisis au moins une proposition."),
+                           QStringLiteral("boxFonctions"));
     });
     lib.add(QStringLiteral("BoxDelai"), [](AssetLibrary&) { return delayBox(QString()); });
     lib.add(QStringLiteral("BoxDelaiMulti"), [](AssetLibrary&) { return delayBoxMulti(); });

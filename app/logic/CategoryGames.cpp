@@ -29,7 +29,7 @@ const QList<CategoryGame>& categoryGames()
          QStringLiteral("arrayClasseExo"), QStringLiteral("arrayClasseManquante")},
         {5,
          {QStringLiteral("0"), QStringLiteral("Relative"), QStringLiteral("Conjonctive"), QStringLiteral("Participiale"),
-          QStringLiteral("Interrogative directe"), QStringLiteral("Infinitive")},
+          QStringLiteral("Interrogative indirecte"), QStringLiteral("Infinitive")},
          {0, 1, 1, 1, 1, 1},
          1, false,
          QStringLiteral("arrayNomPropositions"), QStringLiteral("arrayPropositionSelect"), QStringLiteral("nbPropositions"),

@@ -1,20 +1,86 @@
 #pragma once
-// Games 2 and 5, the function quiz and the clause quiz: one game over two category tables.
+// Games 2 and 5, the function quiz and the clause quiz: one game over two tables. Each question
+// shows a sentence and the statement that it holds a function (or a kind of clause); the pupil
+// answers Vrai or Faux before the time runs out, and the correction colours the group.
+#include <QColor>
+#include <QList>
+#include <functional>
+
 #include "app/CategoryGameController.h"
+#include "sentence/SentenceView.h"
+#include "sentence/logic/LayoutBox.h"
 
 class AppTimeline;
+struct QuizTable;
+enum class QuizOutcome;
 
 class QuizGame : public CategoryGameController {
 public:
-    QuizGame(AppTimeline& app, int game) : app_(app), game_(game) {}
+    QuizGame(AppTimeline& app, int game);
     int game() const override { return game_; }
 
-    // Screens 10 and 25. The category checkboxes come with the questions; the shared boxes
-    // work now.
+    // Screens 10 and 25: the options and the category check boxes.
     void setOptions() override;
+    void initCaseCoche(DisplayObject* box, int category);
+    void chooseFonction(DisplayObject* box, int category);   // chooseProposition of game 5
+    void quitteOptions();
+    void valideOptions();
+    // The series, once the banks are in.
     void startSeries(bool duel) override;
+    void addBarreInfos();
+    void addConsigne();
+    void setQuestionsExo();
+    void majInfos();
+    void setConsigne(int category);
+    void setRepExo(DisplayObject* bt);
+    void valideAutoExo();
+    void valideRep();
+    void colorieEx2(const QColor& couleur);
+    void suiteExo();
+    void quitterEnCoursExo();
+    void stopExo();
+    // Which categories are in play, while the pointer is on the recap button of the bar or of
+    // the results panel.
+    void afficheRecap();
+    void deleteRecap();
+    void afficheRecapBilan();
+    void deleteRecapBilan();
+    // The results.
+    void openBilan();
+    void closeBilan();
+    void rejouerExo();
+
+    void addNamedObjects(NamedObjects& objects) const override;
+    void addFields(QVariantMap& fields) const override;
+
+    Obj consigne, boxChoix, correction, recap;
+    int numF = 0;                 // the category asked
+    bool bonneRep = false;        // the sentence holds a marked group
+    bool repEleve = false;        // the pupil said Vrai
 
 private:
+    LayoutBox sentenceBox() const;
+    double margin() const;
+    QList<DisplayObject*> checkBoxes() const;
+    void disarmCheckBoxes();
+    bool reportBanksWithoutSentence();
+    void endSeries();
+    void showCorrection(QuizOutcome outcome);
+    void armGoOn();
+    DisplayObject* barRecapButton() const;
+    DisplayObject* resultsRecapButton() const;
+    void fillRecap(DisplayObject* panel, bool onResults);
+    void armRecapOpening(DisplayObject* bt, std::function<void()> open);
+    void armRecapClosing(DisplayObject* bt, std::function<void()> close);
+    void disarmRecapButton(DisplayObject* bt);
+    bool playing() const;         // one of this game's screens is shown
+
     AppTimeline& app_;
     int game_;
+    const QuizTable& table_;
+    int stageTapId_ = 0;
+    bool recapOpens_ = false;     // the bar's recap opens: from a question's start to its answer
+    // Banks that arrived without a sentence, already reported for the load of that generation.
+    QList<int> banksWithoutSentence_;
+    int reportedGeneration_ = -1;
 };

@@ -32,6 +32,14 @@ private slots:
             << QStringList{"Il", "voit", "la", "lune", "."} << QList<int>{2, 3, 4};
         QTest::newRow("empty piece inside a group not marked") << "Il voit +la  lune+."
             << QStringList{"Il", "voit", "la", "", "lune", "."} << QList<int>{2, 4};
+        QTest::newRow("closing sign with no group open") << "Le chat+ dort."
+            << QStringList{"Le", "chat", "dort", "."} << QList<int>{};
+        QTest::newRow("elided word inside an open group marked once") << "+dis l' +homme+"
+            << QStringList{"dis", "l'", "homme"} << QList<int>{0, 1, 2};
+        QTest::newRow("empty piece between the elided word and its group") << "l'  +homme+ dort."
+            << QStringList{"l'", "", "homme", "dort", "."} << QList<int>{0, 2};
+        QTest::newRow("elided word not before a group") << QStringLiteral("qu'il +voie+.")
+            << QStringList{"qu'il", "voie", "."} << QList<int>{1};
     }
     void groupsMarkEveryWord()
     {

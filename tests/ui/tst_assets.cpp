@@ -37,6 +37,33 @@ QStringList prefixed(const QString& prefix, const QStringList& paths)
 
 const QStringList fourButtons = {"bt01", "bt02", "bt03", "bt04"};
 
+// The quizzes' check boxes answer a tap anywhere in their cell, as the options' boxes do.
+QStringList quizCheckBoxes(int game)
+{
+    const QString holder = game == 2 ? QStringLiteral("boxFonctions1.c%1") : QStringLiteral("boxFonctions.c%1");
+    QStringList boxes;
+    for (int c = 1; c <= (game == 2 ? 6 : game == 5 ? 5 : 0); ++c)
+        boxes << holder.arg(c);
+    return boxes;
+}
+
+// The two quizzes' pieces.
+QList<AssetCase> quizCases()
+{
+    const QRectF question(-500, -130, 1000, 260);
+    return {
+        {"BarreInfos2", {0, 0, 1024, 100}, {"text01", "text02", "score"}, {"btClasses"}, {"clipTime"}, {2}},
+        {"BarreInfos5", {0, 0, 1024, 100}, {"text01", "text02", "score"}, {"btClasses"}, {"clipTime"}, {2}},
+        {"Consigne2", {-385.5, 0, 771, 73.5}, {}, {}, {}, {}},
+        {"Consigne5", {-385.5, 0, 771, 73.5}, {}, {}, {}, {}},
+        {"BoxChoixEx2", question, {"val"}, {"btVrai", "btFaux"}, {}, {}},
+        {"Correction2", question, {"str"}, {}, {""}, {3}},
+        {"RecapFonctions", {-385.5, 0, 771, 157}, {"c1.val", "c6.val"}, {}, {}, {}},
+        {"ClipRecapPropositions", {-385.5, 0, 771, 152}, {"c1.val", "c5.val"}, {}, {}, {}},
+        {"FinExo2", {-431.5, -226, 863, 452}, {"t01", "t02", "t03", "scoreT"}, {"btQuitter", "btRejouer", "btClasses"}, {}, {}},
+    };
+}
+
 QList<AssetCase> assetCases()
 {
     QStringList gameButtons;
@@ -87,7 +114,9 @@ QList<AssetCase> assetCases()
         cases.append({QStringLiteral("App%1").arg(n), {-60, 0, 120, 120}, {"lettre"}, {}, {}, {}});
     cases.append({"AppPhrasello", {-60, 0, 120, 120}, {}, {}, {}, {}});
     for (int n : {2, 3, 5})
-        cases.append({QStringLiteral("Options%1").arg(n), optionsExtent, {}, questions + ownDelay << "btValider", {}, {}});
+        cases.append({QStringLiteral("Options%1").arg(n), optionsExtent, {}, questions + ownDelay + quizCheckBoxes(n) << "btValider",
+                      {}, {}});
+    cases += quizCases();
     return cases;
 }
 

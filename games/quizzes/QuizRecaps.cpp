@@ -1,0 +1,120 @@
+// Which categories are in play, shown while the pointer is on the recap button of the
+// information bar or of the results panel.
+#include "games/quizzes/QuizGame.h"
+
+#include "app/AppTimeline.h"
+#include "app/CheckBoxes.h"
+#include "app/Parts.h"
+#include "games/quizzes/logic/QuizTable.h"
+#include "games/verbs/Results.h"
+
+// ---- the recaps --------------------------------------------------------------------------------
+
+DisplayObject* QuizGame::barRecapButton() const
+{
+    return part(app_.chrome.infos, QStringLiteral("btClasses"));
+}
+
+DisplayObject* QuizGame::resultsRecapButton() const
+{
+    return part(app_.results->bilan, QStringLiteral("btClasses"));
+}
+
+void QuizGame::afficheRecap()
+{
+    armRecapClosing(barRecapButton(), [this] { deleteRecap(); });
+    app_.remove(recap);
+    recap = app_.make(table_.recapAsset);
+    DisplayObject* panel = recap;
+    panel->setMouseEnabled(false);
+    panel->setMouseChildren(false);
+    app_.setShadow(panel, Palette::recapShadow, 90);
+    const double w = consigne ? consigne->width() : 0.9 * 0.75 * app_.W();
+    panel->setWidth(w);
+    panel->setHeight(w * table_.recapHeightPerWidth);
+    if (consigne)
+        panel->setXY(consigne->x(), consigne->y());
+    fillRecap(panel, false);
+    app_.platform().stage->root()->addChild(panel);
+}
+
+void QuizGame::deleteRecap()
+{
+    app_.remove(recap);
+    DisplayObject* bt = barRecapButton();
+    if (recapOpens_)
+        armRecapOpening(bt, [this] { afficheRecap(); });
+    else
+        disarmRecapButton(bt);
+}
+
+void QuizGame::afficheRecapBilan()
+{
+    DisplayObject* bilan = app_.results->bilan;
+    if (!bilan)
+        return;
+    armRecapClosing(resultsRecapButton(), [this] { deleteRecapBilan(); });
+    app_.remove(recap);
+    recap = app_.make(table_.recapAsset);
+    DisplayObject* panel = recap;
+    panel->setMouseEnabled(false);
+    panel->setMouseChildren(false);
+    fillRecap(panel, true);
+    panel->setXY(0, -220);
+    bilan->addChild(panel);
+}
+
+void QuizGame::deleteRecapBilan()
+{
+    app_.remove(recap);
+    armRecapOpening(resultsRecapButton(), [this] { afficheRecapBilan(); });
+}
+
+// Each box labelled with its category, ticked when the category is chosen and in play.
+void QuizGame::fillRecap(DisplayObject* panel, bool onResults)
+{
+    const CategoryState state = app_.category(game_);
+    const QStringList& names = categoryGame(game_).names;
+    for (int i = 1; i < names.size(); ++i) {
+        DisplayObject* box = part(panel, QStringLiteral("c%1").arg(i));
+        if (!box)
+            continue;
+        if (TextField* val = textPart(box, QStringLiteral("val"))) {
+            val->setAutoSize();
+            val->setText(quizRecapLabel(table_, names[i], onResults));
+        }
+        if (state.selection.value(i) == 1 && state.inPlay.contains(i))
+            showChosen(app_, box);
+        else
+            hideTickAtOnce(app_, box);
+    }
+}
+
+// Pointing at the button or pressing it opens; leaving it or releasing it closes.
+void QuizGame::armRecapOpening(DisplayObject* bt, std::function<void()> open)
+{
+    if (!bt)
+        return;
+    bt->setMouseChildren(false);
+    app_.disarm(bt, PointerEventType::Out);
+    app_.disarm(bt, PointerEventType::Release);
+    for (PointerEventType type : {PointerEventType::Over, PointerEventType::Press})
+        app_.arm(bt, type, [open](DisplayObject*) { open(); });
+}
+
+void QuizGame::armRecapClosing(DisplayObject* bt, std::function<void()> close)
+{
+    if (!bt)
+        return;
+    app_.disarm(bt, PointerEventType::Over);
+    app_.disarm(bt, PointerEventType::Press);
+    for (PointerEventType type : {PointerEventType::Out, PointerEventType::Release})
+        app_.arm(bt, type, [close](DisplayObject*) { close(); });
+}
+
+void QuizGame::disarmRecapButton(DisplayObject* bt)
+{
+    for (PointerEventType type :
+         {PointerEventType::Over, PointerEventType::Press, PointerEventType::Out, PointerEventType::Release})
+        app_.disarm(bt, type);
+}

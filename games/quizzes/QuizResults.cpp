@@ -1,0 +1,38 @@
+// The results panel of both quizzes, its recap button with it.
+#include "games/quizzes/QuizGame.h"
+
+#include "app/AppTimeline.h"
+#include "app/Parts.h"
+#include "games/verbs/Results.h"
+
+// ---- the results -------------------------------------------------------------------------------
+
+void QuizGame::openBilan()
+{
+    const Player& player = app_.solo();
+    app_.results->openBilan(QStringLiteral("FinExo2"),
+                            {app_.category(game_).count, player.verbes_identifies, player.verbes_erreurs},
+                            [this] { closeBilan(); }, [this] { rejouerExo(); });
+    // The recap button answers once the panel is in place, as its two other buttons do: it
+    // comes in with the panel.
+    DisplayObject* bt = resultsRecapButton();
+    if (!bt)
+        return;
+    bt->setMouseChildren(false);
+    bt->setAlpha(0);
+    app_.tween(bt, Motion::panel).alpha(1).onComplete([this] {
+        armRecapOpening(resultsRecapButton(), [this] { afficheRecapBilan(); });
+    });
+}
+
+void QuizGame::closeBilan()
+{
+    disarmRecapButton(resultsRecapButton());
+    app_.results->closeBilan(Screen::Menu);
+}
+
+void QuizGame::rejouerExo()
+{
+    disarmRecapButton(resultsRecapButton());
+    app_.results->closeBilan(optionsScreen(game_));
+}
