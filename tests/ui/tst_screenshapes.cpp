@@ -210,6 +210,35 @@ private slots:
             QVERIFY2(w.found.isEmpty(), qPrintable(w.found.join('\n')));
         }
     }
+
+    // The longest sentence of each bank of the two quizzes, answered, corrected, to the results.
+    void quizzes_data() { addShapeRows(); }
+    void quizzes()
+    {
+        QFETCH(QSize, shape);
+        const QMap<int, QList<int>> chosenAtStart = {{2, {1, 2, 4}}, {5, {1, 2, 3, 4, 5}}};
+        for (int game : {2, 5}) {
+            for (int bank = 1; bank <= (game == 2 ? 6 : 5); ++bank) {
+                const QString longest = longestEntry(QStringLiteral("%1/%2.xml").arg(game).arg(bank));
+                QVERIFY(!longest.isEmpty());
+                QTemporaryDir data;
+                for (int chosen : chosenAtStart[game])
+                    QVERIFY(writeFile(data.path(), QStringLiteral("%1/%2.xml").arg(game).arg(chosen), bankXml({longest}, "oui")));
+                Walk w(shape, data.path());
+                QVERIFY(w.h->enterGame(game));
+                QVERIFY(w.tap("options.btValider", 2.5));
+                const QString where = QStringLiteral("game %1 bank %2").arg(game).arg(bank);
+                w.look(where + " question");
+                QVERIFY(w.tap("boxChoix.btVrai", 0.8));
+                w.look(where + " correction");
+                w.h->tapAt(shape.width() / 2.0, shape.height() / 2.0);
+                w.h->wait(2.5);
+                w.look(where + " results");
+                QVERIFY(w.h->obj("bilan"));
+                QVERIFY2(w.found.isEmpty(), qPrintable(w.found.join('\n')));
+            }
+        }
+    }
 };
 
 QTEST_MAIN(ScreenShapesTest)
