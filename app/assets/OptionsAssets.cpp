@@ -199,6 +199,36 @@ DisplayObject* classBox()
     return box;
 }
 
+// The lab gives more time than the other games: its own delay labels.
+DisplayObject* labDelayBox()
+{
+    return choiceBox(QStringLiteral("boxDelai"), QStringLiteral("Temps par question"),
+                     {QStringLiteral("Libre"), QStringLiteral("60 s"), QStringLiteral("45 s"), QStringLiteral("30 s")});
+}
+
+// Game 3: the seven functions in two columns under their heading and the count chosen.
+DisplayObject* options3(AssetLibrary& lib)
+{
+    DisplayObject* root = panelBase();
+    addCategoryRoom(root, tallRoom, QStringLiteral("Fonctions"));
+    root->addChild(decoration(line(QStringLiteral("[0]"), format(22), 60, {tallRoom.right() - 45, tallRoom.top() + 25},
+                                   QStringLiteral("count"))));
+    auto* rows = new DisplayObject(QStringLiteral("boxFonctions1"));
+    const QStringList names = categoryGame(3).names;
+    for (int c = 1; c <= 7; ++c) {
+        const int column = (c - 1) / 4, row = (c - 1) % 4;
+        DisplayObject* box = checkBox(lib, QStringLiteral("c%1").arg(c), names.value(c), 170);
+        box->setXY(tallRoom.left() + 34 + column * 185, tallRoom.top() + 70 + row * 50);
+        rows->addChild(box);
+    }
+    root->addChild(rows);
+    place(root, questionsBox(), rightColumn, topRow);
+    place(root, labDelayBox(), rightColumn, bottomRow);
+    addValidate(root);
+    addCover(root, QStringLiteral("Choisis au moins trois fonctions."));
+    return root;
+}
+
 DisplayObject* options4()
 {
     DisplayObject* root = panelBase();
@@ -210,7 +240,6 @@ DisplayObject* options4()
     addCover(root, QStringLiteral("Choisis au moins une classe."));
     return root;
 }
-
 
 // The quizzes' categories in the tall room: check boxes c1.. in `holderName`, two to a row, and a
 // label too long to share a row on a row of its own, below the others.
@@ -259,9 +288,7 @@ void registerOptionsAssets(AssetLibrary& lib)
         return quizOptions(l, 2, QStringLiteral("Fonctions"), QStringLiteral("Choisis au moins une fonction."),
                            QStringLiteral("boxFonctions1"));
     });
-    lib.add(QStringLiteral("Options3"), [](AssetLibrary&) {
-        return categoryOptions(QStringLiteral("Fonctions"), QStringLiteral("Choisis au moins trois fonctions."));
-    });
+    lib.add(QStringLiteral("Options3"), options3);
     lib.add(QStringLiteral("Options4"), [](AssetLibrary&) { return options4(); });
     lib.add(QStringLiteral("Options5"), [](AssetLibrary& l) {
         return quizOptions(l, 5, QStringLiteral("Propositions"), QStringLiteral("Choisis au moins une proposition."),

@@ -23,7 +23,7 @@ expect() {   # expect FILE REGEX WHAT
     grep -Eq "$2" "$1" || fail "$3"
 }
 no_errors() {   # no_errors FILE WHAT
-    [ "$(grep -c '^error' "$1" || true)" = 0 ] || fail "$2: $(grep '^error' "$1" | head -1)"
+    [ "$(grep -c '^error' "$1" || true)" = 0 ] || fail "$2: $(grep -m1 '^error' "$1")"
 }
 run() {   # run NAME DATA: commands on stdin, answers in $work/NAME.out
     "$phrasello" --drive --test-data-mode --data "$2" --window 1024x768 --seed 3 > "$work/$1.out"
@@ -41,7 +41,7 @@ next() { printf 'tap 20 400\nwait 2\n'; }
   printf 'wait 2\ndump\nquit\n'
 } | run series "$work/data"
 no_errors "$work/series.out" "the series"
-grep '^{' "$work/series.out" | head -n 1 > "$work/question.json"
+grep -m1 '^{' "$work/series.out" > "$work/question.json"
 grep '^{' "$work/series.out" | tail -n 1 > "$work/results.json"
 expect "$work/question.json" '"nbClasses": ?1[,}]' "one class chosen"
 expect "$work/question.json" '"text": ?"1 classe"' "the bar counts one class"
@@ -61,7 +61,7 @@ expect "$work/results.json" '"text": ?"33 %"' "the results show 33 %"
 { printf 'wait 1\ntap menu.bt04\nwait 1\ntap options.btValider\nwait 1.5\ndump\ntap 20 700\nwait 1.5\ndump\nquit\n'
 } | run missing "$work/partial"
 no_errors "$work/missing.out" "the missing bank"
-grep '^{' "$work/missing.out" | head -n 1 > "$work/panel.json"
+grep -m1 '^{' "$work/missing.out" > "$work/panel.json"
 grep '^{' "$work/missing.out" | tail -n 1 > "$work/after.json"
 expect "$work/panel.json" '"text": ?"Pronom\."' "the panel names the missing class"
 expect "$work/after.json" '"arrayClasseExo": ?\[2, ?3\]' "the two classes whose banks arrived are in play"

@@ -38,12 +38,12 @@ series() {   # series GAME BOXES UNTICK...: only category 1 in play, ten seconds
 
 check() {   # check NAME TIMEOUT_MESSAGE
     local out=$work/$1.out
-    [ "$(grep -c '^error' "$out" || true)" = 0 ] || fail "$1: an error answer: $(grep '^error' "$out" | head -1)"
+    [ "$(grep -c '^error' "$out" || true)" = 0 ] || fail "$1: an error answer: $(grep -m1 '^error' "$out")"
     [ "$(grep -c '^{' "$out")" = 2 ] || fail "$1: two dumps"
     local timeout results
     # The messages keep the space before "!" from breaking; read here as a plain space.
-    grep '^{' "$out" | head -1 | grep -q $'\xc2\xa0!' || fail "$1: a no-break space before the sign"
-    timeout=$(grep '^{' "$out" | head -1 | sed $'s/\xc2\xa0/ /g')
+    grep -q $'\xc2\xa0!' <<<"$(grep -m1 '^{' "$out")" || fail "$1: a no-break space before the sign"
+    timeout=$(grep -m1 '^{' "$out" | sed $'s/\xc2\xa0/ /g')
     results=$(grep '^{' "$out" | tail -1)
     grep -q '"Juste"' <<<"$timeout" || fail "$1: the right answer plays Juste"
     [ "$(grep -o '"Faux"' <<<"$timeout" | wc -l)" = 2 ] || fail "$1: the wrong answer and the time-out play Faux"

@@ -45,7 +45,7 @@ answer() {   # frame the given blocks, validate, read the correction, go on
 
 # Level 1, no time limit: right, wrong, right.
 { start_game 1 1; answer 2; answer 1; answer 2; echo "wait 2"; echo dump; echo quit; } | run level1
-[ "$(grep -c '^error' "$work/level1.out" || true)" = 0 ] || fail "level 1: an error answer: $(grep '^error' "$work/level1.out" | head -1)"
+[ "$(grep -c '^error' "$work/level1.out" || true)" = 0 ] || fail "level 1: an error answer: $(grep -m1 '^error' "$work/level1.out")"
 expect "$work/level1.out" '"screen": ?6' "level 1 ends on the game screen"
 expect "$work/level1.out" '"verbes_total": ?3' "level 1 counts one verb per sentence"
 expect "$work/level1.out" '"verbes_identifies": ?2' "level 1 found two verbs"

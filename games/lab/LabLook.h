@@ -1,0 +1,34 @@
+#pragma once
+// The lab's own colours, beside the shared palette: the tools' handles and drop places, the
+// drop-down lists, and the tints of the choice box's rows.
+#include <QColor>
+
+#include "app/Look.h"
+
+namespace LabPalette {
+inline const QColor handle{QRgb(0x2CCBFF)};          // a block the active tool can act on, the lifted block
+inline const QColor dropPlace{QRgb(0xBDDB2C)};       // where the dragged group may land
+inline const QColor rowHover{QRgb(0x9BB424)};        // a drop-down row under the pointer
+inline const QColor listShadow{QRgb(0x000000)};
+
+// A choice row's body and name for each colour name of the correction.
+struct RowTint {
+    QColor fond, val;
+};
+inline const RowTint rouge{QColor(QRgb(0xF5CD30)), QColor(QRgb(0xB79924))};
+inline const RowTint vert{Palette::green, QColor(QRgb(0x808C48))};
+inline const RowTint bleu{Palette::cyan, QColor(QRgb(0x608D93))};
+inline const RowTint normal{Palette::deepPurple, Palette::paleLilac};
+}
+
+namespace LabLook {
+constexpr double handleAlpha = 0.08;       // the handle's fill
+constexpr double liftedAlpha = 0.15;       // the lifted block's fill
+constexpr double liftedOpacity = 0.8;
+constexpr double liftedScale = 1.08;
+constexpr double dropNeutralAlpha = 0.4;   // outline of every drop place
+constexpr double dropNearestFill = 0.12;   // fill of the nearest one
+constexpr double listShadowAlpha = 0.1;
+constexpr double listCorner = 18;
+constexpr double handleCorner = 5;
+}

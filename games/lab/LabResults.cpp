@@ -1,0 +1,186 @@
+// The recap of the functions in play (shown while the pointer or a finger is on the recap
+// button, on the information bar or on the results panel), the results panel, and what the
+// automation mode shows of the lab.
+#include "games/lab/LabGame.h"
+
+#include <QVariantList>
+
+#include "app/AppTimeline.h"
+#include "app/CheckBoxes.h"
+#include "app/Parts.h"
+#include "games/verbs/Results.h"
+#include "sentence/Sentence.h"
+
+void LabGame::armRecapButton(DisplayObject* button, bool onResults)
+{
+    if (!button)
+        return;
+    button->setMouseChildren(false);
+    QPointer<DisplayObject> guard(button);
+    auto show = [this, guard, onResults](DisplayObject*) {
+        if (!guard)
+            return;
+        app_.disarm(guard, PointerEventType::Over);
+        app_.disarm(guard, PointerEventType::Press);
+        auto hide = [this, guard, onResults](DisplayObject*) {
+            if (onResults)
+                deleteRecapFonctions4();
+            else
+                deleteRecapFonctions3();
+            if (guard) {
+                app_.disarm(guard, PointerEventType::Out);
+                app_.disarm(guard, PointerEventType::Release);
+                armRecapButton(guard, onResults);
+            }
+        };
+        app_.arm(guard, PointerEventType::Out, hide);
+        app_.arm(guard, PointerEventType::Release, hide);
+        if (onResults)
+            afficheRecapFonctions4();
+        else
+            afficheRecapFonctions3();
+    };
+    app_.arm(button, PointerEventType::Over, show);
+    app_.arm(button, PointerEventType::Press, show);
+}
+
+// initCaseCocheE3 for every row: ticked when the function is chosen and in play.
+void LabGame::initCaseCocheE3(DisplayObject* recap)
+{
+    const CategoryState& state = app_.category(game());
+    for (int c = 1; c <= 7; ++c) {
+        DisplayObject* row = part(recap, QStringLiteral("c%1").arg(c));
+        if (!row)
+            continue;
+        row->setMouseEnabled(false);
+        if (TextField* val = textPart(row, QStringLiteral("val")))
+            val->setText(nameOf(c));
+        if (state.selection.value(c) == 1 && state.inPlay.contains(c)) {
+            showChosen(app_, row);
+        } else {
+            hideTickAtOnce(app_, row);
+            showNotChosen(app_, row);
+        }
+    }
+}
+
+void LabGame::afficheRecapFonctions3()
+{
+    app_.remove(about);
+    about = app_.make(QStringLiteral("RecapFonctions3"));
+    DisplayObject* recap = about;
+    recap->setMouseEnabled(false);
+    recap->setMouseChildren(false);
+    app_.setShadow(recap, Palette::recapShadow, 90);
+    const double width = consigne ? consigne->width() : 0.9 * 0.75 * app_.W();
+    recap->setWidth(width);
+    recap->setHeight(width * 62.4 / 244.0);
+    if (consigne)
+        recap->setXY(consigne->x(), consigne->y());
+    else
+        recap->setXY(app_.W() / 2, 1.7 * app_.bandHeight());
+    initCaseCocheE3(recap);
+    app_.platform().stage->root()->addChild(recap);
+}
+
+void LabGame::deleteRecapFonctions3()
+{
+    app_.remove(about);
+}
+
+void LabGame::afficheRecapFonctions4()
+{
+    DisplayObject* panel = app_.results->bilan;
+    if (!panel)
+        return;
+    app_.remove(about);
+    about = app_.make(QStringLiteral("RecapFonctions3"));
+    about->setMouseEnabled(false);
+    about->setMouseChildren(false);
+    about->setXY(0, -220);
+    initCaseCocheE3(about);
+    panel->addChild(about);
+}
+
+void LabGame::deleteRecapFonctions4()
+{
+    app_.remove(about);
+}
+
+void LabGame::openBilan3()
+{
+    const Player& player = app_.solo();
+    app_.results->openBilan(QStringLiteral("FinExo3"),
+                            {app_.category(game()).count, player.verbes_identifies, player.verbes_erreurs},
+                            [this] { closeBilan3(); }, [this] { rejouerExo3(); });
+    armRecapButton(part(app_.results->bilan, QStringLiteral("btClasses")), true);
+}
+
+void LabGame::closeBilan3()
+{
+    deleteRecapFonctions4();
+    app_.results->closeBilan(Screen::Menu);
+}
+
+void LabGame::rejouerExo3()
+{
+    deleteRecapFonctions4();
+    app_.results->closeBilan(Screen::LabOptions);
+}
+
+// ---- the automation mode's view ------------------------------------------------------------------
+
+void LabGame::addNamedObjects(NamedObjects& objects) const
+{
+    // Names the other screens use too are given only while the lab's object is there.
+    const QList<QPair<QString, DisplayObject*>> shared = {
+        {QStringLiteral("menu"), workbench.menu},   {QStringLiteral("exercice"), exercice},
+        {QStringLiteral("correction"), correction}, {QStringLiteral("consigne"), consigne},
+        {QStringLiteral("about"), about},
+    };
+    for (const auto& named : shared)
+        if (named.second)
+            objects.append(named);
+    objects.append({QStringLiteral("clipDropdown"), workbench.clipDropdown});
+    objects.append({QStringLiteral("clipDropdownEnc"), workbench.clipDropdownEnc});
+    objects.append({QStringLiteral("clipDragged"), workbench.clipDragged});
+}
+
+namespace {
+QVariantList variants(const QList<int>& list)
+{
+    QVariantList out;
+    for (int v : list)
+        out.append(v);
+    return out;
+}
+}
+
+void LabGame::addFields(QVariantMap& fields) const
+{
+    fields[QStringLiteral("etape3")] = etape3;
+    fields[QStringLiteral("numF")] = numF;
+    fields[QStringLiteral("arrayRep")] = variants(arrayRep);
+    const LabSentence& s = workbench.sentence;
+    QVariantList history;
+    for (const QStringList& entry : s.arrayHistorique)
+        history.append(entry);
+    fields[QStringLiteral("arrayHistorique")] = history;
+    QVariantList historyIndices;
+    for (const QList<int>& entry : s.arrayHistoriqueIndices)
+        historyIndices.append(QVariant(variants(entry)));
+    fields[QStringLiteral("arrayHistoriqueIndices")] = historyIndices;
+    fields[QStringLiteral("arrayHistoriqueTypes")] = variants(s.arrayHistoriqueTypes);
+    QVariantList framed;
+    for (bool f : s.arrayHistoriqueEncadre)
+        framed.append(f);
+    fields[QStringLiteral("arrayHistoriqueEncadre")] = framed;
+    fields[QStringLiteral("dejaEncadre")] = s.dejaEncadre;
+    fields[QStringLiteral("premierRemplacementFait")] = workbench.memory.premierRemplacementFait;
+    fields[QStringLiteral("valeurOriginaleRemp")] = workbench.memory.valeurOriginaleRemp;
+    fields[QStringLiteral("array_remplace")] = workbench.array_remplace;
+    fields[QStringLiteral("indexMotCible")] = workbench.indexMotCible;
+    fields[QStringLiteral("indexMotCibleEnc")] = workbench.indexMotCibleEnc;
+    fields[QStringLiteral("indexDragSource")] = workbench.indexDragSource;
+    fields[QStringLiteral("nombreMotsEncadres")] = workbench.nombreMotsEncadres();
+}
