@@ -263,7 +263,6 @@ public:
 
     // ===== placeholders for what later work brings (app/Placeholder.cpp) =====
     void showComingSoon(const QString& message);
-    void showQuestionsComingSoon();                    // a category game's banks are in
 
     // ===== helpers =====
     DisplayObject* make(const QString& assetClass);   // from the asset library

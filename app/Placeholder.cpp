@@ -34,11 +34,3 @@ void AppTimeline::showComingSoon(const QString& message)
         });
     });
 }
-
-// The banks of a category game are in; its questions come with a later version.
-void AppTimeline::showQuestionsComingSoon()
-{
-    solo().resetCounters();
-    solo().numQuestion = 0;
-    showComingSoon(QStringLiteral("Les phrases sont prêtes : les questions de ce jeu arrivent bientôt."));
-}
