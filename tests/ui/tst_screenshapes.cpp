@@ -71,7 +71,7 @@ QStringList problems(AppHarness& h, const QString& where)
     walk(h.platform().stage->root());
     // The sentence against what stands around it.
     const SentenceView& view = h.app().solo().view;
-    for (const char* name : {"consigne", "infos", "correction", "boxChoix", "btValider"}) {
+    for (const char* name : {"consigne", "infos", "correction", "boxChoix", "btValider", "exercice", "menu"}) {
         const DisplayObject* other = h.obj(QString::fromLatin1(name));
         if (!other || !shown(other))
             continue;
@@ -237,6 +237,43 @@ private slots:
                 QVERIFY(w.h->obj("bilan"));
                 QVERIFY2(w.found.isEmpty(), qPrintable(w.found.join('\n')));
             }
+        }
+    }
+
+    // The longest sentence of each lab bank, its framing list open, then the choice, the
+    // correction and the results.
+    void gesturesLab_data() { addShapeRows(); }
+    void gesturesLab()
+    {
+        QFETCH(QSize, shape);
+        for (int bank = 1; bank <= 7; ++bank) {
+            const QString longest = longestEntry(QStringLiteral("3/%1.xml").arg(bank));
+            QVERIFY(!longest.isEmpty());
+            QTemporaryDir data;
+            for (int chosen : {1, 2, 3, 5})
+                QVERIFY(writeFile(data.path(), QStringLiteral("3/%1.xml").arg(chosen), bankXml({longest}, "oui")));
+            Walk w(shape, data.path());
+            QVERIFY(w.h->enterGame(3));
+            QVERIFY(w.tap("options.btValider", 2.5));
+            const QString where = QStringLiteral("lab bank %1").arg(bank);
+            w.look(where + " question");
+            const int group = w.h->app().solo().indicesRemplacables.value(0, -1);
+            QVERIFY(group >= 0);
+            QVERIFY(w.tap("menu.btnEncadre", 0.3));
+            QVERIFY(w.tap(QStringLiteral("arrayBlocs.%1").arg(group), 0.4));
+            w.look(where + " frame list");
+            QVERIFY(w.tap("clipDropdownEnc.item0", 0.4));
+            w.look(where + " framed");
+            QVERIFY(w.tap("menu.btContinuer", 0.8));
+            w.look(where + " choice");
+            QVERIFY(w.tap("exercice.f1", 0.3));
+            QVERIFY(w.tap("exercice.btValider", 0.8));
+            w.look(where + " correction");
+            w.h->tapAt(shape.width() / 2.0, shape.height() / 2.0);
+            w.h->wait(2.5);
+            w.look(where + " results");
+            QVERIFY(w.h->obj("bilan"));
+            QVERIFY2(w.found.isEmpty(), qPrintable(w.found.join('\n')));
         }
     }
 };
