@@ -13,6 +13,7 @@ inline const QColor lilac{QRgb(0x9E95DA)};       // outlines, glows
 inline const QColor paleLilac{QRgb(0xC3B8E2)};   // secondary text
 inline const QColor green{QRgb(0xC9DB70)};       // right, chosen
 inline const QColor red{QRgb(0xE64540)};         // wrong
+inline const QColor redText{QRgb(0xFF8F89)};     // wrong, written on a panel: the same hue, readable at 4.5:1
 inline const QColor yellow{QRgb(0xF4CC2F)};      // warning, time
 inline const QColor cyan{QRgb(0x9BE4EE)};        // selection, missed verbs
 inline const QColor orange{QRgb(0xEFB22F)};      // missed group in the quizzes

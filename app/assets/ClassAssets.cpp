@@ -65,9 +65,10 @@ DisplayObject* clipClasses(AssetLibrary& lib)
 
 // ---- the information bar ----------------------------------------------------------------------
 
-void caption(DisplayObject* bar, const QString& text, double centreX, double width)
+void caption(DisplayObject* bar, const QString& text, double centreX, double width,
+             const QColor& colour = Palette::paleLilac)
 {
-    bar->addChild(decoration(line(text, format(21, Palette::paleLilac), width, {centreX, 27})));
+    bar->addChild(decoration(line(text, format(21, colour), width, {centreX, 27})));
 }
 
 void divider(Graphics& g, double x)
@@ -106,7 +107,8 @@ DisplayObject* barreInfos4(AssetLibrary& lib)
     recap->addChild(decoration(picture(lib, QStringLiteral("info"), {32, 32}, {classes.right() - 26, classes.center().y()})));
     bar->addChild(recap);
     const double countX = classes.left() + (classes.width() - 40) / 2;
-    caption(bar, QStringLiteral("Classes"), countX, 150);
+    // On the lighter button the caption is white, to stay as readable as the others.
+    caption(bar, QStringLiteral("Classes"), countX, 150, Palette::white);
     bar->addChild(decoration(line(QStringLiteral("3 classes"), format(32), 160, {countX, 64}, QStringLiteral("text02"))));
 
     const QRectF track(460, 52, 330, 28);
@@ -202,7 +204,7 @@ DisplayObject* correction4(AssetLibrary& lib)
                                      460, {textLeft + 230, 0})), 1);
 
     addOnFrame(root, verdictDisc(lib, Palette::red, QStringLiteral("close"), {44, 44}, {discX, 0}), 2);
-    addOnFrame(root, decoration(line(QStringLiteral("Pas tout à fait..."), format(38, Palette::red, true, Qt::AlignLeft),
+    addOnFrame(root, decoration(line(QStringLiteral("Pas tout à fait..."), format(38, Palette::redText, true, Qt::AlignLeft),
                                      460, {textLeft + 230, -24})), 2);
     addOnFrame(root, legendItem(Palette::green, QStringLiteral("les mots à trouver"), textLeft, 28, 200), 2);
     addOnFrame(root, legendItem(Palette::red, QStringLiteral("ton choix"), textLeft + 250, 28, 150), 2);

@@ -189,7 +189,7 @@ DisplayObject* correction3(AssetLibrary& lib)
     disc->setXY(discX, -12);
     root->addChild(disc);
     const double textLeft = discX + 60, textWidth = stepArea.right() - 30 - textLeft;
-    root->addChild(decoration(line(QStringLiteral("Le temps est écoulé !"), format(30, Palette::red, true, Qt::AlignLeft),
+    root->addChild(decoration(line(QStringLiteral("Le temps est écoulé !"), format(30, Palette::redText, true, Qt::AlignLeft),
                                    textWidth, {textLeft + textWidth / 2, -48})));
     root->addChild(decoration(paragraph(QString(), format(24, Palette::white, true, Qt::AlignLeft), textWidth,
                                         {textLeft + textWidth / 2, 4}, QStringLiteral("str"))));

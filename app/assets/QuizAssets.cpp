@@ -147,7 +147,9 @@ DisplayObject* correction2(AssetLibrary& lib)
     for (int frame = 1; frame <= 3; ++frame) {
         const Verdict& v = verdicts[frame - 1];
         addOnFrame(root, verdictDisc(lib, v.colour, v.glyph, v.glyphSize, disc), frame);
-        addOnFrame(root, decoration(line(v.title, format(36, v.colour, true, Qt::AlignLeft), textWidth,
+        addOnFrame(root, decoration(line(v.title, format(36, v.colour == Palette::red ? Palette::redText : v.colour, true,
+                                                        Qt::AlignLeft),
+                                         textWidth,
                                          {textLeft + textWidth / 2, -88})), frame);
     }
     root->addChild(decoration(paragraph(QStringLiteral("Il y a bien un attribut du sujet dans cette phrase : je l'ai affiché en vert."),

@@ -80,7 +80,7 @@ DisplayObject* correction1(AssetLibrary& lib)
                                      460, {textLeft + 230, 0})), 1);
 
     addOnFrame(root, verdictDisc(lib, Palette::red, QStringLiteral("close"), {44, 44}, {discX, 0}), 2);
-    addOnFrame(root, decoration(line(QStringLiteral("Pas tout à fait..."), format(38, Palette::red, true, Qt::AlignLeft),
+    addOnFrame(root, decoration(line(QStringLiteral("Pas tout à fait..."), format(38, Palette::redText, true, Qt::AlignLeft),
                                      460, {textLeft + 230, -24})), 2);
     addOnFrame(root, legendItem(Palette::green, QStringLiteral("trouvé"), textLeft, 28), 2);
     addOnFrame(root, legendItem(Palette::cyan, QStringLiteral("oublié"), textLeft + 170, 28), 2);

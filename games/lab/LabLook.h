@@ -11,13 +11,14 @@ inline const QColor dropPlace{QRgb(0xBDDB2C)};       // where the dragged group 
 inline const QColor rowHover{QRgb(0x9BB424)};        // a drop-down row under the pointer
 inline const QColor listShadow{QRgb(0x000000)};
 
-// A choice row's body and name for each colour name of the correction.
+// A choice row's body and name for each colour name of the correction; the name is a dark
+// shade of the body's hue, readable on it at 4.5:1.
 struct RowTint {
     QColor fond, val;
 };
-inline const RowTint rouge{QColor(QRgb(0xF5CD30)), QColor(QRgb(0xB79924))};
-inline const RowTint vert{Palette::green, QColor(QRgb(0x808C48))};
-inline const RowTint bleu{Palette::cyan, QColor(QRgb(0x608D93))};
+inline const RowTint rouge{QColor(QRgb(0xF5CD30)), QColor(QRgb(0x6B5500))};
+inline const RowTint vert{Palette::green, QColor(QRgb(0x4A5418))};
+inline const RowTint bleu{Palette::cyan, QColor(QRgb(0x2E5A60))};
 inline const RowTint normal{Palette::deepPurple, Palette::paleLilac};
 }
 
