@@ -46,6 +46,17 @@ void encadre1Bloc(AppTimeline& app, DisplayObject* bloc, const QColor& colour)
     tintBloc(app, bloc, colour);
 }
 
+void showCorrected(AppTimeline& app, DisplayObject* bloc, Cue cue, const QColor& colour)
+{
+    if (!bloc)
+        return;
+    bloc->graphics().clear();
+    const QRectF bounds = bloc->contentBounds();
+    drawCue(bloc->graphics(), QRectF(0, 0, bounds.right(), bounds.bottom()), cue, colour);
+    bloc->graphicsChanged();
+    tintBloc(app, bloc, colour);
+}
+
 void armFraming(AppTimeline& app, SentenceView& view, Gesture gesture)
 {
     removeGesture(app, view);

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QStringList>
 
+#include "app/Cues.h"
 #include "platform/PointerEvent.h"
 #include "sentence/SentenceView.h"
 #include "sentence/logic/LayoutBox.h"
@@ -25,6 +26,9 @@ void encadreUniqueBloc(AppTimeline& app, SentenceView& view, DisplayObject* bloc
 void encadreBlocs(AppTimeline& app, SentenceView& view, DisplayObject* bloc);
 // Frames a block in that colour and tints it to it (the corrections show solutions with it).
 void encadre1Bloc(AppTimeline& app, DisplayObject* bloc, const QColor& colour);
+// A corrected block: the mark of its state (found, missed, wrong) drawn around it, and the
+// block tinted to the state's colour, so the state reads without the colour too.
+void showCorrected(AppTimeline& app, DisplayObject* bloc, Cue cue, const QColor& colour);
 // Takes the gesture in force off the blocks.
 void removeGesture(AppTimeline& app, SentenceView& view);
 

@@ -185,4 +185,19 @@ DisplayObject* checkBox(AssetLibrary& lib, const QString& name, const QString& l
     return box;
 }
 
+DisplayObject* legendItem(Cue cue, const QColor& colour, const QString& meaning, double left, double y, double width)
+{
+    auto* item = decoration(new DisplayObject());
+    const QRectF swatch(2, -12, 30, 24);
+    item->graphics().beginFill(colour, 0.3);
+    item->graphics().drawRect(swatch.x(), swatch.y(), swatch.width(), swatch.height());
+    item->graphics().endFill();
+    drawCue(item->graphics(), swatch, cue, colour);
+    item->graphicsChanged();
+    item->addChild(decoration(line(meaning, format(22, Palette::paleLilac, true, Qt::AlignLeft), width,
+                                   {44 + width / 2, 0})));
+    item->setXY(left, y);
+    return item;
+}
+
 }

@@ -7,6 +7,7 @@
 #include <QSizeF>
 #include <QString>
 
+#include "app/Cues.h"
 #include "app/Look.h"
 #include "platform/TextField.h"
 
@@ -88,6 +89,11 @@ DisplayObject* iconTextButton(AssetLibrary& lib, const QString& name, const QStr
 // wide in all. It takes taps as a whole.
 DisplayObject* checkBox(AssetLibrary& lib, const QString& name, const QString& label, double width,
                         double textSize = 22);
+
+// One entry of a correction's legend: the mark of a state (as the corrected words show it) in
+// its colour, and what it means, `width` wide, standing from `left` with its middle at `y`.
+DisplayObject* legendItem(Cue cue, const QColor& colour, const QString& meaning, double left, double y,
+                          double width = 150);
 
 // A round deep-purple button with a white glyph in its middle (about, more apps, close).
 DisplayObject* roundIconButton(AssetLibrary& lib, const QString& name, const QString& icon, double diameter);

@@ -164,17 +164,6 @@ DisplayObject* verdictDisc(AssetLibrary& lib, const QColor& colour, const QStrin
     return disc;
 }
 
-DisplayObject* legendItem(const QColor& colour, const QString& meaning, double left, double y, double width)
-{
-    auto* item = decoration(new DisplayObject());
-    drawPanel(item->graphics(), QRectF(0, -11, 22, 22), colour, 1.0, false);
-    item->graphicsChanged();
-    item->addChild(decoration(line(meaning, format(22, Palette::paleLilac, true, Qt::AlignLeft), width,
-                                   {30 + width / 2, 0})));
-    item->setXY(left, y);
-    return item;
-}
-
 // The game lifts `toucheEcran` to y = -100 on frame 2; its pill hangs 100 below its origin, so it
 // stays in the panel's right end on both frames.
 DisplayObject* touchInvite()
@@ -206,8 +195,8 @@ DisplayObject* correction4(AssetLibrary& lib)
     addOnFrame(root, verdictDisc(lib, Palette::red, QStringLiteral("close"), {44, 44}, {discX, 0}), 2);
     addOnFrame(root, decoration(line(QStringLiteral("Pas tout à fait..."), format(38, Palette::redText, true, Qt::AlignLeft),
                                      460, {textLeft + 230, -24})), 2);
-    addOnFrame(root, legendItem(Palette::green, QStringLiteral("les mots à trouver"), textLeft, 28, 200), 2);
-    addOnFrame(root, legendItem(Palette::red, QStringLiteral("ton choix"), textLeft + 250, 28, 150), 2);
+    addOnFrame(root, legendItem(Cue::Missed, Palette::green, QStringLiteral("les mots à trouver"), textLeft, 28, 200), 2);
+    addOnFrame(root, legendItem(Cue::Wrong, Palette::red, QStringLiteral("ton choix"), textLeft + 260, 28, 150), 2);
 
     root->addChild(touchInvite());
     return root;

@@ -55,18 +55,6 @@ DisplayObject* verdictDisc(AssetLibrary& lib, const QColor& colour, const QStrin
     return disc;
 }
 
-// One colour of the correction and what it means.
-DisplayObject* legendItem(const QColor& colour, const QString& meaning, double left, double y)
-{
-    auto* item = decoration(new DisplayObject());
-    drawPanel(item->graphics(), QRectF(0, -11, 22, 22), colour, 1.0, false);
-    item->graphicsChanged();
-    TextField* text = line(meaning, format(22, Palette::paleLilac, true, Qt::AlignLeft), 150, {30 + 75, 0});
-    item->addChild(decoration(text));
-    item->setXY(left, y);
-    return item;
-}
-
 DisplayObject* correction1(AssetLibrary& lib)
 {
     auto* root = new DisplayObject();
@@ -82,9 +70,9 @@ DisplayObject* correction1(AssetLibrary& lib)
     addOnFrame(root, verdictDisc(lib, Palette::red, QStringLiteral("close"), {44, 44}, {discX, 0}), 2);
     addOnFrame(root, decoration(line(QStringLiteral("Pas tout à fait..."), format(38, Palette::redText, true, Qt::AlignLeft),
                                      460, {textLeft + 230, -24})), 2);
-    addOnFrame(root, legendItem(Palette::green, QStringLiteral("trouvé"), textLeft, 28), 2);
-    addOnFrame(root, legendItem(Palette::cyan, QStringLiteral("oublié"), textLeft + 170, 28), 2);
-    addOnFrame(root, legendItem(Palette::red, QStringLiteral("en trop"), textLeft + 340, 28), 2);
+    addOnFrame(root, legendItem(Cue::Found, Palette::green, QStringLiteral("trouvé"), textLeft, 28, 110), 2);
+    addOnFrame(root, legendItem(Cue::Missed, Palette::cyan, QStringLiteral("oublié"), textLeft + 170, 28, 110), 2);
+    addOnFrame(root, legendItem(Cue::Wrong, Palette::red, QStringLiteral("en trop"), textLeft + 340, 28, 110), 2);
 
     // The game moves `toucheEcran` to y = -100 on frame 2, which would lift it over the sentence;
     // its pill hangs 100 below its origin, so it stays in the panel's right end on both frames.

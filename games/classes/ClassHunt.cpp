@@ -144,13 +144,8 @@ void ClassHunt::valideRep4()
     for (const Obj& bloc : view.blocsEncadres)
         answer.append(view.texteDuBloc(bloc));
     const bool right = classAnswerIsRight(answer, player.arraySol);
-    auto tint = [this](DisplayObject* bloc, const QColor& colour) {
-        app_.platform().tweens->kill(bloc);
-        app_.tween(bloc, Motion::panel).tint(colour);
-    };
     for (const Obj& bloc : view.blocsEncadres)
-        if (bloc)
-            tint(bloc, right ? Palette::green : Palette::red);
+        showCorrected(app_, bloc, right ? Cue::Found : Cue::Wrong, right ? Palette::green : Palette::red);
     if (right) {
         player.score += 1;
         player.verbes_identifies += 1;
@@ -159,7 +154,7 @@ void ClassHunt::valideRep4()
         // Every block bearing the text of a marked word is shown, wherever it stands.
         for (const Obj& bloc : view.arrayBlocs)
             if (bloc && player.arraySol.contains(view.texteDuBloc(bloc)))
-                tint(bloc, Palette::green);
+                showCorrected(app_, bloc, Cue::Missed, Palette::green);
     }
     app_.majScore();
     showCorrection(right);

@@ -265,12 +265,23 @@ void QuizGame::armGoOn()
     stageTapId_ = app_.platform().stage->onStage(PointerEventType::Tap, [this](const PointerEvent&) { suiteExo(); });
 }
 
+// The group's words take the colour, and a line under them says the same in another way: solid
+// after a right answer, dashed after a wrong one or a time-out.
 void QuizGame::colorieEx2(const QColor& couleur)
 {
     const SentenceView& view = app_.solo().view;
-    for (int p : std::as_const(app_.solo().indicesRemplacables))
-        if (p >= 0 && p < view.arrayTextes.size() && view.arrayTextes[p])
-            view.arrayTextes[p]->setTextColour(couleur);
+    const bool right = couleur == Palette::green;
+    for (int p : std::as_const(app_.solo().indicesRemplacables)) {
+        if (p < 0 || p >= view.arrayTextes.size() || !view.arrayTextes[p])
+            continue;
+        view.arrayTextes[p]->setTextColour(couleur);
+        DisplayObject* bloc = view.arrayBlocs.value(p);
+        if (!bloc || view.arrayTextes[p]->text().isEmpty())
+            continue;
+        const QRectF bounds = bloc->contentBounds();
+        drawUnderline(bloc->graphics(), QRectF(0, 0, bounds.right(), bounds.bottom()), right, couleur);
+        bloc->graphicsChanged();
+    }
 }
 
 void QuizGame::suiteExo()

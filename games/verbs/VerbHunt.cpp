@@ -128,23 +128,23 @@ void VerbHunt::valideRep1()
     player.verbes_identifies += j.found;
     player.verbes_erreurs += j.errors;
 
-    auto tint = [this](DisplayObject* bloc, const QColor& colour) {
-        app_.platform().tweens->kill(bloc);
-        app_.tween(bloc, Motion::panel).tint(colour);
-    };
     if (j.right) {
         for (const Obj& bloc : view.blocsEncadres)
-            if (bloc)
-                tint(bloc, Palette::green);
+            showCorrected(app_, bloc, Cue::Found, Palette::green);
     } else {
         for (const Obj& bloc : view.blocsEncadres)
             if (bloc && !player.arraySol.contains(view.texteDuBloc(bloc)))
-                tint(bloc, Palette::red);
-        // Every block showing a solution is framed: green when found, in the selection colour when missed.
+                showCorrected(app_, bloc, Cue::Wrong, Palette::red);
+        // Every block showing a solution is framed: green when found, in the selection colour
+        // and dashed when missed.
         for (const Obj& bloc : view.arrayBlocs) {
             const QString text = view.texteDuBloc(bloc);
-            if (player.arraySol.contains(text))
-                encadre1Bloc(app_, bloc, answer.contains(text) ? Palette::green : app_.settings.couleurSelect);
+            if (!player.arraySol.contains(text))
+                continue;
+            if (answer.contains(text))
+                showCorrected(app_, bloc, Cue::Found, Palette::green);
+            else
+                showCorrected(app_, bloc, Cue::Missed, app_.settings.couleurSelect);
         }
     }
     app_.majScore();
