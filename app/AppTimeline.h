@@ -144,6 +144,8 @@ public:
     void addMenuBottom();
     void initCaseCocheModeTest();
     void changeModeTest();
+    void initBoutonPolice();
+    void changePolice();
     void closeApp();
     void btMenuOver(DisplayObject* bt);
     void btMenuOUT(DisplayObject* bt);

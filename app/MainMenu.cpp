@@ -44,6 +44,29 @@ void AppTimeline::addMenuTop()
     arm(part(top, QStringLiteral("btMore")), PointerEventType::Tap, [this](DisplayObject*) { openAllApps(); });
     if (settings.pc)
         arm(part(top, QStringLiteral("btClose")), PointerEventType::Tap, [this](DisplayObject*) { closeApp(); });
+    initBoutonPolice();
+}
+
+// The sentences' font, Andika or OpenDyslexic, kept for the run; its label shows in that font.
+void AppTimeline::initBoutonPolice()
+{
+    DisplayObject* button = part(menu.menuTop, QStringLiteral("btPolice"));
+    TextField* label = textPart(button, QStringLiteral("val"));
+    if (label) {
+        const bool dyslexic = settings.id_police == 2;
+        TextFormat format = label->format();
+        format.font = dyslexic ? QStringLiteral("OpenDys") : QStringLiteral("Andika");
+        label->setFormat(format);
+        label->setText(dyslexic ? QStringLiteral("Lecture : OpenDyslexic") : QStringLiteral("Lecture : Andika"));
+    }
+    arm(button, PointerEventType::Tap, [this](DisplayObject*) { changePolice(); });
+}
+
+void AppTimeline::changePolice()
+{
+    playSound(QStringLiteral("Click"));
+    settings.id_police = settings.id_police == 2 ? 3 : 2;
+    initBoutonPolice();
 }
 
 void AppTimeline::initCaseCocheModeTest()
@@ -142,6 +165,7 @@ void AppTimeline::goExo(DisplayObject* bt)
         disarm(b, PointerEventType::Tap);
     }
     if (menu.menuTop) {
+        disarm(part(menu.menuTop, QStringLiteral("btPolice")));
         disarm(part(menu.menuTop, QStringLiteral("btAbout")));
         disarm(part(menu.menuTop, QStringLiteral("btMore")));
         if (settings.pc)

@@ -35,7 +35,8 @@ const QList<ScreenParts>& screenParts()
         }
         const QStringList menuTop = {QStringLiteral("btAbout"), QStringLiteral("btMore"), QStringLiteral("cocheTest"),
                                      QStringLiteral("cocheTest.val"), QStringLiteral("cocheTest.coche"),
-                                     QStringLiteral("cocheTest.fond")};
+                                     QStringLiteral("cocheTest.fond"), QStringLiteral("btPolice"),
+                                     QStringLiteral("btPolice.val")};
         QList<ScreenParts> list = {
             {QStringLiteral("MenuTop"), menuTop},
             {QStringLiteral("MenuTopPC"), menuTop + QStringList{QStringLiteral("btClose")}},

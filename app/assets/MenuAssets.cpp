@@ -76,6 +76,19 @@ DisplayObject* menuTop(AssetLibrary& lib, bool withClose)
     DisplayObject* coche = testDataBox(lib);
     coche->setXY(-330, 152);
     root->addChild(coche);
+
+    // The sentences' font, for a teacher to change: its label `val` is written by the game, in
+    // the font it names.
+    const QSizeF fontSize(390, 56);
+    DisplayObject* font = panel(QRectF(-fontSize.width() / 2, -fontSize.height() / 2, fontSize.width(),
+                                       fontSize.height()), Palette::night, 0.45, false);
+    font->setName(QStringLiteral("btPolice"));
+    font->setMouseChildren(false);
+    font->addChild(decoration(line(QStringLiteral("Aa"), format(26, Palette::cyan), 50, {-fontSize.width() / 2 + 36, 0})));
+    font->addChild(decoration(line(QString(), format(21, Palette::white, true, Qt::AlignLeft), 300,
+                                   {-fontSize.width() / 2 + 70 + 150, 0}, QStringLiteral("val"))));
+    font->setXY(300, 152);
+    root->addChild(font);
     return root;
 }
 
