@@ -213,13 +213,10 @@ private slots:
         }
         h.wait(1);
         QCOMPARE(h.screen(), playing);
-        // The duel is not built yet: its note leads back to the menu.
-        QVERIFY(h.obj("comingSoon"));
-        h.tapAt(10, 10);
-        h.wait(1);
-        QCOMPARE(h.screen(), 2);
-        QVERIFY(h.obj("menu"));
-        QCOMPARE(h.obj("fond")->alpha(), 1.0);
+        // The duel's own bar comes in, the backdrop still hidden behind it.
+        QVERIFY(h.obj("infos"));
+        QVERIFY(!h.obj("comingSoon"));
+        QCOMPARE(h.obj("fond")->alpha(), 0.0);
     }
 
     // Presses on the boxes while the panel fades out after validating change nothing: the game

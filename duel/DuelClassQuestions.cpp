@@ -1,0 +1,61 @@
+// The class duel's questions: the (class, sentence) list drawn once at the start and met by both
+// players in opposite orders; each underlines one word of the class the bar names for them.
+#include "duel/Duel.h"
+
+#include "app/AppTimeline.h"
+#include "app/Parts.h"
+#include "games/classes/logic/ClassTable.h"
+#include "sentence/Sentence.h"
+
+void Duel::creationQuestionMulti4()
+{
+    const CategoryState& classes = app_.category(4);
+    array4Duo = drawClassDuelQuestions(*app_.platform().random, classes.inPlay, app_.loading.arrayExerciceParCategorie,
+                                       app_.chrome.nbQuestions);
+    // Banks too short for the series shorten it, for both players alike.
+    app_.chrome.nbQuestions = int(array4Duo.size()) - 1;
+}
+
+void Duel::setQuestions4J(int j)
+{
+    const int n = app_.players[j].numQuestion + 1;
+    const ClassDuelQuestion question = array4Duo.value(duelEntryIndex(j, n, app_.chrome.nbQuestions));
+    seats[j].classe = question.classe;
+    openQuestion(j, question.texte, [this, j] {
+        armUnderline(app_, app_.players[j].view);
+        armValidate(j);
+    });
+    setConsigne4J(j, question.classe);
+}
+
+void Duel::setConsigne4J(int j, int classe)
+{
+    if (TextField* val = textPart(bar(), QStringLiteral("val%1").arg(j + 1)))
+        val->setText(classDuelInstruction(classe));
+}
+
+void Duel::validation4J(int j)
+{
+    Player& player = app_.players[j];
+    SentenceView& view = player.view;
+    if (view.blocsEncadres.isEmpty() && !player.delaiDepasse)
+        return;
+    removeManipJ(j);
+    QStringList underlined;
+    for (const Obj& bloc : view.blocsEncadres)
+        underlined.append(view.texteDuBloc(bloc));
+    const bool right = classAnswerIsRight(underlined, player.arraySol);
+    // The marks of the one-player hunt, so that the correction reads without its colours too.
+    for (const Obj& bloc : view.blocsEncadres)
+        showCorrected(app_, bloc, right ? Cue::Found : Cue::Wrong, right ? Palette::green : Palette::red);
+    if (right) {
+        player.verbes_identifies += 1;
+    } else {
+        player.verbes_erreurs += 1;
+        // Every block bearing the text of a marked word is shown, wherever it stands.
+        for (const Obj& bloc : view.arrayBlocs)
+            if (bloc && player.arraySol.contains(view.texteDuBloc(bloc)))
+                showCorrected(app_, bloc, Cue::Missed, Palette::green);
+    }
+    closeQuestion(j, right);
+}

@@ -1,0 +1,262 @@
+// One player's question, from the sentence to the correction, as both duels run it, and the
+// verb duel's own: each player frames the verbs of the bank's sentences, J2 from the series' end.
+#include "duel/Duel.h"
+
+#include <algorithm>
+
+#include "app/AppTimeline.h"
+#include "app/Parts.h"
+#include "app/logic/Counters.h"
+#include "games/verbs/logic/Judging.h"
+#include "sentence/Sentence.h"
+#include "sentence/logic/Tokeniser.h"
+
+namespace {
+// The correction panels' own proportions.
+constexpr double correctionRatio = 140.0 / 1024.0;
+// A desktop's validate button, as a share of the scene's height.
+constexpr double desktopButtonHeight = 0.1;
+}
+
+// On a tablet the sentence lies along the player's edge; on a desktop it stands upright in the
+// half, between the bar above and the validate button and correction below.
+LayoutBox Duel::sentenceBox(int j) const
+{
+    LayoutBox box = LayoutBox::duelHalf(j, app_.W(), app_.H(), tablet());
+    if (tablet())
+        return box;
+    const QRectF room = half(j);
+    const double margin = 0.02 * app_.H();
+    const double thickness = app_.W() / 2 * correctionRatio;
+    const double buttonTop = app_.H() - thickness - desktopButtonHeight / 2 * app_.H();
+    box.minTop = room.top() + margin;
+    box.maxBottom = std::min(app_.H() - 1.5 * thickness, buttonTop) - margin;
+    box.centreY = (box.minTop + box.maxBottom) / 2;
+    return box;
+}
+
+void Duel::openQuestion(int j, const QString& texte, std::function<void()> onReady)
+{
+    Player& player = app_.players[j];
+    const QString n = QString::number(j + 1);
+    player.numQuestion += 1;
+    if (TextField* counter = textPart(bar(), QStringLiteral("q") + n))
+        counter->setText(questionCounterText(player.numQuestion, app_.chrome.nbQuestions));
+    if (DisplayObject* clip = barPart(QStringLiteral("clipTime") + n))
+        app_.tween(clip, Motion::panel).scaleX(1).ease(Ease::Linear);
+
+    player.view.blocsEncadres.clear();
+    player.texte = texte;
+    player.arraySol = sortedSolutions(texte);
+    const TokenisedSentence tokens = decoupePhrase(texte);
+    player.arrayPhrase = tokens.tokens;
+    player.indicesRemplacables = tokens.marked;
+    layOutSentence(app_, player.view, player.arrayPhrase, sentenceBox(j));
+    DisplayObject* clip = player.view.clipPhrase;
+    // Under the quit dialog if it is up, as every piece of a half.
+    show(clip);
+    clip->setAlpha(0);
+    app_.tween(clip, Motion::sentenceFadeIn).alpha(1);
+
+    Seat& seat = seats[j];
+    app_.remove(seat.btValider);
+    seat.btValider = app_.make(QStringLiteral("BtValider"));
+    DisplayObject* bt = seat.btValider;
+    const double w = app_.W(), h = app_.H();
+    if (tablet()) {
+        // Along the player's edge, its height a share of the bar's thickness.
+        const double share = app_.settings.ecranXLarge ? (j == 0 ? 0.37 : 0.36) : 0.33;
+        const double height = share * (bar() ? bar()->width() : 0.15 * h);
+        bt->setScale(height / bt->height());
+        const double x = app_.settings.ecranXLarge ? 1.5 * height : height;
+        bt->setXY(j == 0 ? x : w - x, h / 2);
+        bt->setRotationDeg(j == 0 ? 90 : -90);
+    } else {
+        const double thickness = w / 2 * correctionRatio;
+        bt->setScale(desktopButtonHeight * h / bt->height());
+        bt->setXY(j == 0 ? w / 4 : 3 * w / 4, h - thickness);
+    }
+    bt->setMouseChildren(false);
+    bt->setAlpha(0);
+    app_.setShadow(bt, Palette::validateShadow, 45);
+    show(bt);
+    app_.tween(bt, Motion::menu).alpha(1).onComplete(std::move(onReady));
+}
+
+void Duel::armValidate(int j)
+{
+    app_.arm(seats[j].btValider, PointerEventType::Tap, [this, j](DisplayObject*) { valideRepJ(j); });
+    app_.players[j].delaiDepasse = false;
+    startCountdown(*app_.platform().tweens, app_.players[j].countdown, barPart(QStringLiteral("clipTime%1").arg(j + 1)),
+                   app_.chrome.countTime, [this, j] { valideAutoRepJ(j); });
+}
+
+void Duel::removeManipJ(int j)
+{
+    SentenceView& view = app_.players[j].view;
+    removeGesture(app_, view);
+    // Unlike the one player's framing, the duel's leaves no hand cursor behind.
+    for (const Obj& bloc : view.arrayBlocs)
+        if (bloc)
+            bloc->setButtonMode(false);
+}
+
+void Duel::valideRepJ(int j)
+{
+    // The bar stays where the tap stopped it, even when nothing is chosen yet.
+    stopCountdown(*app_.platform().tweens, app_.players[j].countdown);
+    if (game == 4)
+        validation4J(j);
+    else
+        validationJ(j);
+}
+
+void Duel::valideAutoRepJ(int j)
+{
+    app_.fermeFenQuitteSiBesoin();
+    app_.players[j].delaiDepasse = true;
+    if (game == 4)
+        validation4J(j);
+    else
+        validationJ(j);
+}
+
+void Duel::closeQuestion(int j, bool right)
+{
+    Seat& seat = seats[j];
+    Player& player = app_.players[j];
+    if (DisplayObject* bt = seat.btValider) {
+        app_.disarm(bt);
+        app_.tween(bt, Motion::panel).scale(0).alpha(0);
+    }
+    // Only a right answer given in time earns the seconds left on the bar.
+    if (right && !player.delaiDepasse)
+        if (DisplayObject* clip = barPart(QStringLiteral("clipTime%1").arg(j + 1)))
+            seat.timeTenths += timeBonusTenths(app_.chrome.countTime, clip->scaleX());
+    showCorrection(j, right);
+}
+
+void Duel::showCorrection(int j, bool right)
+{
+    Seat& seat = seats[j];
+    app_.remove(seat.correction);
+    seat.correction = app_.make(game == 4 ? QStringLiteral("Correction4") : QStringLiteral("Correction1"));
+    DisplayObject* panel = seat.correction;
+    panel->gotoFrame(right ? 1 : 2);
+    if (!right)
+        if (DisplayObject* invite = part(panel, QStringLiteral("toucheEcran")))
+            invite->setY(-100);
+    panel->setAlpha(0);
+    const double w = app_.W(), h = app_.H();
+    Tween* slide = nullptr;
+    if (tablet()) {
+        panel->setScale(h / panel->width());
+        panel->setRotationDeg(j == 0 ? 90 : -90);
+        panel->setXY(j == 0 ? -100 : w + 100, h / 2);
+        const double across = panel->width();
+        const double inPlace = j == 0 ? (app_.settings.ecranXLarge ? 1.0 : 0.52) * across : w - 0.52 * across;
+        show(panel);
+        slide = &app_.tween(panel, Motion::panel).x(inPlace).alpha(1);
+    } else {
+        panel->setScale(w / 2 / panel->width());
+        panel->setXY(j == 0 ? w / 4 : 3 * w / 4, h - panel->height());
+        show(panel);
+        slide = &app_.tween(panel, Motion::panel).alpha(1);
+    }
+    slide->onComplete([this, j] {
+        Seat& s = seats[j];
+        app_.remove(s.zone);
+        auto* zone = new DisplayObject(QStringLiteral("zone%1").arg(j + 1));
+        const QRectF room = half(j);
+        zone->graphics().beginFill(Palette::night, 0.0);
+        zone->graphics().drawRect(room.x(), room.y(), room.width(), room.height());
+        zone->graphics().endFill();
+        zone->graphicsChanged();
+        s.zone = zone;
+        show(zone);
+        app_.arm(zone, PointerEventType::Tap, [this, j](DisplayObject*) { suiteJ(j); }, false);
+    });
+}
+
+void Duel::suiteJ(int j)
+{
+    Seat& seat = seats[j];
+    app_.remove(seat.zone);
+    if (DisplayObject* panel = seat.correction) {
+        Tween& t = app_.tween(panel, Motion::panel).alpha(0);
+        if (tablet())
+            t.x(j == 0 ? -100 : app_.W() + 100);
+    }
+    Obj& clip = app_.players[j].view.clipPhrase;
+    if (!clip)
+        return;
+    app_.tween(clip, Motion::panel).alpha(0).onComplete([this, j] {
+        Seat& s = seats[j];
+        app_.remove(s.btValider);
+        removeSentence(app_, app_.players[j].view);
+        app_.remove(s.correction);
+        if (app_.players[j].numQuestion < app_.chrome.nbQuestions) {
+            if (game == 4)
+                setQuestions4J(j);
+            else
+                setQuestionsJ(j);
+            return;
+        }
+        finSerie(j);
+    });
+}
+
+// ---- the verb duel -------------------------------------------------------------------------------
+
+void Duel::setQuestionsJ(int j)
+{
+    const int n = app_.players[j].numQuestion + 1;
+    const QString texte = app_.loading.arrayExercice.value(duelEntryIndex(j, n, app_.chrome.nbQuestions));
+    openQuestion(j, texte, [this, j] {
+        SentenceView& view = app_.players[j].view;
+        armFraming(app_, view, app_.chrome.niveau == 1 ? Gesture::FrameOne : Gesture::FrameSeveral);
+        for (const Obj& bloc : view.arrayBlocs)
+            if (bloc)
+                bloc->setProperty("select", false);
+        armValidate(j);
+    });
+    // Every sentence given counts its verbs, at both levels.
+    app_.players[j].verbes_total += int(app_.players[j].arraySol.size());
+}
+
+void Duel::validationJ(int j)
+{
+    Player& player = app_.players[j];
+    SentenceView& view = player.view;
+    if (view.blocsEncadres.isEmpty() && !player.delaiDepasse)
+        return;
+    removeManipJ(j);
+
+    QStringList answer;
+    for (const Obj& bloc : view.blocsEncadres)
+        answer.append(view.texteDuBloc(bloc));
+    const VerbJudgement judged = judgeVerbAnswer(answer, player.arraySol, app_.chrome.niveau);
+    player.verbes_identifies += judged.found;
+    player.verbes_erreurs += judged.errors;
+    // The marks of the one-player hunt, so that the correction reads without its colours too.
+    if (judged.right) {
+        for (const Obj& bloc : view.blocsEncadres)
+            showCorrected(app_, bloc, Cue::Found, Palette::green);
+    } else {
+        for (const Obj& bloc : view.blocsEncadres)
+            if (bloc && !player.arraySol.contains(view.texteDuBloc(bloc)))
+                showCorrected(app_, bloc, Cue::Wrong, Palette::red);
+        // Every block showing a solution is framed: green when found, in the selection colour
+        // and dashed when missed.
+        for (const Obj& bloc : view.arrayBlocs) {
+            const QString text = view.texteDuBloc(bloc);
+            if (!player.arraySol.contains(text))
+                continue;
+            if (answer.contains(text))
+                showCorrected(app_, bloc, Cue::Found, Palette::green);
+            else
+                showCorrected(app_, bloc, Cue::Missed, app_.settings.couleurSelect);
+        }
+    }
+    closeQuestion(j, judged.right);
+}
