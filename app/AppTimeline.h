@@ -261,6 +261,7 @@ public:
     // ===== the keyboard (app/Keys.cpp) =====
     void keyPressed(int key, Qt::KeyboardModifiers modifiers);
     bool backOut();                                    // Escape; false when there is nothing to back out of
+    DisplayObject* gameQuitButton() const;
     void quitApplication();                            // Ctrl+Q
 
     // ===== placeholders for what later work brings (app/Placeholder.cpp) =====

@@ -31,6 +31,16 @@ bool playing(Screen screen)
 }
 }
 
+// The quit button of the game in play, when it answers: the title band's, or the duel's on its bar.
+DisplayObject* AppTimeline::gameQuitButton() const
+{
+    DisplayObject* band = chrome.clipQuitte ? chrome.clipQuitte->child(QStringLiteral("btQuitte")) : nullptr;
+    if (armed(band))
+        return band;
+    DisplayObject* duelQuit = chrome.infos ? chrome.infos->child(QStringLiteral("btQuitter")) : nullptr;
+    return armed(duelQuit) ? duelQuit : nullptr;
+}
+
 void AppTimeline::connectKeyboard()
 {
     Stage* stage = platform_.stage.get();
@@ -95,8 +105,8 @@ bool AppTimeline::backOut()
     }
     if (results->bilan && armed(part(results->bilan, QStringLiteral("btQuitter"))))
         return tapOn(part(results->bilan, QStringLiteral("btQuitter")));
-    if (chrome.clipQuitte && armed(chrome.clipQuitte->child(QStringLiteral("btQuitte"))))
-        return tapOn(chrome.clipQuitte->child(QStringLiteral("btQuitte")));
+    if (DisplayObject* quit = gameQuitButton())
+        return tapOn(quit);
     return false;
 }
 
@@ -104,8 +114,8 @@ bool AppTimeline::backOut()
 // the window closes once the game has gone back to the menu.
 void AppTimeline::quitApplication()
 {
-    const DisplayObject* quit = chrome.clipQuitte ? chrome.clipQuitte->child(QStringLiteral("btQuitte")) : nullptr;
-    if (playing(screen_) && (chrome.confirmQuitEstAffiche || armed(quit))) {
+    const DisplayObject* quit = gameQuitButton();
+    if (playing(screen_) && (chrome.confirmQuitEstAffiche || quit)) {
         closeWhenBackOnMenu_ = true;
         if (!chrome.confirmQuitEstAffiche)
             platform_.stage->tap(quit->stageBounds().center());

@@ -1,103 +1,224 @@
-// Frame costs at 1920 x 1080, on the manual clock: one frame = the clock's work for 1/60 s
-// plus rendering the whole scene. Prints mean and worst frame of:
-//   - the busiest transition (menu leaving, options panel arriving),
-//   - one frame of the results count-up,
-//   - laying out a long sentence, restarts included.
+// Frame costs at 1920 x 1080 on the manual clock. A frame is the clock's work for 1/60 s plus
+// what the window then paints; the same scenes are also timed with the whole scene rendered
+// each frame (what a screenshot costs). Each scene runs several times from a fresh start and
+// prints p50, p90, p99 and the worst frame over all of its frames, and how much of the window
+// the frames repaint on average.
+//   bench_frames [REPEATS] [SCENE] [window|whole]
+// SCENE: part of a scene's name, to run that one alone; window or whole: that way of drawing only.
+//
+// A scene is a few lines of automation commands: the way there, then the commands that start
+// what is measured, and how many frames to measure.
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPaintEvent>
+#include <QTemporaryDir>
 #include <algorithm>
+#include <cstdlib>
 #include <cstdio>
 #include <functional>
+#include <optional>
 
+#include "platform/StageView.h"
 #include "tests/ui/support/AppHarness.h"
 
 namespace {
-struct Figures {
-    double meanMs = 0, worstMs = 0;
-    int samples = 0;
+struct Scene {
+    const char* name;
+    QStringList setUp;   // run before the clock is watched
+    QStringList start;   // run at the first measured frame
+    int frames;
 };
 
-Figures timeFrames(AppHarness& h, int frames)
+// The verb-hunt bank of the screenshots: in test-data mode the series asks these three in order.
+QStringList verbBank()
 {
-    Figures f;
-    for (int i = 0; i < frames; ++i) {
+    return {QStringLiteral("Le petit chat +dort+ au soleil."),
+            QStringLiteral("Pendant les vacances d'été, mes cousins +ont_construit+ une cabane au fond du jardin, "
+                           "près du vieux puits."),
+            QStringLiteral("Demain, Léa +partira+ tôt.")};
+}
+
+QStringList commands(const QString& script) { return script.split(QLatin1Char('\n'), Qt::SkipEmptyParts); }
+
+// From the menu into the verb hunt's options with test data on; `delayChoice` 2 is 30 s a question.
+QStringList toVerbOptions(int delayChoice)
+{
+    return commands(QStringLiteral("wait 1\ntap menuTop.cocheTest\nwait 0.5\ntap menu.bt01\nwait 1\n"
+                                   "tap boxDelai.bt0%1\nwait 0.5\n").arg(delayChoice));
+}
+
+QStringList answerRight(int block)
+{
+    return commands(QStringLiteral("tap arrayBlocs.%1\nwait 0.4\ntap btValider\nwait 0.6\n").arg(block));
+}
+
+const QString next = QStringLiteral("tap 20 400");
+
+QList<Scene> scenes()
+{
+    const QStringList question = toVerbOptions(1) + QStringList{QStringLiteral("tap options.btValider"),
+                                                                QStringLiteral("wait 2.5")};
+    const QStringList lastAnswer = question + answerRight(3) + QStringList{next, QStringLiteral("wait 2.5")}
+                                   + answerRight(7) + QStringList{next, QStringLiteral("wait 2.5")} + answerRight(3);
+    return {
+        {"menu -> options transition", commands(QStringLiteral("wait 1")), {QStringLiteral("tap menu.bt01")}, 60},
+        {"menu button hover (glow)", commands(QStringLiteral("wait 1")), {QStringLiteral("over menu.bt02")}, 40},
+        {"question entrance", toVerbOptions(1), {QStringLiteral("tap options.btValider")}, 150},
+        {"results entrance and count-up", lastAnswer, {next}, 150},
+        {"question with its 30 s countdown",
+         toVerbOptions(2) + QStringList{QStringLiteral("tap options.btValider"), QStringLiteral("wait 2.5")}, {}, 120},
+        // Both players' sentences fading in and both timer bars running (30 s, the duel's default).
+        {"duel: two sentences, two timers",
+         toVerbOptions(1) + commands(QStringLiteral("tap options.boxJoueurs.bt02\nwait 0.5\ntap options.btValider\nwait 5.3\n")),
+         {}, 120},
+    };
+}
+
+struct Samples {
+    QList<double> ms;
+    double paintedShare = 0;   // of the window's area, summed over frames
+};
+
+double percentile(QList<double> values, double p)
+{
+    if (values.isEmpty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const qsizetype rank = std::clamp<qsizetype>(qsizetype(std::ceil(p / 100.0 * double(values.size()))) - 1, 0,
+                                                 values.size() - 1);
+    return values[rank];
+}
+
+// Counts what the window repaints, as Qt hands it the regions.
+class PaintMeter : public QObject {
+public:
+    qint64 pixels = 0;
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            for (const QRect& r : static_cast<QPaintEvent*>(event)->region())
+                pixels += qint64(r.width()) * r.height();
+        return false;
+    }
+};
+
+// The queued scene update, the view's update request and its paint each take a turn of the
+// loop; a turn with nothing to do costs next to nothing.
+void letTheWindowPaint()
+{
+    for (int i = 0; i < 6; ++i)
+        QCoreApplication::processEvents();
+}
+
+// A scene whose way there no longer matches the program would measure something else: stop.
+void execute(AppHarness& h, const QString& line)
+{
+    const QString answer = h.driver().execute(line);
+    if (answer.startsWith(QLatin1String("error"))) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(line), qPrintable(answer));
+        std::exit(1);
+    }
+}
+
+void run(AppHarness& h, const Scene& scene, bool throughWindow, Samples& out)
+{
+    for (const QString& line : scene.setUp)
+        execute(h, line);
+    // No window at all for the whole-scene way: a window changes how objects are drawn.
+    std::optional<StageView> view;
+    PaintMeter meter;
+    const QSize size(int(h.platform().stage->width()), int(h.platform().stage->height()));
+    if (throughWindow) {
+        view.emplace(*h.platform().stage, true);
+        view->viewport()->installEventFilter(&meter);
+        view->setFixedSize(size);
+        view->show();
+        letTheWindowPaint();
+        meter.pixels = 0;
+    }
+    for (const QString& line : scene.start)
+        execute(h, line);
+    for (int i = 0; i < scene.frames; ++i) {
         QElapsedTimer t;
         t.start();
         h.platform().clock->advance(1.0 / Clock::framesPerSecond);
-        const QImage image = h.platform().stage->render();
-        const double ms = t.nsecsElapsed() / 1e6;
-        f.meanMs += ms;
-        f.worstMs = std::max(f.worstMs, ms);
-        (void)image;
+        if (throughWindow)
+            letTheWindowPaint();
+        else
+            (void)h.platform().stage->render();
+        out.ms.append(double(t.nsecsElapsed()) / 1e6);
     }
-    f.samples = frames;
-    f.meanMs /= frames;
-    return f;
+    out.paintedShare += double(meter.pixels) / (double(size.width()) * size.height());
 }
 
-Figures timeCalls(int repeats, const std::function<void()>& call)
+void print(const char* scene, const char* how, const Samples& s, int frames)
 {
-    Figures f;
-    for (int i = 0; i < repeats; ++i) {
-        QElapsedTimer t;
-        t.start();
-        call();
-        const double ms = t.nsecsElapsed() / 1e6;
-        f.meanMs += ms;
-        f.worstMs = std::max(f.worstMs, ms);
-    }
-    f.samples = repeats;
-    f.meanMs /= repeats;
-    return f;
-}
-
-void print(const char* what, const Figures& f)
-{
-    std::printf("%-44s mean %7.2f ms   worst %7.2f ms   (%d samples)\n", what, f.meanMs, f.worstMs, f.samples);
+    std::printf("%-34s %-12s p50 %6.2f  p90 %6.2f  p99 %6.2f  worst %6.2f ms", scene, how, percentile(s.ms, 50),
+                percentile(s.ms, 90), percentile(s.ms, 99), percentile(s.ms, 100));
+    if (s.paintedShare > 0)
+        std::printf("   repainted %5.1f %% of the window a frame", 100.0 * s.paintedShare / frames);
+    std::printf("   (%lld frames)\n", static_cast<long long>(s.ms.size()));
 }
 
 const QString longSentence = QStringLiteral(
     "Quand le soleil +se_leva+ enfin sur la vallée, les enfants du village, qui +avaient_attendu+ "
     "ce moment toute la nuit, +coururent+ vers la rivière en criant : « Regardez, l'eau +brille+ "
     "comme de l'or ! »");
+
+// Laying out a long sentence, restarts at smaller sizes included.
+void benchLayout(const HarnessOptions& options)
+{
+    AppHarness h(options);
+    AppTimeline& app = h.app();
+    const double startSize = app.settings.formatTexte.size;
+    const QStringList tokens = app.decoupePhrase(longSentence);
+    Samples s;
+    for (int i = 0; i < 200; ++i) {
+        QElapsedTimer t;
+        t.start();
+        app.settings.formatTexte.size = startSize;
+        app.affichePhrase(tokens);
+        app.removePhrase();
+        s.ms.append(double(t.nsecsElapsed()) / 1e6);
+    }
+    print("long sentence layout", "", s, 0);
+    std::printf("long sentence: %lld blocks, %d lines, text size %.0f after restarts\n",
+                static_cast<long long>(tokens.size()), app.solo().view.nombreLignes + 1, app.settings.formatTexte.size);
+}
 }
 
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication qapp(argc, argv);
+    const int repeats = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 5;
+    const QString only = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
+    const QString way = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
+    QTemporaryDir data;
+    writeFile(data.path(), QStringLiteral("1/niv1.xml"), bankXml(verbBank()));
     HarnessOptions options;
     options.stage = QSize(1920, 1080);
+    options.modeTestData = true;
+    options.dataDir = data.path();
+    options.seed = 5;
 
-    {
-        AppHarness h(options);
-        h.wait(1.0);
-        h.tap(QStringLiteral("menu.bt01"));
-        print("menu to options transition, per frame", timeFrames(h, 60));
+    std::printf("1920 x 1080, %d runs a scene, frame = clock work for 1/60 s + drawing\n", repeats);
+    for (const Scene& scene : scenes()) {
+        if (!QString::fromLatin1(scene.name).contains(only))
+            continue;
+        for (bool throughWindow : {true, false}) {
+            if (!way.isEmpty() && way != QLatin1String(throughWindow ? "window" : "whole"))
+                continue;
+            Samples samples;
+            for (int r = 0; r < repeats; ++r) {
+                AppHarness h(options);
+                run(h, scene, throughWindow, samples);
+            }
+            print(scene.name, throughWindow ? "window" : "whole scene", samples, scene.frames * repeats);
+        }
     }
-    {
-        AppHarness h(options);
-        h.enterGame(1);
-        h.tap(QStringLiteral("options.btValider"));
-        h.wait(3.0);
-        AppTimeline& app = h.app();
-        app.chrome.score = 10;   // 100 %: five stars and the longest count-up (1.5 s)
-        app.openBilan1();
-        h.wait(0.31);
-        print("results count-up, per frame", timeFrames(h, 90));
-    }
-    {
-        AppHarness h(options);
-        AppTimeline& app = h.app();
-        const double startSize = app.settings.formatTexte.size;
-        const QStringList tokens = app.decoupePhrase(longSentence);
-        print("long sentence layout (affichePhrase)", timeCalls(200, [&] {
-            app.settings.formatTexte.size = startSize;
-            app.affichePhrase(tokens);
-            app.removePhrase();
-        }));
-        std::printf("long sentence: %lld blocks, %d lines, text size %.0f after restarts\n",
-                    static_cast<long long>(tokens.size()), app.sentence.nombreLignes + 1, app.settings.formatTexte.size);
-    }
+    if (only.isEmpty())
+        benchLayout(options);
     return 0;
 }

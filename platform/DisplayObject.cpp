@@ -28,9 +28,16 @@ QTransform toParent(const DisplayObject* child)
 DisplayObject::DisplayObject(const QString& name) : name_(name)
 {
     setAcceptedMouseButtons(Qt::NoButton);   // input comes through the stage's own hit tests
+    // Moves and turns are reported, so that a picture holding this object is redrawn there.
+    setFlag(ItemSendsGeometryChanges);
 }
 
-DisplayObject::~DisplayObject() = default;
+// By the time Qt takes the object from its parent only its QGraphicsItem part is left.
+DisplayObject::~DisplayObject()
+{
+    if (auto* parent = dynamic_cast<DisplayObject*>(parentItem()); parent && parent->pictured())
+        parent->redrawPictures(rectInParent());
+}
 
 // --- tree ---------------------------------------------------------------
 
@@ -44,8 +51,11 @@ void DisplayObject::addChild(DisplayObject* child)
     if (!child || child == this)
         return;
     DisplayObject* previous = child->parentObject();
-    if (previous && previous != this)
+    if (previous && previous != this) {
         previous->frameOfChild_.remove(child);
+        if (previous->pictured())
+            previous->redrawPictures(child->rectInParent());
+    }
     child->setZValue(nextZ_++);
     child->setParentItem(this);
 }
@@ -68,6 +78,8 @@ void DisplayObject::removeChild(DisplayObject* child)
     if (!child || child->parentObject() != this)
         return;
     frameOfChild_.remove(child);
+    if (pictured())
+        redrawPictures(child->rectInParent());
     child->setParentItem(nullptr);
     // Without a parent Qt keeps the item as a top-level one of the scene; detached means gone.
     if (child->scene())
@@ -124,10 +136,16 @@ void DisplayObject::bringToFront()
         setZValue(parent->nextZ_++);
 }
 
+// Qt takes a subtree out of the scene one item at a time, each from the middle of a list of
+// every item of the scene: children leaving last first, the deepest first, take theirs from
+// near its end, so that a sentence of any length is cleared in a time that grows with it.
 void DisplayObject::destroy()
 {
     listeners_.clear();
     hide();
+    const QList<DisplayObject*> below = children();
+    for (auto it = below.crbegin(); it != below.crend(); ++it)
+        (*it)->destroy();
     removeFromParent();
     deleteLater();
 }
@@ -292,16 +310,24 @@ void DisplayObject::updateEffect()
     const bool needed = !colorTransform_.isIdentity() || shadow_.enabled || glow_.enabled;
     if (!needed) {
         if (effect_) {
+            const QRectF before = rectInParent();
+            prepareGeometryChange();
             setGraphicsEffect(nullptr);   // deletes it
             effect_ = nullptr;
+            if (DisplayObject* parent = picturedParent())
+                parent->redrawPictures(before);
         }
         return;
     }
+    const QRectF before = rectInParent();
     if (!effect_) {
         effect_ = new ObjectEffect(this);
+        prepareGeometryChange();   // the bounds now hold the children
         setGraphicsEffect(effect_);
     }
     effect_->setParams(colorTransform_, shadow_, glow_);
+    if (DisplayObject* parent = picturedParent())
+        parent->redrawPictures(before | rectInParent());
 }
 
 // --- content ------------------------------------------------------------------
@@ -333,14 +359,25 @@ void DisplayObject::contentChanged()
     update();
 }
 
+void DisplayObject::update(const QRectF& rect)
+{
+    if (pictured())
+        redrawPictures(paintedRect_ | (rect.isNull() ? boundingRect() : rect));
+    QGraphicsObject::update(rect);
+}
+
 // One pixel more than the content for the antialiased edges.
 QRectF DisplayObject::boundingRect() const
 {
-    return bounds_.isNull() ? QRectF() : bounds_.adjusted(-1, -1, 1, 1);
+    QRectF bounds = bounds_.isNull() ? QRectF() : bounds_.adjusted(-1, -1, 1, 1);
+    if (effect_)
+        bounds |= childrenBoundingRect();
+    return bounds;
 }
 
 void DisplayObject::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
+    paintedRect_ = boundingRect();
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
     graphics_.paint(painter);
@@ -350,6 +387,93 @@ void DisplayObject::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QW
         renderer_->render(painter, pictureRect_);
     else
         renderer_->render(painter, elementId_, pictureRect_);
+}
+
+// --- pictures kept by effects ---------------------------------------------------------
+
+bool DisplayObject::pictured() const { return effect_ || parentPictured(); }
+
+bool DisplayObject::parentPictured() const
+{
+    for (const QGraphicsItem* p = parentItem(); p; p = p->parentItem())
+        if (p->graphicsEffect())
+            return true;
+    return false;
+}
+
+// A window's frames draw each object from a picture Qt keeps at its current scale (made again
+// when it repaints or scales, moved by whole pixels); still pictures of the stage with no window
+// (screenshots) are drawn straight from the content.
+bool DisplayObject::shownInWindow() const
+{
+    return scene() && !scene()->views().isEmpty();
+}
+
+DisplayObject* DisplayObject::picturedParent() const
+{
+    return parentPictured() ? dynamic_cast<DisplayObject*>(parentItem()) : nullptr;
+}
+
+QRectF DisplayObject::rectInParent() const
+{
+    QRectF r = boundingRect() | childrenBoundingRect() | paintedRect_;
+    if (effect_)
+        r = effect_->boundingRectFor(r);
+    const QGraphicsItem* parent = parentItem();
+    return parent ? itemTransform(parent).mapRect(r) : r;
+}
+
+// Up the tree, each effect redraws the part of its picture under the change, spread by its
+// filters for the pictures above it. Its bounds hold its children, so they may have changed.
+void DisplayObject::redrawPictures(const QRectF& rect)
+{
+    QRectF r = rect;
+    for (DisplayObject* o = this; o && !r.isEmpty();) {
+        if (o->effect_) {
+            o->effect_->invalidate(r);
+            o->prepareGeometryChange();
+            r = o->effect_->boundingRectFor(r);
+        }
+        if (!o->parentPictured())
+            return;
+        QGraphicsItem* parent = o->parentItem();
+        r = o->itemTransform(parent).mapRect(r);
+        o = dynamic_cast<DisplayObject*>(parent);
+    }
+}
+
+QVariant DisplayObject::itemChange(GraphicsItemChange change, const QVariant& value)
+{
+    switch (change) {
+    case ItemPositionChange:
+    case ItemTransformChange:
+        if (parentPictured())
+            movingFrom_ = rectInParent();
+        break;
+    case ItemPositionHasChanged:
+    case ItemTransformHasChanged:
+        if (DisplayObject* parent = picturedParent())
+            parent->redrawPictures(movingFrom_ | rectInParent());
+        movingFrom_ = QRectF();
+        break;
+    case ItemOpacityHasChanged:
+    case ItemVisibleHasChanged:
+    case ItemZValueHasChanged:
+        if (DisplayObject* parent = picturedParent())
+            parent->redrawPictures(rectInParent());
+        break;
+    case ItemSceneHasChanged:
+        if (shownInWindow())
+            setCacheMode(DeviceCoordinateCache);
+        break;
+    case ItemChildAddedChange:
+        if (auto* child = dynamic_cast<DisplayObject*>(value.value<QGraphicsItem*>()); child && pictured())
+            redrawPictures(child->rectInParent());
+        break;
+    default:
+        break;
+    }
+    return QGraphicsObject::itemChange(change, value);
 }
 
 // --- pointer ---------------------------------------------------------------------

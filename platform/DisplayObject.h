@@ -117,8 +117,12 @@ public:
     virtual bool hitsOwnContent(const QPointF& stagePoint) const;
 
     // --- QGraphicsItem ----------------------------------------------------------
+    // With an effect the bounds hold the children too: they are drawn as one picture.
     QRectF boundingRect() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+    // Repaints as QGraphicsItem's update does, and tells the effects keeping a picture of it.
+    void update(const QRectF& rect = QRectF());
+    void update(qreal x, qreal y, qreal w, qreal h) { update(QRectF(x, y, w, h)); }
 
 protected:
     virtual QRectF ownContentRect() const;               // own drawing, without children
@@ -126,9 +130,18 @@ protected:
     void updateEffect();
     // Call after the own content changed size (graphics, picture): repaints and re-reads the bounds.
     void contentChanged();
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
 
 private:
     bool onCurrentFrame(DisplayObject* child) const;   // false when the frame hides it
+    // The effects that keep a picture of this object, its own and its ancestors', draw again
+    // what lies in rect (own coordinates).
+    void redrawPictures(const QRectF& rect);
+    bool pictured() const;                              // an effect from here up keeps a picture
+    bool parentPictured() const;
+    DisplayObject* picturedParent() const;              // the parent, when a picture holds it
+    QRectF rectInParent() const;                        // all it draws, filters too, parent's coordinates
+    bool shownInWindow() const;
     QString name_;
     QString assetClass_;
     int frame_ = 1;
@@ -151,4 +164,6 @@ private:
     int nextListenerId_ = 1;
     double nextZ_ = 0;                                   // z of the next child added on top
     QRectF bounds_;                                      // own content rect, as Qt last saw it
+    QRectF paintedRect_;                                 // own bounds when last painted
+    QRectF movingFrom_;                                  // rectInParent() before a move or turn
 };

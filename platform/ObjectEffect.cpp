@@ -1,128 +1,54 @@
 #include "platform/ObjectEffect.h"
 
+#include <QPaintDevice>
 #include <QPainter>
 #include <QtMath>
 #include <algorithm>
-#include <vector>
+#include <cmath>
 
+#include "platform/BandedBlit.h"
 #include "platform/DisplayObject.h"
+#include "platform/FilterImage.h"
+#include "platform/SubtreePainter.h"
 
 namespace {
-// Box radius of one pass; three passes come close to a gaussian.
-int boxRadius(double blur, double pixelScale) { return std::max(0, int(std::lround(blur * pixelScale / 2.0))); }
+// Past this share of the picture, changed parts are drawn again as one.
+constexpr double wholeRedrawShare = 0.4;
+constexpr int maxChangedRects = 8;
 
-void boxBlurLine(float* data, int count, int stride, int radius, std::vector<float>& scratch)
+bool sameFilter(const FilterParams& a, const FilterParams& b)
 {
-    if (radius <= 0 || count <= 0)
-        return;
-    scratch.resize(size_t(count));
-    for (int i = 0; i < count; ++i)
-        scratch[size_t(i)] = data[i * stride];
-    const float norm = 1.0f / float(2 * radius + 1);
-    float sum = 0;
-    for (int i = 0; i <= std::min(radius, count - 1); ++i)
-        sum += scratch[size_t(i)];
-    for (int i = 0; i < count; ++i) {
-        data[i * stride] = sum * norm;
-        const int enter = i + radius + 1;
-        const int leave = i - radius;
-        if (enter < count)
-            sum += scratch[size_t(enter)];
-        if (leave >= 0)
-            sum -= scratch[size_t(leave)];
-    }
+    return a.enabled == b.enabled && a.colour == b.colour && a.alpha == b.alpha && a.blurX == b.blurX
+        && a.blurY == b.blurY && a.strength == b.strength && a.angle == b.angle && a.distance == b.distance;
 }
 
-// The alpha channel as floats, averaged over k x k blocks (k = 1 keeps every pixel).
-std::vector<float> alphaPlane(const QImage& source, int k, int& w, int& h)
+bool sameColorTransform(const ColorTransform& a, const ColorTransform& b)
 {
-    w = (source.width() + k - 1) / k;
-    h = (source.height() + k - 1) / k;
-    std::vector<float> alpha(size_t(w) * size_t(h), 0.0f);
-    for (int y = 0; y < source.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(source.constScanLine(y));
-        float* row = alpha.data() + size_t(y / k) * size_t(w);
-        for (int x = 0; x < source.width(); ++x)
-            row[x / k] += float(qAlpha(line[x]));
-    }
-    if (k > 1)
-        for (float& a : alpha)
-            a /= float(k * k);
-    return alpha;
+    return a.multiplier == b.multiplier && a.offsetR == b.offsetR && a.offsetG == b.offsetG && a.offsetB == b.offsetB;
 }
 
-// Bilinear read of a plane of w x h at (fx, fy) in plane units.
-float sample(const std::vector<float>& plane, int w, int h, float fx, float fy)
+// The painter's transform to the device's pixels, leaving out where the painter draws inside
+// the window (Qt adds that offset itself).
+QTransform toDevicePixels(const QPainter& painter, double pixelScale)
 {
-    fx = std::clamp(fx, 0.0f, float(w - 1));
-    fy = std::clamp(fy, 0.0f, float(h - 1));
-    const int x0 = int(fx), y0 = int(fy);
-    const int x1 = std::min(x0 + 1, w - 1), y1 = std::min(y0 + 1, h - 1);
-    const float tx = fx - float(x0), ty = fy - float(y0);
-    const float top = plane[size_t(y0) * size_t(w) + size_t(x0)] * (1 - tx) + plane[size_t(y0) * size_t(w) + size_t(x1)] * tx;
-    const float bottom = plane[size_t(y1) * size_t(w) + size_t(x0)] * (1 - tx) + plane[size_t(y1) * size_t(w) + size_t(x1)] * tx;
-    return top * (1 - ty) + bottom * ty;
+    return painter.combinedTransform() * QTransform::fromScale(pixelScale, pixelScale);
 }
 
-// The source's alpha, blurred, strengthened and painted in the filter's colour. A wide blur
-// is worked out on a plane a few times smaller and read back smoothly: a blur that wide
-// holds no detail that the smaller plane would lose.
-QImage filterImage(const QImage& source, const FilterParams& f, double pixelScale)
+// Same scale, turn and shear: a picture made for one fits the other, moved.
+bool sameLinearPart(const QTransform& a, const QTransform& b)
 {
-    const int rx = boxRadius(f.blurX, pixelScale), ry = boxRadius(f.blurY, pixelScale);
-    const int k = std::clamp(std::min(rx, ry) / 3, 1, 4);
-    int w = 0, h = 0;
-    std::vector<float> alpha = alphaPlane(source, k, w, h);
-    const int prx = rx > 0 ? std::max(1, int(std::lround(double(rx) / k))) : 0;
-    const int pry = ry > 0 ? std::max(1, int(std::lround(double(ry) / k))) : 0;
-    std::vector<float> scratch;
-    for (int pass = 0; pass < 3; ++pass) {
-        for (int y = 0; y < h; ++y)
-            boxBlurLine(alpha.data() + size_t(y) * size_t(w), w, 1, prx, scratch);
-        for (int x = 0; x < w; ++x)
-            boxBlurLine(alpha.data() + x, h, w, pry, scratch);
-    }
-    QImage out(source.size(), QImage::Format_ARGB32_Premultiplied);
-    const double filterAlpha = std::clamp(f.alpha, 0.0, 1.0) * f.colour.alphaF();
-    const int r = f.colour.red(), g = f.colour.green(), b = f.colour.blue();
-    const float step = 1.0f / float(k), shift = 0.5f / float(k) - 0.5f;
-    for (int y = 0; y < out.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
-        for (int x = 0; x < out.width(); ++x) {
-            const float blurred = k == 1 ? alpha[size_t(y) * size_t(w) + size_t(x)]
-                                         : sample(alpha, w, h, float(x) * step + shift, float(y) * step + shift);
-            const double a = std::clamp(double(blurred) * f.strength, 0.0, 255.0) * filterAlpha;
-            const int ai = int(std::lround(a));
-            line[x] = qRgba(r * ai / 255, g * ai / 255, b * ai / 255, ai);
-        }
-    }
-    return out;
+    return a.m11() == b.m11() && a.m12() == b.m12() && a.m21() == b.m21() && a.m22() == b.m22()
+        && a.m13() == b.m13() && a.m23() == b.m23() && a.m33() == b.m33();
 }
 
-// A filter image depends only on the source's alpha and the filter: while both stay the
-// same (a text changing on an opaque panel, say), the last one serves again.
-QImage cachedFilterImage(const QImage& source, const FilterParams& f, double pixelScale, ObjectEffect::FilterCache* cache)
+QPoint shadowShift(const FilterParams& shadow, double pixelScale)
 {
-    if (!cache)
-        return filterImage(source, f, pixelScale);
-    quint64 key = 1469598103934665603ULL;
-    auto mix = [&key](quint64 v) { key = (key ^ v) * 1099511628211ULL; };
-    mix(quint64(source.width()));
-    mix(quint64(source.height()));
-    for (double v : {f.blurX, f.blurY, f.strength, f.alpha, pixelScale})
-        mix(quint64(std::llround(v * 1000.0)));
-    mix(quint64(f.colour.rgba()));
-    for (int y = 0; y < source.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(source.constScanLine(y));
-        for (int x = 0; x < source.width(); ++x)
-            mix(quint64(qAlpha(line[x])));
-    }
-    if (cache->image.isNull() || cache->key != key) {
-        cache->image = filterImage(source, f, pixelScale);
-        cache->key = key;
-    }
-    return cache->image;
+    const double rad = qDegreesToRadians(shadow.angle);
+    return QPoint(int(std::lround(std::cos(rad) * shadow.distance * pixelScale)),
+                  int(std::lround(std::sin(rad) * shadow.distance * pixelScale)));
 }
+
+QRect grown(const QRect& r, int dx, int dy) { return r.adjusted(-dx, -dy, dx, dy); }
 
 // In premultiplied form: c' = c * multiplier + offset * alpha.
 void applyColorTransform(QImage& image, const ColorTransform& ct)
@@ -144,6 +70,13 @@ void applyColorTransform(QImage& image, const ColorTransform& ct)
         }
     }
 }
+
+void clear(QImage& image, const QRect& area)
+{
+    QPainter p(&image);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.fillRect(area, Qt::transparent);
+}
 }
 
 ObjectEffect::ObjectEffect(DisplayObject* owner)
@@ -153,76 +86,200 @@ ObjectEffect::ObjectEffect(DisplayObject* owner)
 
 void ObjectEffect::setParams(const ColorTransform& ct, const FilterParams& shadow, const FilterParams& glow)
 {
+    if (!sameFilter(shadow, shadow_) || !sameFilter(glow, glow_))
+        filtersStale_ = true;
+    if (!sameColorTransform(ct, ct_))
+        tintStale_ = true;
     ct_ = ct;
     shadow_ = shadow;
     glow_ = glow;
-    cachedSourceKey_ = 0;
     updateBoundingRect();
     update();
 }
 
-double ObjectEffect::paddingInPixels() const
+void ObjectEffect::invalidate(const QRectF& localRect)
 {
-    double pad = 0;
+    if (!picture_.valid || localRect.isEmpty())
+        return;
+    changed_.append(localRect);
+    if (changed_.size() > maxChangedRects) {
+        QRectF all;
+        for (const QRectF& r : changed_)
+            all |= r;
+        changed_ = {all};
+    }
+}
+
+int ObjectEffect::paddingInPixels() const
+{
+    int pad = 0;
     for (const FilterParams* f : {&shadow_, &glow_}) {
         if (!f->enabled)
             continue;
-        const double blur = 3.0 * std::max(boxRadius(f->blurX, 1.0), boxRadius(f->blurY, 1.0));
-        pad = std::max(pad, blur + std::abs(f->distance) + 2.0);
+        const BlurSize blur = BlurSize::of(*f, 1.0);
+        pad = std::max(pad, std::max(blur.reachX(), blur.reachY()) + int(std::ceil(std::abs(f->distance))) + 2);
     }
     return pad;
 }
 
+// Qt hands this rect in device pixels while a view shows the scene and in the object's own
+// units otherwise; the larger of the two paddings covers both.
 QRectF ObjectEffect::boundingRectFor(const QRectF& sourceRect) const
 {
     const double pad = paddingInPixels();
     if (pad <= 0)
         return sourceRect;
-    // The padding is in pixels; in local units it grows as the object is drawn smaller.
     const QTransform t = owner_->sceneTransform();
     const double scale = std::max(0.05, std::min(std::hypot(t.m11(), t.m12()), std::hypot(t.m21(), t.m22())));
-    const double local = pad / scale;
-    return sourceRect.adjusted(-local, -local, local, local);
+    const double margin = std::max(pad, pad / scale);
+    return sourceRect.adjusted(-margin, -margin, margin, margin);
 }
 
-QImage ObjectEffect::compose(const QImage& source, const ColorTransform& ct, const FilterParams& shadow,
-                             const FilterParams& glow, double pixelScale, FilterCache* shadowCache,
-                             FilterCache* glowCache)
+QRectF ObjectEffect::sourceRect() const
 {
-    QImage src = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    QImage out(src.size(), QImage::Format_ARGB32_Premultiplied);
-    out.fill(Qt::transparent);
-    QPainter p(&out);
-    if (shadow.enabled) {
-        const double rad = qDegreesToRadians(shadow.angle);
-        const QPoint shift(int(std::lround(std::cos(rad) * shadow.distance * pixelScale)),
-                           int(std::lround(std::sin(rad) * shadow.distance * pixelScale)));
-        p.drawImage(shift, cachedFilterImage(src, shadow, pixelScale, shadowCache));
-    }
-    if (glow.enabled)
-        p.drawImage(QPoint(0, 0), cachedFilterImage(src, glow, pixelScale, glowCache));
-    applyColorTransform(src, ct);
-    p.drawImage(QPoint(0, 0), src);
-    p.end();
-    return out;
+    return owner_->boundingRect() | owner_->childrenBoundingRect();
 }
 
 void ObjectEffect::draw(QPainter* painter)
 {
-    QPoint offset;
-    const QPixmap source = sourcePixmap(Qt::DeviceCoordinates, &offset, QGraphicsEffect::PadToEffectiveBoundingRect);
-    if (source.isNull())
+    paintObject(*painter, painter->device() && painter->device()->devType() == QInternal::Widget);
+}
+
+void ObjectEffect::paintObject(QPainter& painter, bool forWindow)
+{
+    const QRectF source = sourceRect();
+    if (source.isEmpty())
         return;
-    if (source.cacheKey() != cachedSourceKey_ || cached_.isNull()) {
-        const double dpr = source.devicePixelRatio();
-        QImage image = source.toImage();
-        image.setDevicePixelRatio(1.0);
-        cached_ = compose(image, ct_, shadow_, glow_, dpr, &shadowCache_, &glowCache_);
-        cached_.setDevicePixelRatio(dpr);
-        cachedSourceKey_ = source.cacheKey();
+    const double pixelScale = painter.device() ? painter.device()->devicePixelRatio() : 1.0;
+    const QTransform toDevice = toDevicePixels(painter, pixelScale);
+    bool reuse = picture_.valid && picture_.source == source && picture_.pixelScale == pixelScale
+        && sameLinearPart(toDevice, picture_.toDevice);
+    QPoint moved;
+    if (reuse) {
+        const QPointF delta(toDevice.dx() - picture_.toDevice.dx(), toDevice.dy() - picture_.toDevice.dy());
+        moved = delta.toPoint();
+        const bool wholePixels = std::abs(delta.x() - moved.x()) < 1e-6 && std::abs(delta.y() - moved.y()) < 1e-6;
+        reuse = wholePixels || forWindow;
     }
-    painter->save();
-    painter->setWorldTransform(QTransform());
-    painter->drawImage(offset, cached_);
-    painter->restore();
+    if (reuse) {
+        refresh(forWindow);
+    } else {
+        remake(toDevice, source, pixelScale, forWindow);
+        moved = QPoint();
+    }
+    painter.save();
+    painter.setWorldTransform(QTransform::fromScale(1.0 / pixelScale, 1.0 / pixelScale));
+    drawImageInBands(painter, picture_.deviceRect.topLeft() + moved, picture_.composite);
+    painter.restore();
+}
+
+void ObjectEffect::remake(const QTransform& toDevice, const QRectF& source, double pixelScale, bool forWindow)
+{
+    const int pad = int(std::ceil(paddingInPixels() * pixelScale));
+    const QRect deviceRect = toDevice.mapRect(source).toAlignedRect().adjusted(-pad, -pad, pad, pad);
+    auto fit = [&deviceRect](QImage& image, bool wanted) {
+        if (!wanted)
+            image = QImage();
+        else if (image.size() != deviceRect.size())
+            image = QImage(deviceRect.size(), QImage::Format_ARGB32_Premultiplied);
+    };
+    fit(picture_.composite, true);
+    fit(picture_.filters, filtersOn());
+    picture_.toDevice = toDevice;
+    picture_.deviceRect = deviceRect;
+    picture_.source = source;
+    picture_.pixelScale = pixelScale;
+    picture_.valid = true;
+    redraw(picture_.composite.rect(), true, forWindow);
+    changed_.clear();
+    filtersStale_ = tintStale_ = false;
+}
+
+// Brings the picture up to date with what changed since it was made, drawing as little as it can.
+void ObjectEffect::refresh(bool forWindow)
+{
+    const QRect whole = picture_.composite.rect();
+    if (filtersStale_ || (filtersOn() != !picture_.filters.isNull())) {
+        remake(picture_.toDevice, picture_.source, picture_.pixelScale, forWindow);
+        return;
+    }
+    const QTransform toPicture = picture_.toDevice * QTransform::fromTranslate(-picture_.deviceRect.x(), -picture_.deviceRect.y());
+    QList<QRect> areas;
+    qint64 pixels = 0;
+    for (const QRectF& r : std::as_const(changed_)) {
+        // A pixel more each way for antialiased edges.
+        const QRect area = toPicture.mapRect(r).toAlignedRect().adjusted(-1, -1, 1, 1) & whole;
+        if (!area.isEmpty()) {
+            areas.append(area);
+            pixels += qint64(area.width()) * area.height();
+        }
+    }
+    changed_.clear();
+    if (tintStale_ || pixels > wholeRedrawShare * double(whole.width()) * whole.height()) {
+        redraw(whole, !areas.isEmpty(), forWindow);
+    } else {
+        for (const QRect& area : std::as_const(areas))
+            redraw(area, true, forWindow);
+    }
+    tintStale_ = false;
+}
+
+void ObjectEffect::redraw(const QRect& area, bool withFilters, bool forWindow)
+{
+    const QRect whole = picture_.composite.rect();
+    const double scale = picture_.pixelScale;
+    const BlurSize shadowBlur = BlurSize::of(shadow_, scale), glowBlur = BlurSize::of(glow_, scale);
+    const QPoint shift = shadow_.enabled ? shadowShift(shadow_, scale) : QPoint();
+    // What changes: the area, its shadow (blurred, then moved) and its glow. What that depends on:
+    // the object over all of it, and within a blur's reach of where the filters read it.
+    QRect changes = area;
+    QRect needed = area;
+    if (withFilters && filtersOn()) {
+        const bool blocks = (shadow_.enabled && shadowBlur.step > 1) || (glow_.enabled && glowBlur.step > 1);
+        if (blocks) {
+            changes = needed = whole;   // block blurs are laid from the picture's corner
+        } else {
+            if (shadow_.enabled)
+                changes |= grown(area, shadowBlur.reachX(), shadowBlur.reachY()).translated(shift);
+            if (glow_.enabled)
+                changes |= grown(area, glowBlur.reachX(), glowBlur.reachY());
+            changes &= whole;
+            needed = changes;
+            if (shadow_.enabled)
+                needed |= grown(changes.translated(-shift), shadowBlur.reachX(), shadowBlur.reachY());
+            if (glow_.enabled)
+                needed |= grown(changes, glowBlur.reachX(), glowBlur.reachY());
+            needed &= whole;
+        }
+    }
+    QImage object(needed.size(), QImage::Format_ARGB32_Premultiplied);
+    object.fill(Qt::transparent);
+    {
+        QPainter p(&object);
+        p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
+        const QPoint origin = picture_.deviceRect.topLeft() + needed.topLeft();
+        paintSubtree(p, owner_, picture_.toDevice * QTransform::fromTranslate(-origin.x(), -origin.y()), forWindow);
+    }
+    if (withFilters && filtersOn()) {
+        clear(picture_.filters, changes);
+        QPainter p(&picture_.filters);
+        p.setClipRect(changes);
+        const QPoint at = needed.topLeft();
+        if (shadow_.enabled) {
+            const QRect read = changes.translated(-shift) & whole;
+            p.drawImage(read.topLeft() + shift, filterImage(object, read.translated(-at), shadow_, scale));
+        }
+        if (glow_.enabled)
+            p.drawImage(changes.topLeft(), filterImage(object, changes.translated(-at), glow_, scale));
+    }
+    applyColorTransform(object, ct_);
+    QPainter p(&picture_.composite);
+    p.setClipRect(changes);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    if (picture_.filters.isNull())
+        p.fillRect(changes, Qt::transparent);
+    else
+        p.drawImage(changes.topLeft(), picture_.filters, changes);
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    p.drawImage(needed.topLeft(), object);
 }

@@ -2,8 +2,17 @@
 // The one effect of a display object: its colour transform, drop shadow and glow, applied to
 // the object and its children together. Filters work in device pixels, so a shadow keeps its
 // size and direction on screen whatever the object's scale or rotation.
+//
+// The effect keeps its last picture of the object (filters, then the tinted object over them)
+// and draws it again while only the object's position, opacity or what lies around it change.
+// The picture is made again for a new scale or rotation, redone in part where the object's
+// tree reports a change (a text, a child that moved), and its filters only when their
+// parameters or the object's shape change. A still picture (a screenshot) is always made at
+// the object's exact sub-pixel position; a window's frame may show the last picture moved by
+// whole pixels, so that a sliding panel costs a copy rather than a blur a frame.
 #include <QGraphicsEffect>
 #include <QImage>
+#include <QList>
 
 #include "platform/Filters.h"
 
@@ -15,28 +24,38 @@ public:
     explicit ObjectEffect(DisplayObject* owner);
     void setParams(const ColorTransform& ct, const FilterParams& shadow, const FilterParams& glow);
     QRectF boundingRectFor(const QRectF& sourceRect) const override;
-
-    // The last filter image and what it was made from.
-    struct FilterCache {
-        quint64 key = 0;
-        QImage image;
-    };
-    // The source with shadow, glow and colour transform, same size as the source (premultiplied).
-    // `pixelScale` converts filter sizes to the image's pixels; caches let unchanged filters serve again.
-    static QImage compose(const QImage& source, const ColorTransform& ct, const FilterParams& shadow,
-                          const FilterParams& glow, double pixelScale = 1.0, FilterCache* shadowCache = nullptr,
-                          FilterCache* glowCache = nullptr);
+    // Device pixels that the filters reach past the object on every side.
+    int paddingInPixels() const;
+    // What the object and its children draw changed within that rect (the object's coordinates).
+    void invalidate(const QRectF& localRect);
+    // Draws the object, its children and its filters with the painter's transform and opacity.
+    // forWindow: the painter draws a frame of the window (see above).
+    void paintObject(QPainter& painter, bool forWindow);
 
 protected:
     void draw(QPainter* painter) override;
 
 private:
-    double paddingInPixels() const;
+    struct Picture {
+        QImage filters;              // shadow and glow (null when neither is on)
+        QImage composite;            // what is shown: the tinted object over its filters
+        QTransform toDevice;         // the object's transform to device pixels when it was made
+        QRect deviceRect;            // where it stood then, device pixels
+        QRectF source;               // the object's bounds it was made for, own coordinates
+        double pixelScale = 1;
+        bool valid = false;
+    };
+    QRectF sourceRect() const;
+    bool filtersOn() const { return shadow_.enabled || glow_.enabled; }
+    void remake(const QTransform& toDevice, const QRectF& source, double pixelScale, bool forWindow);
+    void refresh(bool forWindow);
+    // Draws again the part `area` of the picture (its pixels); with filters false the filters are kept.
+    void redraw(const QRect& area, bool withFilters, bool forWindow);
     DisplayObject* owner_;
     ColorTransform ct_;
     FilterParams shadow_, glow_;
-    // Qt hands back the same cached source pixmap while nothing changed: reuse the composition.
-    qint64 cachedSourceKey_ = 0;
-    QImage cached_;
-    FilterCache shadowCache_, glowCache_;
+    Picture picture_;
+    bool filtersStale_ = true;       // shadow or glow changed: every filter pixel is made again
+    bool tintStale_ = true;          // the colour transform changed: the object is drawn again
+    QList<QRectF> changed_;          // own coordinates, since the picture was last brought up to date
 };

@@ -54,7 +54,6 @@ Stage::Stage(double width, double height, QObject* parent)
     scene_.setSceneRect(0, 0, width, height);
     scene_.setBackgroundBrush(nightBackground);
     scene_.addItem(root_);
-    connect(&scene_, &QGraphicsScene::changed, this, [this] { emit changed(); });
     // The view hands key presses to its scene; they come here whatever holds the scene's focus.
     scene_.installEventFilter(this);
 }

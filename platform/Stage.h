@@ -53,7 +53,6 @@ public:
     void key(int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { emit keyPressed(qtKey, modifiers); }
 
 signals:
-    void changed();                                     // something may need repainting
     void keyPressed(int qtKey, Qt::KeyboardModifiers modifiers);
     void pointerUsed();                                 // a press or a hover: touch and mouse are back
 

@@ -1,15 +1,22 @@
 #include "platform/StageView.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPixmapCache>
 #include <QPointingDevice>
 #include <QTouchEvent>
 #include <algorithm>
 
+#include "platform/BandedBlit.h"
 #include "platform/Stage.h"
 
 namespace {
 // Far off the stage: the pointer has left the window, so whatever it was over gets its out.
 const QPointF offStage(-1e6, -1e6);
+// A few full screens at 1920 x 1080.
+constexpr int pictureCacheKiB = 64 * 1024;
+constexpr int sweepMs = 2000;
 
 bool synthesisedFromTouch(const QMouseEvent* e)
 {
@@ -34,10 +41,45 @@ StageView::StageView(Stage& stage, bool mouseInput, QWidget* parent)
     // a touch screen there reaches it as the mouse Qt makes of the touch.
     if (!mouseInput_)
         viewport()->setAttribute(Qt::WA_AcceptTouchEvents);
-    // The stage says when something changed; the whole window is then drawn again, so shadows
-    // and glows never leave stale edges, and a still screen costs no drawing at all.
-    setViewportUpdateMode(QGraphicsView::NoViewportUpdate);
-    connect(&stage, &Stage::changed, viewport(), qOverload<>(&QWidget::update));
+    // Only what changed is drawn again: each object reports where it was and where it is,
+    // filters included (Qt sends its views these precise updates only while nothing listens to
+    // the scene's own changed signal); a still screen costs no drawing at all.
+    setViewportUpdateMode(QGraphicsView::MinimalViewportUpdate);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);   // the stage's background covers all of it
+    // Each object is drawn from a picture of it kept at its scale (objects joining the stage
+    // later take one as they arrive): a panel sliding or fading costs a copy, its text and
+    // shapes drawn once. Pictures of what is on screen must all fit in Qt's cache.
+    QPixmapCache::setCacheLimit(pictureCacheKiB);
+    for (QGraphicsItem* item : stage.scene().items())
+        item->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+    // Those pictures serve frames that follow one another: every little while the pictures of
+    // objects away from what was drawn meanwhile are let go (a window housekeeping delay, not
+    // the game's time), so a still screen, or one where only a countdown moves, holds little.
+    pictureSweep_.setSingleShot(true);
+    pictureSweep_.setInterval(sweepMs);
+    connect(&pictureSweep_, &QTimer::timeout, this, &StageView::releasePictures);
+}
+
+// Setting the cache mode again drops the picture; the object is drawn into a new one when it
+// is next shown. Sweeps go on while the window draws.
+void StageView::releasePictures()
+{
+    for (QGraphicsItem* item : stage_.scene().items())
+        if (item->cacheMode() == QGraphicsItem::DeviceCoordinateCache
+            && !drawnSinceSweep_.intersects(mapFromScene(item->sceneBoundingRect()).boundingRect()))
+            item->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+    if (!drawnSinceSweep_.isEmpty())
+        pictureSweep_.start();
+    drawnSinceSweep_ = QRect();
+}
+
+// The stage's colour under what is drawn again, in bands that keep Qt's thread pool out of it.
+void StageView::drawBackground(QPainter* painter, const QRectF& rect)
+{
+    painter->save();
+    painter->setWorldTransform(QTransform());
+    fillInBands(*painter, mapFromScene(rect).boundingRect() & viewport()->rect(), scene()->backgroundBrush());
+    painter->restore();
 }
 
 QPointF StageView::stagePoint(const QPointF& viewportPoint) const
@@ -58,6 +100,11 @@ bool StageView::viewportEvent(QEvent* event)
         return true;
     case QEvent::Leave:
         stage_.hover(offStage);
+        break;
+    case QEvent::Paint:
+        drawnSinceSweep_ |= static_cast<QPaintEvent*>(event)->rect();
+        if (!pictureSweep_.isActive())
+            pictureSweep_.start();
         break;
     default:
         break;

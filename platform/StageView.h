@@ -3,6 +3,7 @@
 // touch events into the stage's input (touch per touch point; with pc, mouse clicks).
 #include <QGraphicsView>
 #include <QHash>
+#include <QTimer>
 
 class Stage;
 class QTouchEvent;
@@ -17,11 +18,15 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;   // a quick second click is a press too
+    void drawBackground(QPainter* painter, const QRectF& rect) override;
 private:
     QPointF stagePoint(const QPointF& viewportPoint) const;
     void handleTouch(QTouchEvent* e);
     void updateCursor(const QPointF& p);
+    void releasePictures();
     Stage& stage_;
+    QTimer pictureSweep_;                     // now and then lets go of pictures not drawn lately
+    QRect drawnSinceSweep_;                   // viewport pixels drawn since the last sweep
     bool mouseInput_;
     QHash<int, int> touchIds_;                // Qt's touch point id -> stage pointer id (1, 2, ...)
 };

@@ -145,6 +145,21 @@ private slots:
         QCOMPARE(closed, 0);
     }
 
+    // In a duel the quit button is on the shared bar: Escape asks there too.
+    void escapeAsksBeforeLeavingADuel()
+    {
+        AppHarness h;
+        QVERIFY(h.enterGame(1));
+        QVERIFY(h.tap("options.boxJoueurs.bt02"));
+        h.wait(0.4);
+        QVERIFY(h.tap("options.btValider"));
+        h.wait(8);
+        QCOMPARE(h.screen(), 8);
+        press(h, Qt::Key_Escape);
+        h.wait(0.4);
+        QVERIFY(h.app().chrome.confirmQuitEstAffiche);
+    }
+
     void ctrlMMutesAndUnmutes()
     {
         AppHarness h;
