@@ -10,6 +10,7 @@
 // what is measured, and how many frames to measure.
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QPaintEvent>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -67,6 +68,9 @@ QList<Scene> scenes()
         {"results entrance and count-up", lastAnswer, {next}, 150},
         {"question with its 30 s countdown",
          toVerbOptions(2) + QStringList{QStringLiteral("tap options.btValider"), QStringLiteral("wait 2.5")}, {}, 120},
+        // The function quiz's sentence and answer box coming in together (0.5 s).
+        {"quiz question and answer box",
+         commands(QStringLiteral("wait 1\ntap menu.bt02\nwait 1\n")), {QStringLiteral("tap options.btValider")}, 150},
         // Both players' sentences fading in and both timer bars running (30 s, the duel's default).
         {"duel: two sentences, two timers",
          toVerbOptions(1) + commands(QStringLiteral("tap options.boxJoueurs.bt02\nwait 0.5\ntap options.btValider\nwait 5.3\n")),
@@ -197,6 +201,12 @@ int main(int argc, char** argv)
     const QString way = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
     QTemporaryDir data;
     writeFile(data.path(), QStringLiteral("1/niv1.xml"), bankXml(verbBank()));
+    // The function quiz reads the shipped banks of the functions chosen at start.
+    for (const char* bank : {"2/1.xml", "2/2.xml", "2/4.xml"}) {
+        QFile shipped(QStringLiteral(PHRASELLO_SOURCE_DIR "/dataPhrasello/") + QString::fromLatin1(bank));
+        if (shipped.open(QIODevice::ReadOnly))
+            writeFile(data.path(), QString::fromLatin1(bank), shipped.readAll());
+    }
     HarnessOptions options;
     options.stage = QSize(1920, 1080);
     options.modeTestData = true;
