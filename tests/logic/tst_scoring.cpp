@@ -124,6 +124,45 @@ private slots:
         QCOMPARE(j.errors, errors);
     }
 
+    // "Il +mange+ et mange." marks one verb: framing both blocks must not earn two points.
+    void levelTwoMatchesEachSolutionOnce_data()
+    {
+        QTest::addColumn<QStringList>("answer");
+        QTest::addColumn<QStringList>("solutions");
+        QTest::addColumn<double>("points");
+        QTest::addColumn<int>("found");
+        QTest::addColumn<int>("errors");
+        QTest::newRow("marked once, framed twice") << QStringList{"mange", "mange"} << QStringList{"mange"} << 0.0 << 1 << 1;
+        QTest::newRow("marked twice, framed three times")
+            << QStringList{"court", "court", "court"} << QStringList{"court", "court"} << 0.5 << 2 << 1;
+        QTest::newRow("repeat beside the other verb")
+            << QStringList{"est", "mange", "mange"} << QStringList{"est", "mange", "part"} << 0.3 << 2 << 1;
+    }
+    void levelTwoMatchesEachSolutionOnce()
+    {
+        QFETCH(QStringList, answer);
+        QFETCH(QStringList, solutions);
+        QFETCH(double, points);
+        QFETCH(int, found);
+        QFETCH(int, errors);
+        const VerbJudgement j = judgeVerbAnswer(answer, solutions, 2);
+        QVERIFY(!j.right);
+        QCOMPARE(j.points, points);
+        QCOMPARE(j.found, found);
+        QCOMPARE(j.errors, errors);
+        QVERIFY(j.found <= solutions.size());
+    }
+
+    // The bar showed 200 % and the results 5 stars after a series of such answers.
+    void repeatedVerbNeverLiftsTheSeriesPastFullMarks()
+    {
+        double score = judgeVerbAnswer({"mange"}, {"mange"}, 2).points;
+        score += judgeVerbAnswer({"mange", "mange"}, {"mange"}, 2).points;
+        const int percent = percentHalfUp(score, 2);
+        QCOMPARE(percent, 50);
+        QCOMPARE(starsForPercent(percent), 3);
+    }
+
     void answersAreComparedAsTextsInAnyOrder()
     {
         const QStringList solutions{"a mangé", "est"};

@@ -15,8 +15,12 @@ VerbJudgement judgeVerbAnswer(const QStringList& answer, const QStringList& solu
         j.found = niveau == 1 ? 1 : int(solutions.size());
         return j;
     }
+    // A solution text is matched at most as many times as it occurs among the solutions: the same
+    // verb framed twice, where the sentence marks it once, is one find and one error, so a question
+    // never earns more than its point.
+    QStringList unmatched = solutions;
     for (const QString& text : answer) {
-        if (solutions.contains(text))
+        if (unmatched.removeOne(text))
             ++j.ok;
         else
             ++j.bad;

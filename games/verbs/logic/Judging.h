@@ -4,8 +4,8 @@
 
 struct VerbJudgement {
     bool right = false;
-    int ok = 0;                 // answer texts that are solutions
-    int bad = 0;                // answer texts that are not
+    int ok = 0;                 // answer texts matched with a solution, each solution once
+    int bad = 0;                // the other answer texts
     double points = 0;          // added to the score
     int found = 0;              // added to verbes_identifies
     int errors = 0;             // added to verbes_erreurs
