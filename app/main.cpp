@@ -107,10 +107,11 @@ int main(int argc, char** argv)
 
     StageView view(*platform.stage, start.pc);
     platform.closeWindow = [&view] { view.close(); };
+    platform.toggleFullScreen = [&view] { view.toggleFullScreen(); };
     view.setWindowTitle(QStringLiteral("Phrasello"));
     timeline.start();
     if (options.window) {
-        view.setFixedSize(*options.window);
+        view.resize(*options.window);
         view.show();
     } else {
         // The stage has the screen's size: give the window that size too, even where no window

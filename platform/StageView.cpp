@@ -3,8 +3,10 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPixmapCache>
 #include <QPointingDevice>
+#include <QScreen>
 #include <QTouchEvent>
 #include <algorithm>
 
@@ -31,7 +33,7 @@ StageView::StageView(Stage& stage, bool mouseInput, QWidget* parent)
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setAlignment(Qt::AlignCenter);
     setTransformationAnchor(QGraphicsView::NoAnchor);
     setResizeAnchor(QGraphicsView::NoAnchor);
     setSceneRect(0, 0, stage.width(), stage.height());
@@ -82,9 +84,47 @@ void StageView::drawBackground(QPainter* painter, const QRectF& rect)
     painter->restore();
 }
 
+// The whole scene always shows: scaled down (or up) to the window, its shape kept.
+void StageView::resizeEvent(QResizeEvent* e)
+{
+    QGraphicsView::resizeEvent(e);
+    const QSize room = viewport()->size();
+    if (room.isEmpty() || stage_.width() <= 0 || stage_.height() <= 0)
+        return;
+    const double scale = std::min(room.width() / stage_.width(), room.height() / stage_.height());
+    setTransform(QTransform::fromScale(scale, scale));
+}
+
+void StageView::toggleFullScreen()
+{
+    if (!isFullScreen()) {
+        showFullScreen();
+        return;
+    }
+    showNormal();
+    if (const QScreen* screen = this->screen()) {
+        const QSize available = screen->availableSize() * 0.8;
+        resize(QSize(int(stage_.width()), int(stage_.height())).scaled(available, Qt::KeepAspectRatio));
+    }
+}
+
+// In a window of another shape, the bands around the stage hide what lies off the stage (the
+// backdrop raised behind the title band, panels sliding in).
+void StageView::drawForeground(QPainter* painter, const QRectF& rect)
+{
+    const QRectF stage(0, 0, stage_.width(), stage_.height());
+    if (stage.contains(rect))
+        return;
+    QPainterPath outside;
+    outside.addRect(rect);
+    QPainterPath inside;
+    inside.addRect(stage);
+    painter->fillPath(outside.subtracted(inside), scene()->backgroundBrush());
+}
+
 QPointF StageView::stagePoint(const QPointF& viewportPoint) const
 {
-    return mapToScene(viewportPoint.toPoint());
+    return viewportTransform().inverted().map(viewportPoint);
 }
 
 bool StageView::viewportEvent(QEvent* event)

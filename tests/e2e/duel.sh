@@ -24,6 +24,8 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 # One session, driven a command at a time: each command gets its one answer line. A dump's
 # objects list their keys in order: asset, bounds, events, frame, path, text.
 coproc DRIVE { "$phrasello" --drive --tablet --data "$work/data" --window 1024x768 --seed 3; }
+# Bash forgets DRIVE_PID as soon as the program ends: keep it.
+drive_pid=$DRIVE_PID
 send() {   # send COMMAND: its answer in $answer; an error answer fails the test
     echo "$1" >&"${DRIVE[1]}"
     IFS= read -r answer <&"${DRIVE[0]}" || fail "no answer to: $1"
@@ -112,5 +114,5 @@ send "tap bilan1.btQuitter"; send "wait 1"
 send dump
 expect '"screen": ?2' "leaving the results leads to the menu"
 send quit
-wait "$DRIVE_PID" 2>/dev/null || true
+wait "$drive_pid" 2>/dev/null || true
 echo "duel: ok"
