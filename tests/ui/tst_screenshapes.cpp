@@ -70,15 +70,22 @@ QStringList problems(AppHarness& h, const QString& where)
     };
     walk(h.platform().stage->root());
     // The sentence against what stands around it.
-    const SentenceView& view = h.app().solo().view;
-    for (const char* name : {"consigne", "infos", "correction", "boxChoix", "btValider", "exercice", "menu"}) {
-        const DisplayObject* other = h.obj(QString::fromLatin1(name));
-        if (!other || !shown(other))
-            continue;
-        const QRectF around = other->stageBounds().adjusted(1, 1, -1, -1);
-        for (const Obj& bloc : view.arrayBlocs)
-            if (bloc && shown(bloc) && !view.texteDuBloc(bloc).isEmpty() && bloc->stageBounds().intersects(around))
-                found << QStringLiteral("%1: the block \"%2\" lies under %3").arg(where, view.texteDuBloc(bloc), name);
+    // In a duel, each player's sentence against the shared bar and both players' pieces.
+    for (int k = 0; k < 2; ++k) {
+        const SentenceView& view = h.app().players[k].view;
+        for (const char* name : {"consigne", "infos", "correction", "boxChoix", "btValider", "exercice", "menu",
+                                 "btValider1", "btValider2", "correction1", "correction2"}) {
+            const DisplayObject* other = h.obj(QString::fromLatin1(name));
+            if (!other || !shown(other))
+                continue;
+            const QRectF around = other->stageBounds().adjusted(1, 1, -1, -1);
+            for (const Obj& bloc : view.arrayBlocs)
+                if (bloc && shown(bloc) && !view.texteDuBloc(bloc).isEmpty() && bloc->stageBounds().intersects(around))
+                    found << QStringLiteral("%1: player %2's block \"%3\" lies under %4")
+                                 .arg(where)
+                                 .arg(k + 1)
+                                 .arg(view.texteDuBloc(bloc), QString::fromLatin1(name));
+        }
     }
     return found;
 }
@@ -98,6 +105,22 @@ struct Walk {
         shape = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
     }
     void look(const QString& where) { found += problems(*h, shape + QLatin1Char(' ') + where); }
+    // A finger held on a button (the recaps show while it stays), then lifted.
+    bool holdOn(const QString& path)
+    {
+        DisplayObject* bt = h->obj(path);
+        if (!bt)
+            return false;
+        h->platform().stage->press(bt->stageBounds().center());
+        h->wait(0.5);
+        return true;
+    }
+    void letGo(const QString& path)
+    {
+        if (DisplayObject* bt = h->obj(path))
+            h->platform().stage->release(bt->stageBounds().center());
+        h->wait(0.5);
+    }
     bool tap(const QString& path, double wait)
     {
         const bool ok = h->tap(path);
@@ -149,6 +172,17 @@ private slots:
         QVERIFY(w.tap("options.btValider", 1.5));
         w.look("no data");
         QVERIFY2(w.found.isEmpty(), qPrintable(w.found.join('\n')));
+
+        // One of the function quiz's three banks at start, the two others missing.
+        QTemporaryDir partial;
+        QFile cod(shipped("2/1.xml"));
+        QVERIFY(cod.open(QIODevice::ReadOnly) && writeFile(partial.path(), "2/1.xml", cod.readAll()));
+        Walk m(shape, partial.path());
+        QVERIFY(m.h->enterGame(2));
+        QVERIFY(m.tap("options.btValider", 1.5));
+        QVERIFY(m.h->obj("erreurPanel"));
+        m.look("missing categories");
+        QVERIFY2(m.found.isEmpty(), qPrintable(m.found.join('\n')));
     }
 
     // The longest sentence of each verb bank, framed wrong then right, then the results.
@@ -200,6 +234,12 @@ private slots:
             }
             QVERIFY(w.tap("options.btValider", 2.5));
             w.look(QStringLiteral("bank %1 question").arg(bank));
+            if (bank == 1) {
+                QVERIFY(w.holdOn("infos.btClasses"));
+                QVERIFY(w.h->obj("recapClasses"));
+                w.look("class recap");
+                w.letGo("infos.btClasses");
+            }
             QVERIFY(w.tap("arrayBlocs.0", 0.4));
             QVERIFY(w.tap("btValider", 0.8));
             w.look(QStringLiteral("bank %1 correction").arg(bank));
@@ -229,6 +269,10 @@ private slots:
                 QVERIFY(w.tap("options.btValider", 2.5));
                 const QString where = QStringLiteral("game %1 bank %2").arg(game).arg(bank);
                 w.look(where + " question");
+                QVERIFY(w.holdOn("infos.btClasses"));
+                QVERIFY(w.h->obj("recap"));
+                w.look(where + " recap");
+                w.letGo("infos.btClasses");
                 QVERIFY(w.tap("boxChoix.btVrai", 0.8));
                 w.look(where + " correction");
                 w.h->tapAt(shape.width() / 2.0, shape.height() / 2.0);
@@ -274,6 +318,54 @@ private slots:
             w.look(where + " results");
             QVERIFY(w.h->obj("bilan"));
             QVERIFY2(w.found.isEmpty(), qPrintable(w.found.join('\n')));
+        }
+    }
+
+    // Both duels, on a tablet and on a desktop: the first questions, a correction each, the
+    // results panels.
+    void duels_data()
+    {
+        QTest::addColumn<QSize>("shape");
+        QTest::addColumn<bool>("pc");
+        for (const QSize& size : shapes)
+            for (bool pc : {false, true})
+                QTest::newRow(qPrintable(QStringLiteral("%1x%2 %3").arg(size.width()).arg(size.height()).arg(pc ? "desktop" : "tablet")))
+                    << size << pc;
+    }
+    void duels()
+    {
+        QFETCH(QSize, shape);
+        QFETCH(bool, pc);
+        QTemporaryDir data;
+        const QString verb = longestEntry("1/niv1.xml");
+        QVERIFY(writeFile(data.path(), "1/niv1.xml", bankXml({verb, verb, verb, verb, verb})));
+        const QString adjective = longestEntry("4/2.xml");
+        for (int chosen : {2, 3, 4})
+            QVERIFY(writeFile(data.path(), QStringLiteral("4/%1.xml").arg(chosen),
+                              bankXml({adjective, adjective, adjective, adjective, adjective}, "mot")));
+        for (int game : {1, 4}) {
+            HarnessOptions o;
+            o.stage = shape;
+            o.dataDir = data.path();
+            o.pc = pc;
+            AppHarness h(o);
+            QStringList found;
+            const QString where = QStringLiteral("%1x%2 %3 duel %4").arg(shape.width()).arg(shape.height())
+                                      .arg(pc ? "desktop" : "tablet").arg(game);
+            QVERIFY(h.enterGame(game));
+            QVERIFY(h.tap("options.boxJoueurs.bt02"));
+            h.wait(0.4);
+            QVERIFY(h.tap("options.boxQuestions.bt01"));
+            QVERIFY(h.tap("options.btValider"));
+            h.wait(6.5);
+            found += problems(h, where + " questions");
+            for (int j = 1; j <= 2; ++j) {
+                QVERIFY(h.tap(QStringLiteral("arrayBlocs%1.0").arg(j)));
+                QVERIFY(h.tap(QStringLiteral("btValider%1").arg(j)));
+            }
+            h.wait(0.8);
+            found += problems(h, where + " corrections");
+            QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
         }
     }
 };
