@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The about box and the catalogue of other learning programs, opened from the main menu on
 // top of it and closed back to the untouched menu. Their links and rows are read from

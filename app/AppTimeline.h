@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one application object. It owns the shared settings, the category tables, the chrome,
 // the bank loading and the walk over numbered screens, and one controller per game, each with

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the application asks of a game whose questions are drawn from chosen categories: its
 // options panel set up, and its series started once the banks are in. A new category game is

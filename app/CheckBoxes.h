@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The check boxes of the category games and of the menu's test-data switch: a box with a label
 // `val`, a background `fond` and a tick `coche`. Chosen: background and label tinted green and

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Moves that every screen makes the same way: the quit button armed and disarmed, the
 // backdrop between the menu and the title band, panels entering and leaving, the way back to
 // the menu.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What every game screen wears: title band, quit button, information bar and countdown,
 // the confirmation dialog, the dimming overlay, shadows and sounds.
 #include "app/AppTimeline.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The countdown of a question: a bar that shrinks linearly to nothing over the time allowed,
 // and whose end is the time-out. One per player (the duel runs two at once).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a corrected word shows besides its colour, so that the correction reads for a pupil who
 // does not tell red from green, and in grey: a solid frame for a word found, a dashed frame for a

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application's state under its own field names, for the automation mode's dump. A
 // player's fields carry no suffix for players[0] alone, and "1" / "2" for the duel's players.
 #include "app/AppTimeline.h"

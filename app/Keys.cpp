@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard: Tab, Shift+Tab and the arrows move the focus ring, Space and Enter tap what it
 // holds; Escape backs out, Ctrl+Q quits (with the confirmation during a question), F11 toggles
 // full screen and Ctrl+M mutes the sounds.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Screen 2: the backdrop and title art on top, the five game buttons below.
 #include "app/AppTimeline.h"
 

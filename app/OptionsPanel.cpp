@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The options panel of every game and its single-choice boxes. Box buttons react when
 // pressed, not on release; the dot pops onto the chosen button.
 #include "app/AppTimeline.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The named children the screens reach for in the assets, and the lookup that finds them.
 // A missing child warns once by name (a misspelt name would otherwise give a dead button);

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A plain note for what a later version brings (the duel, the about box...). A tap anywhere
 // closes it: back to the menu, or to the untouched menu when it was opened from there.
 #include "app/AppTimeline.h"

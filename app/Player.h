@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What one player has of a series: the sentence of the current question, its blocks, the
 // countdown and the counters. A one-player game uses players[0]; the duel both.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The walk over numbered screens: each screen's entry script, run once on arrival.
 #include "app/AppTimeline.h"
 

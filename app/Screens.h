@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The numbered screens of the application's walk. Game N owns the screens from 5 x N: its
 // options, its loading and, for games 1 and 4, the duel's loading and playing screens.

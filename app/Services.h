@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Builds the services the application runs on, the same way for the program and the tests:
 // what differs between them (the clock, the folders, the sounds, the file loader) is an option.

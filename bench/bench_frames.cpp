@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Frame costs at 1920 x 1080 on the manual clock. A frame is the clock's work for 1/60 s plus
 // what the window then paints; the same scenes are also timed with the whole scene rendered
 // each frame (what a screenshot costs). Each scene runs several times from a fresh start and

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up and memory of the real program: time from starting the process to the first
 // rendered frame of the main menu (the answer to a `shot` sent at once in automation mode),
 // and the resident memory once the menu is in place.

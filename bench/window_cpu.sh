@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Phrasello authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program in a real window at 1920 x 1080 under a virtual X server: the share of a core
 # it spends idle at the menu and while a verb-hunt question's 30 s countdown runs, and its
 # resident memory at each. Needs Xvfb and xdotool (Debian: xvfb, xdotool).

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Phrasello authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installing Phrasello and packaging it as a .deb: the program in bin/, its pictures, sounds and
 # banks under share/phrasello/, a desktop entry, icons and AppStream metainfo.
 include(GNUInstallDirs)

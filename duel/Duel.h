@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The duel: two pupils on one screen, each in their half (turned toward them on a tablet), playing the verb
 // hunt (screen 8) or the word-class hunt (screen 23) at once, each at their own pace. What a

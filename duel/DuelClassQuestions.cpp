@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The class duel's questions: the (class, sentence) list drawn once at the start and met by both
 // players in opposite orders; each underlines one word of the class the bar names for them.
 #include "duel/Duel.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What both duels share around the questions: the bar with the faces, counters and timers, the
 // start countdown, the end of each player's series and its check for the other, the end
 // sequence, and quitting during play.

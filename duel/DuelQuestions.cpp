@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One player's question, from the sentence to the correction, as both duels run it, and the
 // verb duel's own: each player frames the verbs of the bank's sentences, J2 from the series' end.
 #include "duel/Duel.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two results panels: each player's counts, points and score, the cups that name the
 // winner, and the way out or back to the options from either panel.
 #include "duel/Duel.h"

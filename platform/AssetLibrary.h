@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Instantiates every asset by its class name. Pictures are SVG files under assets/pictures,
 // one renderer per file; panels are composed in code by builders registered per class name.

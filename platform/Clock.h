@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one clock. Every tween, countdown, per-frame tick and repeating timer runs on it.
 // Real time: frames come from a timer only while something needs them (idle = no frames).

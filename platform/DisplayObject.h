@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A node of the display tree: a named object made from a named asset, with named
 // children, numbered frames, a whole-object tint, drop-shadow and glow filters,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The picture of a drop shadow or glow: the source's alpha, blurred by three box passes each
 // way (close to a gaussian), strengthened and painted in the filter's colour. Sizes are in the

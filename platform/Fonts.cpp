@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three interface and reading fonts come from the system's font packages. Their files are
 // looked up in the usual font folders and registered as faces of a foundry of our own, so the
 // drawing does not depend on what the font configuration of the machine prefers.

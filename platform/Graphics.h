@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Vector drawing inside a display object: filled and outlined shapes, kept as a list
 // and drawn in order; hit tests use the filled and stroked areas exactly.

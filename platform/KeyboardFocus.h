@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Playing with the keyboard alone: Tab, Shift+Tab and the arrow keys move a focus ring over the
 // objects that take taps now, in reading order; Space or Enter taps the one in focus through

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one effect of a display object: its colour transform, drop shadow and glow, applied to
 // the object and its children together. Filters work in device pixels, so a shadow keeps its

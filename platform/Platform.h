@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The services the application runs on, bundled. The games reach the clock, tweens, stage,
 // assets, sounds, files and random numbers only through this.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Plays a named sound once, from its start, over any still playing; never stopped.
 // Remembers what was played, in order, for tests and the automation mode.

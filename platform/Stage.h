@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The stage: the scene of the display tree, its size, and the pointer input that reaches it.
 // Input is fed in stage coordinates (by the window, a test or the automation mode) and

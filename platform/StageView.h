@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window: shows the stage's scene, scaled to fit the window and centred with bands of the
 // stage's colour when the window has another shape (unscaled when it has the stage's size), and

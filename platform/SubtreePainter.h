@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Draws a display object and everything under it onto a painter of our own (the picture an
 // effect keeps), as the scene draws it: stacking order, hidden and transparent objects left

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A single-line text field that sizes itself to its text from its left edge
 // (autosize), or keeps a fixed width and aligns its text inside it.

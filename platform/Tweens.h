@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Tweens on the one clock: numeric properties, tint, filter parameters and lists of numbers,
 // over a duration with an easing, an optional delay, update and completion callbacks.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Framing word blocks: one at a time (verb hunt level 1) or several (level 2). Punctuation
 // blocks never react. A framed block is tinted and outlined in the selection colour.
 #include "app/AppTimeline.h"

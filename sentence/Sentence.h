@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A player's sentence as word blocks: laid out in a box, framed block by block, taken away.
 // Each routine works on the SentenceView it is given, so the duel's two players use the same

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One player's sentence on screen: the word blocks, what is framed or underlined, and the
 // gesture in force. The one-player games use players[0]'s; the duel has one per player.

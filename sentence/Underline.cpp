@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Underlining one word of a sentence (the word-class hunt, alone or in the duel). The underline
 // is the word's colour alone: nothing is drawn, so the correction's colours replace it cleanly.
 #include "app/AppTimeline.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A sentence laid out as word blocks: one holder per token, lines wrapped inside the layout
 // box, invisible spacers between words, then scaled and placed in the box. The arithmetic is
 // the logic library's; this file makes the display objects.

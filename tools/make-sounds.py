@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Phrasello authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the six interface sounds to assets/sounds/ as 16-bit mono 44.1 kHz WAV files.
 
 Standard library only and deterministic: the same script always writes the same bytes,

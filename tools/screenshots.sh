@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Phrasello authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders the main screens to PNG through the automation mode, at 1024x768 and 1920x1080.
 #   tools/screenshots.sh [OUTPUT_DIR] [PROGRAM]
 # The verb-hunt screens use a small bank in test-data mode, so every run gives the same pictures.

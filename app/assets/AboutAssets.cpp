@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The about box, the catalogue of other learning programs with its tiles and detail card, and
 // the catalogue's icons.
 #include "app/assets/Assets.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Drawing pieces shared by the asset builders: panels with their lilac outline,
 // text fields placed by their centre, buttons with a label, round icon buttons and pictures.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The application's named assets: every panel, bar, button and picture the screens make by
 // class name, with the named children and frames the screens rely on.

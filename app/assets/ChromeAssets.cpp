@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What every game screen wears: the title bands, the quit button, the information bar with
 // its countdown, and the dialog that asks before a game in progress is left.
 #include "app/assets/Assets.h"

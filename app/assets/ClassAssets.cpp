@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pieces of the word-class hunt: the class-choice panel, the information bar with its class
 // count and recap button, the instruction banner, the correction panel (right, wrong), the recap
 // of the chosen classes and the results panel.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pieces of the duel: the information bars shared by the two players (tablet: a strip down
 // the middle, each player's side turned toward them; desktop: a band along the top), the faces,
 // the start countdown, the waiting panel and the results panels with their cups. On a tablet

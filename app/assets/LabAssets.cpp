@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pieces of the gestures lab: the tool bar and its buttons (idle, on, and the frame tool's
 // "already framed"), the box of three functions to choose from with its verdicts, the
 // time-out correction, the recap of the functions in play, the banner and the results panel.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main menu: the backdrop, the title art with its round buttons and the test-data box,
 // and the five game buttons.
 #include "app/assets/Assets.h"

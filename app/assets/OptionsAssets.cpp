@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The options panels of the five games and their single-choice boxes. A box button is a ring
 // with its label; the box's dot, placed on a button's origin, fills the chosen ring.
 #include "app/assets/Assets.h"

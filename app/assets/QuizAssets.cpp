@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pieces of the function quiz and the clause quiz: their information bars and banners, the
 // answer box, the correction panel (right, wrong, time ran out), the recaps of the categories in
 // play and the results panel the two games share.

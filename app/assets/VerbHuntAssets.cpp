@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The verb hunt's pieces: the instruction banner of each level, the validate button, the
 // correction panel (right, wrong), and the results panel that counts, scores and stars.
 #include "app/assets/Assets.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the about box links to and the catalogue lists: data read from the data folder at
 // start-up, not code. An address left empty hides its button; nothing is invented.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which category a question of a category game asks: drawn among the categories in play, as
 // the games draw (the two end ones half as often as the others), but only among those whose

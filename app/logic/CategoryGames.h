@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The games whose questions are drawn from categories chosen on their options panel (2 to 5):
 // one row each, and the state of each that lives as long as the application.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's options. Each build setting also has a build-time default.
 #include <QSize>

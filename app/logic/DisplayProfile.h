@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Wide and extra-wide screens, from the scene's width-to-height ratio.
 struct DisplayProfile {

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The duel's rules as plain functions: the faces drawn, which sentence each player meets, the
 // class duel's question list, the time bonus and the score, the texts of the results panels and

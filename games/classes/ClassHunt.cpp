@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The word-class hunt played alone: the bar and the banner, each question's class and sentence,
 // the underline, validating or the time running out, the correction, the results.
 #include "games/classes/ClassHunt.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Game 4, the word-class hunt: each question names a class drawn among those chosen and shows a
 // sentence of that class's bank; the pupil underlines one word of the class and validates, or

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Screen 20: the options of the word-class hunt, and the class-choice panel that opens over them.
 // Ticks in the panel change the classes chosen at once, but the options panel (its class box
 // and the cover over validate) follows only when the panel closes.

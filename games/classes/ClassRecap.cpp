@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The recap of the chosen classes, on the information bar and on the results panel. Pointing at
 // or pressing its button shows it; the pointer leaving or releasing the button takes it away.
 #include "games/classes/ClassHunt.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The lab's drop-down lists (frame pairs, substitutes): rows of Dosis text on a deep-purple
 // body, opened just under a word block, kept inside the screen.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lab's series: each question shows its sentence over the tool bar (the manipulation step),
 // then the box of three functions (the choice step), one time limit covering both; then the
 // correction, and the next question or the results.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Game 3, the gestures lab: the pupil probes a blue group of each sentence with four gestures
 // (the workbench), then names its function among three; corrections, results.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The lab's own colours, beside the shared palette: the tools' handles and drop places, the
 // drop-down lists, and the tints of the choice box's rows.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The move tool: a blue block is lifted on a press, follows the pointer (or the finger that
 // lifted it) over the sentence with the nearest drop place lit, and lands before that word on
 // release; a release with no drop place puts it back.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Screen 15: how many questions, how much time (the lab's own 60, 45 and 30 s) and which of
 // the seven functions; at least three must be chosen.
 #include "games/lab/LabGame.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The replace tool: a tap on the blue group opens the question's substitute list under it; the
 // chosen substitute takes the group's place, and the tool stays on for the next one.
 #include "games/lab/LabWorkbench.h"

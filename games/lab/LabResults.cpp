@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The recap of the functions in play (shown while the pointer or a finger is on the recap
 // button, on the information bar or on the results panel), the results panel, and what the
 // automation mode shows of the lab.

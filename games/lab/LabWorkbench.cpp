@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The working sentence, the tool bar's switches, the delete preview, undo and the frame tool.
 #include "games/lab/LabWorkbench.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The manipulation step of a lab question: the working sentence on screen with its group in
 // blue, the tool bar, the four tools (delete, frame, replace, move) of which at most one is on,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The series of both quizzes: the question, the answer, the correction, going on, quitting.
 #include "games/quizzes/QuizGame.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Games 2 and 5, the function quiz and the clause quiz: one game over two tables. Each question
 // shows a sentence and the statement that it holds a function (or a kind of clause); the pupil

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The options of both quizzes: the shared boxes and the category check boxes.
 #include "games/quizzes/QuizGame.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which categories are in play, shown while the pointer is on the recap button of the
 // information bar or of the results panel.
 #include "games/quizzes/QuizGame.h"

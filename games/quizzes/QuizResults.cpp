@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The results panel of both quizzes, its recap button with it.
 #include "games/quizzes/QuizGame.h"
 

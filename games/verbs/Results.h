@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The results panel that ends every one-player series: three counts, a percentage counting up
 // from 0, up to five stars popping in one after the other, quit and replay.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Game 1, the verb hunt: frame the conjugated verb (level 1) or every conjugated verb
 // (level 2) of each sentence, validate or let the time run out, read the correction.

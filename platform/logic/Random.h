@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one source of random numbers. Seeded once at start, so a seed replays a series.
 #include <QtGlobal>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The bookkeeping of a several-bank load: requests end in any order, the check runs once
 // every request has either arrived or failed.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where and how a sentence is laid out: the whole scene for one player, or one half of it in a
 // duel, upright or turned toward the player. The same layout code serves every box.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How an entry will look once laid out as word blocks: forced line breaks, empty blocks and
 // signs glued to a word.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The quizzes' reading of a marked sentence: the same tokens as decoupePhrase, but every word
 // inside a "+" group is marked, so the whole group can be coloured at the correction.

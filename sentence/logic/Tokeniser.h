@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // From a marked bank entry to the tokens laid out as word blocks and the solutions to find,
 // and the small text and list helpers the games share.

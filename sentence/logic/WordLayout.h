@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A sentence laid out as word blocks, as plain arithmetic: where each block and spacer goes, the
 // lines it wraps into and the text size that keeps a line from starting or ending badly; then the

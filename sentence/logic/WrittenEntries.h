@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the loader does not keep of a bank's entries: their element names, their lines and
 // their text exactly as written (a backslash and "n" still two characters).

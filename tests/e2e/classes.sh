@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Phrasello authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The word-class hunt through the automation mode: one class chosen in the class-choice panel, a
 # series of a right answer, a time-out and a wrong answer to the results, in test-data mode (file
 # order, every sentence asked); then a missing bank, named and still counted.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Phrasello authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Whole duels through the automation mode on a tablet: two players' fingers acting in the same
 # frame (touch ids), a verb duel to its results and a replay, a class duel to its results and
 # back to the menu. In every bank the word to find is block 2 of each sentence, block 0 never.

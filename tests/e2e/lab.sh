@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Phrasello authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The gestures lab through the automation mode, on small banks in test-data mode (file order,
 # two questions): every gesture and its undo, a drag by touch, a right and a wrong choice to
 # the results, and a time-out in each step. The same seed gives the same run, so a session can

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Phrasello authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What the program answers on the terminal: help, version, argument errors, and the bank
 # checker pointed at a folder in either spelling.
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Phrasello authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A whole series of the function quiz and of the clause quiz through the automation mode, one
 # category in play, its bank in file order (test-data mode): a right answer, a wrong answer and
 # a time-out, then the results panel.

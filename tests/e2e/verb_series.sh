@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Phrasello authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Whole verb-hunt series through the automation mode, at both levels and with a time limit,
 # on a small bank in test-data mode (file order, every sentence asked).
 set -euo pipefail

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The about box's links and the catalogue's rows, read from their data file.
 #include <QtTest>
 

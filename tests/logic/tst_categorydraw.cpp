@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The draw of a question's category: the weights the games use, and no category whose bank has
 // run out at that question.
 #include <QtTest>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The word-class hunt's table and judging: the instruction name of every class, the counts the
 // options panel and the bar write, and an underlined word judged by its text.
 #include <QtTest>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The duel's rules: faces, the two players' orders, the class duel's list, the time bonus and
 // the score, the results' texts and the cups.
 #include <QtTest>

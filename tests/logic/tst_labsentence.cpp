@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lab's working sentence as plain functions: each gesture's effect on the tokens and the
 // group's positions, the undo history back to the sentence as first shown, the move's
 // arithmetic, the drop place and the group's word count.

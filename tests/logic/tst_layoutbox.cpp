@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where a laid-out sentence goes in its box: one player across the scene, or one half of a duel,
 // upright on a desktop and turned toward its player on a tablet.
 #include <QtTest>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the two quizzes write: the statement, the correction's sentence for every outcome, with
 // and without a group, one or several, before a vowel or not, and the counts and recap labels.
 #include <QtTest>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lab's substitute lists as the sentence codes name them, the list a question offers, and
 // the form "je/j'" takes before the next word.
 #include <QtTest>

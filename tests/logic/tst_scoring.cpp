@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Counters, percentages, level-2 points and stars: the arithmetic a pupil sees on screen.
 #include <QtTest>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // From a marked entry to tokens and solutions, and the small shared routines: punctuation,
 // capitals, the grid draw, the coin and the shuffle.
 #include <QtTest>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Word blocks laid out as plain arithmetic: wraps, restarts one size smaller, forced breaks,
 // spacers, capitals, the extent and the sentence's final scale and place; and the bank checker
 // judging line breaks by the same rules.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The display tree, its hit tests and input, tint, frames, text fields and the asset library:
 // what every panel, button and word block of the games is made of.
 #include <QApplication>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures kept to draw quickly: filter images worked out in pieces, the picture an effect
 // keeps of its object and redraws where the object's tree changed, and the window repainting
 // only what changed. Each kept picture must show what drawing from scratch would.

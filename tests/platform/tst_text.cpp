@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a text field draws: every word of a sentence in the one face its format names, glyph
 // for glyph the upright file of that font's package, whatever letters the word holds.
 #include <QApplication>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The about box and the catalogue: opened over the menu, links only where an address is set,
 // tiles from the data file, the detail card and its link, each closed back to the untouched menu.
 #include <QTemporaryDir>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The assets the screens make by class name: each exists, has the native extent the screens
 // scale it by, every named child the screens reach for (as the screens list them), the text
 // fields and frames they use, and buttons that a tap at their centre reaches through the

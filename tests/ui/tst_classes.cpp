@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The word-class hunt played as a pupil plays it: the class choice on the options screen, the
 // underline, the corrections, the recaps and the results, through real taps on the manual clock,
 // with small banks written to a temporary folder.

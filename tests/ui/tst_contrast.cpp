@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every text on every panel can be read: measured from the rendered pixels, each text stands at
 // least 4.5:1 against what lies behind it, large text 3:1. The sentence's blocks keep the game's
 // colours and are not measured here.

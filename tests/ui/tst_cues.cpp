@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The marks that tell the correction's states apart without their colour: a solid frame, a
 // dashed one, a crossed corner; solid and dashed lines under a quiz's group. Checked on the
 // drawing itself, then on the blocks of a real level-2 correction.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The duel played as two pupils play it: the countdown, both halves turned toward their players,
 // fingers of both acting in the same frame, the time bonus, the end of each series and the one
 // end sequence, the results with their cups, quitting and replaying, through real hit tests on

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sentences' font: Andika, or OpenDyslexic chosen by a teacher on the menu, for every game;
 // kept for the run; long sentences still fit in either.
 #include <QTemporaryDir>

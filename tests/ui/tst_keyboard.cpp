@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every screen with the keyboard alone: the focus ring over what takes taps, in reading order;
 // Space and Enter tap it; Escape backs out; Ctrl+Q quits; Ctrl+M mutes. A touch hides the ring.
 #include <QtTest>

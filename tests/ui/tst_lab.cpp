@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The gestures lab played as a pupil plays it: real taps, presses and drags through the hit
 // tests, time passing on the manual clock, banks written to a temporary folder. Every bank
 // holds the same sentence, so a question reads the same whichever function was drawn; only its

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading the banks as the games do: requests ended by hand in any order, the three panels
 // and what a tap on each leads to, test-data mode.
 #include <QTemporaryDir>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The function quiz and the clause quiz played as a pupil plays them: real taps through the hit
 // tests, time passing on the manual clock, small banks written to a temporary folder and read
 // in file order (test-data mode).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The walk over screens from the menu: game buttons, options boxes, leaving and validating.
 #include <QFile>
 #include <QtTest>

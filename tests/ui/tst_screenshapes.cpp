@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every screen shape: walks each game's screens through the automation mode at the common screen
 // sizes and fails when a visible object that carries text or takes taps reaches outside the
 // stage, or when the sentence's blocks overlap the banner, the information bar or the panels

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Two players' sentences laid out side by side by the one-player code, each in its half of the
 // scene, turned toward its player on a tablet, each framed by its own player's fingers.
 #include <QtTest>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The verb hunt played as a pupil plays it: real taps through the hit tests, time passing
 // on the manual clock, banks written to a temporary folder.
 #include <QTemporaryDir>

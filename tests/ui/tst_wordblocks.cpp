@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The word-block layout measured on real text fields: wrapping, spacers, the restarts one size
 // smaller, forced breaks, the height cap and the placement of the sentence.
 #include <QtTest>

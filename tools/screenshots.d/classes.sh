@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Phrasello authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The word-class hunt: the options with their class box (several, none, one class chosen), the
 # class-choice panel, a question with an underlined word, a right and a wrong correction, the
 # recap on the bar, the results and their recap. In every bank the word of the class is block 1

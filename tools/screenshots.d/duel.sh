@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Phrasello authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The duel, on a tablet and on a desktop: the start countdown, both halves mid-question (one
 # verb framed, one answer corrected), one player waiting while the other plays, the results with
 # a winner and with a tie; then the class duel's question and results. In every bank the word to

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Phrasello authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The gestures lab's screens (sourced by tools/screenshots.sh for each size): a sentence with
 # its blue group over the tool bar, each gesture's result, an open list, a drag in progress,
 # the choice box, both verdicts, the time-out correction, the recap and the results.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Phrasello authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The function quiz and the clause quiz: the options with their check boxes (and with none ticked,
 # the cover over validate), a question, the recap on the bar, the three corrections (right with
 # its group in green, wrong with its group in orange, wrong without a group, time ran out), the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the word-class hunt says about its classes (1 to 10, the numbers of their banks): the
 // instruction name of each, the counts shown on the options panel and the information bar, and

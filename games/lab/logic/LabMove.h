@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the move tool may drop the group: before any word that is neither the dragged token,
 // part of the group, nor punctuation; the place is the word whose centre is nearest the pointer.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The lab's working sentence: the token list the gestures change, the positions of the target
 // group in it, and the undo history, one entry per gesture. Every gesture of the four tools is

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The lab's substitute lists, one per function category (1 Sujet, 2 COD, 3 Attribut, 4 Epithète,
 // 5 COI, 6 CDN, 7 CC). "_" inside a substitute stands for a space.

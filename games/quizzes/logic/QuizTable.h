@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The function quiz (game 2) and the clause quiz (game 5) are one game over two tables: what
 // each asks, how its texts read, and the few moves in which the two differ.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The real application on the manual clock, offscreen, for end-to-end tests: taps go through
 // the real hit tests, time passes only through wait(), banks come from a folder or are
