@@ -3,13 +3,16 @@
 #   ./setup.sh run       installs what is missing, builds the program, starts it full screen
 #   ./setup.sh test      installs what is missing, builds everything, runs every test
 #   ./setup.sh package   installs what is missing, builds a .deb in build-package/
+#   ./setup.sh monkey    installs what is missing, builds under AddressSanitizer and UBSan, runs
+#                        short seeded passes of tools/monkey.py that reach every screen
+#                        ([STEPS] [SEED...]: 4000 steps with seeds 2, 7 and 11 by default)
 # Extra arguments after "run" go to the program (for example: ./setup.sh run --window 1280x800).
 set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-multimedia-dev libgl-dev
           libqt6svg6 libqt6multimedia6 qt6-wayland gstreamer1.0-plugins-base gstreamer1.0-plugins-good
-          fonts-sil-andika fonts-opendyslexic fonts-dosis)
+          fonts-sil-andika fonts-opendyslexic fonts-dosis python3)
 
 # sudo without a password, or with one typed at a terminal.
 can_sudo() {
@@ -58,6 +61,18 @@ case "$mode" in
         cmake --build build -j"$(nproc)"
         ctest --test-dir build --output-on-failure -j"$(nproc)"
         ;;
+    monkey)
+        install_missing
+        cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPHRASELLO_SANITIZE=ON >/dev/null
+        cmake --build build-asan -j"$(nproc)" --target phrasello >/dev/null
+        steps=${1:-4000}
+        [ $# -gt 0 ] && shift
+        seeds=("$@")
+        [ ${#seeds[@]} -eq 0 ] && seeds=(2 7 11)
+        for seed in "${seeds[@]}"; do
+            python3 tools/monkey.py build-asan/phrasello --commands "$steps" --seed "$seed"
+        done
+        ;;
     package)
         install_missing
         configure build-package Release
@@ -65,7 +80,7 @@ case "$mode" in
         (cd build-package && cpack -G DEB)
         ;;
     *)
-        echo "usage: $0 run|test|package" >&2
+        echo "usage: $0 run|test|package|monkey" >&2
         exit 2
         ;;
 esac

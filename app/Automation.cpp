@@ -1,12 +1,12 @@
 #include "app/Automation.h"
 
 #include <QCoreApplication>
-#include <cmath>
-#include <functional>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QJsonObject>
+#include <QSet>
 #include <QTextStream>
+#include <cmath>
+#include <functional>
 
 #include "app/AppTimeline.h"
 #include "platform/TextField.h"
@@ -31,15 +31,36 @@ QJsonArray rectJson(const QRectF& r)
     return QJsonArray{round2(r.x()), round2(r.y()), round2(r.width()), round2(r.height())};
 }
 
-void settle()
+// A child is written by its name when that name alone finds it again: not empty, neither "."
+// nor a space in it (a command's words), not taken by an earlier sibling; otherwise by its
+// place, "#3".
+bool nameFindsIt(const QString& name, const QSet<QString>& earlierSiblings)
 {
-    // File loads complete on the event loop; let every pending one arrive.
-    for (int i = 0; i < 4; ++i)
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    return !name.isEmpty() && !name.contains(QLatin1Char('.')) && !name.contains(QLatin1Char(' '))
+        && !name.startsWith(QLatin1Char('#')) && !earlierSiblings.contains(name);
+}
+
+QString stepTo(const DisplayObject* child, int index, QSet<QString>& earlierSiblings)
+{
+    const QString name = child->name();
+    const bool byName = nameFindsIt(name, earlierSiblings);
+    earlierSiblings.insert(name);
+    return byName ? name : QLatin1Char('#') + QString::number(index);
 }
 }
 
 Automation::Automation(AppTimeline& app, Platform& platform) : app_(app), platform_(platform) {}
+
+void Automation::settle()
+{
+    // On the manual clock nothing takes time between two steps: a load is read at once, and
+    // objects removed are freed, as an event loop would have freed them by the next frame.
+    for (int i = 0; i < 4; ++i) {
+        platform_.files->finishPending();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
 
 int Automation::run(QTextStream& in, QTextStream& out)
 {
@@ -54,80 +75,131 @@ int Automation::run(QTextStream& in, QTextStream& out)
     return 0;
 }
 
+// A name goes to the first object held under it, and an object keeps the first name it is held
+// under, so that a path and its object find each other both ways.
+QHash<const DisplayObject*, QString> Automation::fieldNames() const
+{
+    QHash<const DisplayObject*, QString> names;
+    QSet<QString> taken;
+    for (const auto& [name, object] : app_.namedObjects()) {
+        if (!object || taken.contains(name))
+            continue;
+        taken.insert(name);
+        if (!names.contains(object))
+            names.insert(object, name);
+    }
+    for (const auto& [name, list] : app_.namedLists()) {
+        // Framed blocks are named as blocks, in token order.
+        if (name == QLatin1String("blocsEncadres") || taken.contains(name))
+            continue;
+        taken.insert(name);
+        for (int i = 0; i < list.size(); ++i)
+            if (list[i] && !names.contains(list[i]))
+                names.insert(list[i], name + QLatin1Char('.') + QString::number(i));
+    }
+    return names;
+}
+
 DisplayObject* Automation::resolve(const QString& path) const
 {
     const QStringList parts = path.split(QLatin1Char('.'));
-    if (parts.isEmpty())
-        return nullptr;
     DisplayObject* obj = nullptr;
     int next = 1;
+    if (parts[0] == QLatin1String("stage"))
+        obj = platform_.stage->root();
     for (const auto& [name, object] : app_.namedObjects())
-        if (name == parts[0])
+        if (!obj && object && name == parts[0])
             obj = object;
-    if (!obj) {
-        for (const auto& [name, list] : app_.namedLists())
-            if (name == parts[0] && parts.size() > 1) {
-                bool ok = false;
-                const int index = parts[1].toInt(&ok);
-                if (ok && index >= 0 && index < list.size())
-                    obj = list[index];
-                next = 2;
-            }
+    if (!obj && parts.size() > 1) {
+        for (const auto& [name, list] : app_.namedLists()) {
+            if (name != parts[0])
+                continue;
+            bool ok = false;
+            const int index = parts[1].toInt(&ok);
+            if (ok && index >= 0 && index < list.size())
+                obj = list[index];
+            next = 2;
+            break;
+        }
     }
-    for (int i = next; obj && i < parts.size(); ++i)
-        obj = obj->child(parts[i]);
+    for (int i = next; obj && i < parts.size(); ++i) {
+        if (parts[i].startsWith(QLatin1Char('#'))) {
+            bool ok = false;
+            const int index = parts[i].mid(1).toInt(&ok);
+            const QList<DisplayObject*> children = obj->children();
+            obj = ok && index >= 0 && index < children.size() ? children[index] : nullptr;
+        } else {
+            obj = obj->child(parts[i]);
+        }
+    }
     return obj;
 }
 
-QString Automation::pathOf(DisplayObject* obj) const
+QString Automation::pathOf(const DisplayObject* obj, const QHash<const DisplayObject*, QString>& names) const
 {
-    for (const auto& [name, object] : app_.namedObjects())
-        if (object == obj)
-            return name;
-    for (const auto& [name, list] : app_.namedLists()) {
-        const int index = int(list.indexOf(obj));
-        if (index >= 0 && name != QLatin1String("blocsEncadres"))
-            return name + QLatin1Char('.') + QString::number(index);
+    const auto named = names.constFind(obj);
+    if (named != names.cend())
+        return *named;
+    const DisplayObject* parent = obj->parentObject();
+    if (!parent)
+        return QStringLiteral("stage");
+    QSet<QString> earlier;
+    const QList<DisplayObject*> siblings = parent->children();
+    QString step;
+    for (int i = 0; i < siblings.size(); ++i) {
+        const QString s = stepTo(siblings[i], i, earlier);
+        if (siblings[i] == obj) {
+            step = s;
+            break;
+        }
     }
-    DisplayObject* parent = obj->parentObject();
-    QString own = obj->name();
-    if (own.isEmpty() && parent)
-        own = QLatin1Char('#') + QString::number(parent->children().indexOf(obj));
-    if (!parent || parent == platform_.stage->root())
-        return QStringLiteral("stage.") + own;
-    return pathOf(parent) + QLatin1Char('.') + own;
+    const QString above = parent == platform_.stage->root() ? QStringLiteral("stage") : pathOf(parent, names);
+    return above + QLatin1Char('.') + step;
 }
 
+QJsonObject Automation::describe(DisplayObject* obj, const QString& path) const
+{
+    QJsonObject node;
+    node[QStringLiteral("path")] = path;
+    node[QStringLiteral("asset")] = obj->assetClass();
+    node[QStringLiteral("frame")] = obj->frame();
+    if (auto* field = qobject_cast<TextField*>(obj))
+        node[QStringLiteral("text")] = field->text();
+    node[QStringLiteral("bounds")] = rectJson(obj->stageBounds());
+    node[QStringLiteral("alpha")] = std::round(obj->alpha() * 1000.0) / 1000.0;
+    node[QStringLiteral("visible")] = obj->isVisible();
+    const ColorTransform ct = obj->colorTransform();
+    if (ct.isIdentity()) {
+        node[QStringLiteral("tint")] = QJsonValue::Null;
+    } else {
+        node[QStringLiteral("tint")] = QJsonObject{{QStringLiteral("colour"), ct.colour().name()},
+                                                   {QStringLiteral("amount"), std::round(ct.amount() * 1000.0) / 1000.0}};
+    }
+    QJsonArray events;
+    for (PointerEventType type : obj->armedEvents())
+        events.append(eventName(type));
+    node[QStringLiteral("events")] = events;
+    return node;
+}
+
+// One walk of the tree, each object named from its parent's path as it goes.
 QString Automation::dump()
 {
+    const QHash<const DisplayObject*, QString> names = fieldNames();
     QJsonArray tree;
-    std::function<void(DisplayObject*)> walk = [&](DisplayObject* obj) {
-        for (DisplayObject* child : obj->children()) {
-            QJsonObject node;
-            node[QStringLiteral("path")] = pathOf(child);
-            node[QStringLiteral("asset")] = child->assetClass();
-            node[QStringLiteral("frame")] = child->frame();
-            if (auto* field = qobject_cast<TextField*>(child))
-                node[QStringLiteral("text")] = field->text();
-            node[QStringLiteral("bounds")] = rectJson(child->stageBounds());
-            node[QStringLiteral("alpha")] = std::round(child->alpha() * 1000.0) / 1000.0;
-            node[QStringLiteral("visible")] = child->isVisible();
-            const ColorTransform ct = child->colorTransform();
-            if (ct.isIdentity()) {
-                node[QStringLiteral("tint")] = QJsonValue::Null;
-            } else {
-                node[QStringLiteral("tint")] = QJsonObject{{QStringLiteral("colour"), ct.colour().name()},
-                                                           {QStringLiteral("amount"), std::round(ct.amount() * 1000.0) / 1000.0}};
-            }
-            QJsonArray events;
-            for (PointerEventType type : child->armedEvents())
-                events.append(eventName(type));
-            node[QStringLiteral("events")] = events;
-            tree.append(node);
-            walk(child);
+    std::function<void(DisplayObject*, const QString&)> walk = [&](DisplayObject* obj, const QString& path) {
+        QSet<QString> earlier;
+        const QList<DisplayObject*> children = obj->children();
+        for (int i = 0; i < children.size(); ++i) {
+            DisplayObject* child = children[i];
+            const QString step = stepTo(child, i, earlier);
+            const auto named = names.constFind(child);
+            const QString childPath = named != names.cend() ? *named : path + QLatin1Char('.') + step;
+            tree.append(describe(child, childPath));
+            walk(child, childPath);
         }
     };
-    walk(platform_.stage->root());
+    walk(platform_.stage->root(), QStringLiteral("stage"));
     QJsonObject root;
     root[QStringLiteral("screen")] = app_.currentScreen();
     root[QStringLiteral("sounds")] = QJsonArray::fromStringList(platform_.sounds->takePlayed());
@@ -138,8 +210,8 @@ QString Automation::dump()
 
 void Automation::wait(double seconds)
 {
-    const int frames = int(std::lround(seconds * Clock::framesPerSecond));
-    for (int i = 0; i < frames; ++i) {
+    const auto frames = std::llround(seconds * Clock::framesPerSecond);
+    for (long long i = 0; i < frames; ++i) {
         platform_.clock->advance(1.0 / Clock::framesPerSecond);
         settle();
     }
@@ -154,7 +226,7 @@ QString Automation::execute(const QString& line)
     auto point = [&](QPointF* p) {
         bool okX = false, okY = false;
         *p = QPointF(number(1, &okX), number(2, &okY));
-        return okX && okY;
+        return okX && okY && std::isfinite(p->x()) && std::isfinite(p->y());
     };
     auto pointerId = [&]() { return words.size() > 3 ? words[3].toInt() : 0; };
 
@@ -192,11 +264,17 @@ QString Automation::execute(const QString& line)
     } else if (command == QLatin1String("wait")) {
         bool ok = false;
         const double seconds = number(1, &ok);
-        if (!ok || seconds < 0)
-            return error(QStringLiteral("usage: wait SECONDS"));
+        // toDouble reads "inf" and "nan" too; neither is a time.
+        if (!ok || !std::isfinite(seconds) || seconds < 0 || seconds > longestWait)
+            return error(QStringLiteral("usage: wait SECONDS, from 0 to %1").arg(longestWait));
         wait(seconds);
     } else if (command == QLatin1String("dump")) {
         answer = dump();
+    } else if (command == QLatin1String("find")) {
+        DisplayObject* obj = words.size() == 2 ? resolve(words[1]) : nullptr;
+        if (!obj || obj == platform_.stage->root())
+            return error(QStringLiteral("unknown path ") + words.value(1));
+        answer = QString::fromUtf8(QJsonDocument(describe(obj, pathOf(obj, fieldNames()))).toJson(QJsonDocument::Compact));
     } else if (command == QLatin1String("shot")) {
         if (words.size() != 2)
             return error(QStringLiteral("usage: shot FILE"));

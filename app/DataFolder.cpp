@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 QString findBesideApplication(const QString& name)
 {
@@ -12,7 +13,22 @@ QString findBesideApplication(const QString& name)
     return QDir(QStringLiteral(PHRASELLO_SOURCE_DIR)).filePath(name);
 }
 
-DataFolderLoader::DataFolderLoader(const QString& dataDir) : disk_(dataDir) {}
+QString userDataFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+        + QStringLiteral("/phrasello/dataPhrasello");
+}
+
+QStringList bankFolders(const QString& dataDirOption)
+{
+    if (!dataDirOption.isEmpty())
+        return {dataDirOption};
+    return {userDataFolder(), findBesideApplication(QStringLiteral("dataPhrasello"))};
+}
+
+DataFolderLoader::DataFolderLoader(const QString& dataDir) : disk_(QStringList{dataDir}) {}
+
+DataFolderLoader::DataFolderLoader(const QStringList& folders) : disk_(folders) {}
 
 void DataFolderLoader::load(const QString& relativePath, Success onSuccess, Failure onFailure)
 {
@@ -21,4 +37,9 @@ void DataFolderLoader::load(const QString& relativePath, Success onSuccess, Fail
     if (path.startsWith(prefix + QLatin1Char('/')))
         path = path.mid(prefix.size());
     disk_.load(path, std::move(onSuccess), std::move(onFailure));
+}
+
+void DataFolderLoader::finishPending()
+{
+    disk_.finishPending();
 }

@@ -53,10 +53,14 @@ int answerOnTerminal(int argc, char** argv, const RunOptions& options)
         std::printf("phrasello %s\n", PHRASELLO_VERSION);
         return 0;
     }
+    // The folder named to the checker, or the one the game would read alone, or the shipped
+    // banks with the user's over them.
     QTextStream out(stdout);
-    const QString folder =
-        options.checkBanks->isEmpty() ? findBesideApplication(QStringLiteral("dataPhrasello")) : *options.checkBanks;
-    return runBankCheck(folder, out);
+    if (!options.checkBanks->isEmpty())
+        return runBankCheck(*options.checkBanks, out);
+    if (!options.dataDir.isEmpty())
+        return runBankCheck(options.dataDir, out);
+    return runBankCheck(findBesideApplication(QStringLiteral("dataPhrasello")), out, userDataFolder());
 }
 }
 
@@ -90,10 +94,11 @@ int main(int argc, char** argv)
         .stage = stageSize,
         .manualClock = options.drive,
         .assetsDir = findBesideApplication(QStringLiteral("assets")),
-        .dataDir = options.dataDir.isEmpty() ? findBesideApplication(QStringLiteral("dataPhrasello")) : options.dataDir,
+        .dataDir = {},   // the banks come through `files`, from every folder they may be in
         .recordSoundsOnly = options.drive,
         .openLinksInSystem = true,
         .seed = options.seed.value_or(quint64(QDateTime::currentMSecsSinceEpoch())),
+        .files = std::make_unique<DataFolderLoader>(bankFolders(options.dataDir)),
     });
 
     AppTimeline timeline(platform, start);

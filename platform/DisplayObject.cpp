@@ -136,9 +136,10 @@ void DisplayObject::bringToFront()
         setZValue(parent->nextZ_++);
 }
 
-// Qt takes a subtree out of the scene one item at a time, each from the middle of a list of
-// every item of the scene: children leaving last first, the deepest first, take theirs from
-// near its end, so that a sentence of any length is cleared in a time that grows with it.
+// Qt takes a subtree out of the scene one item at a time, each from a list of every item of the
+// scene kept in address order. Objects made one after the other mostly lie in that order, so
+// children leaving last first, the deepest first, each leave from near its end: a long sentence
+// clears in a time that grows with its length, not with its square.
 void DisplayObject::destroy()
 {
     listeners_.clear();

@@ -1,8 +1,9 @@
 #include "platform/FileLoader.h"
 
 #include <QDir>
-#include <QFile>
-#include <QTimer>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 namespace {
 // Both separators count, so a path written for another system cannot climb out either.
@@ -10,36 +11,115 @@ bool climbsOut(QString relativePath)
 {
     return relativePath.replace(QLatin1Char('\\'), QLatin1Char('/')).split(QLatin1Char('/')).contains(QStringLiteral(".."));
 }
+
+// What a reading thread hands back; the thread may outlive the loader, so it shares this alone.
+struct Outcome {
+    std::mutex mutex;
+    std::condition_variable ended;
+    bool done = false;
+    FileRead read;
+};
+
+constexpr std::chrono::milliseconds pollInterval{10};
 }
 
-DiskFileLoader::DiskFileLoader(const QString& baseDir) : base_(QDir::cleanPath(QDir(baseDir).absolutePath())) {}
+struct DiskFileLoader::Request {
+    QString asked;        // as the caller wrote it
+    QString refusal;      // set when the path itself is refused
+    Success ok;
+    Failure ko;
+    std::chrono::steady_clock::time_point deadline;
+    std::shared_ptr<Outcome> outcome = std::make_shared<Outcome>();
+
+    bool ended(std::chrono::steady_clock::time_point now) const
+    {
+        const std::lock_guard<std::mutex> lock(outcome->mutex);
+        return outcome->done || now >= deadline;
+    }
+};
+
+DiskFileLoader::DiskFileLoader(const QStringList& folders, std::chrono::milliseconds bound, ReadFile read)
+    : bound_(bound), read_(std::move(read))
+{
+    for (const QString& folder : folders)
+        folders_.append(QDir::cleanPath(QDir(folder).absolutePath()));
+    poll_.setInterval(pollInterval);
+    QObject::connect(&poll_, &QTimer::timeout, [this] { deliverEnded(); });
+}
+
+DiskFileLoader::~DiskFileLoader() = default;
 
 void DiskFileLoader::load(const QString& relativePath, Success onSuccess, Failure onFailure)
 {
+    auto request = std::make_shared<Request>();
+    request->asked = relativePath;
+    request->ok = std::move(onSuccess);
+    request->ko = std::move(onFailure);
+    request->deadline = std::chrono::steady_clock::now() + bound_;
     QString inside = relativePath;
     while (inside.startsWith(QLatin1Char('/')))
         inside.remove(0, 1);
-    QString reason;
     if (climbsOut(inside))
-        reason = QStringLiteral("refused, a data path may not go up with \"..\": ") + relativePath;
+        request->refusal = QStringLiteral("refused, a data path may not go up with \"..\": ") + relativePath;
     else if (inside.isEmpty())
-        reason = QStringLiteral("refused, not a file: ") + relativePath;
-    const QString fullPath = base_ + QLatin1Char('/') + inside;
+        request->refusal = QStringLiteral("refused, not a file: ") + relativePath;
+
+    if (request->refusal.isEmpty()) {
+        std::thread([outcome = request->outcome, folders = folders_, inside, readFile = read_] {
+            const int holder = folderHolding(folders, inside);
+            FileRead read = readFile(folders.value(std::max(holder, 0)) + QLatin1Char('/') + inside, folders);
+            const std::lock_guard<std::mutex> lock(outcome->mutex);
+            outcome->read = std::move(read);
+            outcome->done = true;
+            outcome->ended.notify_all();
+        }).detach();
+    } else {
+        request->outcome->done = true;
+    }
     // Never answer before the caller has returned: it may still be issuing its other requests.
-    QTimer::singleShot(0, [reason, fullPath, relativePath, ok = std::move(onSuccess), ko = std::move(onFailure)] {
-        if (!reason.isEmpty()) {
-            ko(reason);
-            return;
+    pending_.append(request);
+    poll_.start();
+}
+
+void DiskFileLoader::finishPending()
+{
+    while (!pending_.isEmpty()) {
+        for (const auto& request : std::as_const(pending_)) {
+            std::unique_lock<std::mutex> lock(request->outcome->mutex);
+            request->outcome->ended.wait_until(lock, request->deadline, [&request] { return request->outcome->done; });
         }
-        QFile file(fullPath);
-        if (!file.exists()) {
-            ko(QStringLiteral("not found: ") + relativePath);
-            return;
+        deliverEnded();
+    }
+}
+
+// In the order asked; an answer may issue new loads, which wait for a later round.
+void DiskFileLoader::deliverEnded()
+{
+    const auto now = std::chrono::steady_clock::now();
+    QList<std::shared_ptr<Request>> ended;
+    for (auto it = pending_.begin(); it != pending_.end();) {
+        if ((*it)->ended(now)) {
+            ended.append(*it);
+            it = pending_.erase(it);
+        } else {
+            ++it;
         }
-        if (!file.open(QIODevice::ReadOnly)) {
-            ko(QStringLiteral("cannot read ") + relativePath + QStringLiteral(": ") + file.errorString());
-            return;
+    }
+    if (pending_.isEmpty())
+        poll_.stop();
+    for (const auto& request : ended) {
+        if (!request->refusal.isEmpty()) {
+            request->ko(request->refusal);
+            continue;
         }
-        ok(file.readAll());
-    });
+        std::unique_lock<std::mutex> lock(request->outcome->mutex);
+        const FileRead read = request->outcome->done ? request->outcome->read : givenUp(request->asked, bound_);
+        lock.unlock();
+        if (read.fault == FileFault::None)
+            request->ok(read.data);
+        else if (read.fault == FileFault::Missing)
+            request->ko(QStringLiteral("not found: ") + request->asked);
+        else
+            request->ko(QStringLiteral("cannot read ") + request->asked + QStringLiteral(": ") + describeFileFault(read));
+    }
 }

@@ -2,8 +2,15 @@
 // Loads a text file by a path relative to a folder (a leading "/" stands for that folder).
 // Completion and failure are delivered later on the event loop, one at a time.
 #include <QByteArray>
+#include <QList>
 #include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <chrono>
 #include <functional>
+#include <memory>
+
+#include "platform/logic/DataFileRead.h"
 
 class FileLoader {
 public:
@@ -11,13 +18,33 @@ public:
     using Failure = std::function<void(const QString& error)>;
     virtual ~FileLoader() = default;
     virtual void load(const QString& relativePath, Success onSuccess, Failure onFailure) = 0;
+    // Waits until every load issued so far has ended, read or given up, and delivers the answers:
+    // for a caller on a clock of its own (the automation mode), to whom a load takes no time.
+    virtual void finishPending() {}
 };
 
-// Reads from a folder on disk; a path that leaves the folder ("..") fails with a reason.
+// Reads from folders on disk, off the interface's thread. The first folder that holds a name
+// serves it, and the file must lie inside one of the folders once its links are followed: a
+// path that goes up ("..") fails with a reason, and so do pipes, devices, huge files and reads
+// that take longer than `bound`.
 class DiskFileLoader : public FileLoader {
 public:
-    explicit DiskFileLoader(const QString& baseDir);
+    // How a file is read once found; the tests stand a read that never ends in for it.
+    using ReadFile = std::function<FileRead(const QString& path, const QStringList& roots)>;
+    explicit DiskFileLoader(const QStringList& folders, std::chrono::milliseconds bound = longestRead,
+                            ReadFile read = [](const QString& path, const QStringList& roots) {
+                                return readDataFile(path, roots);
+                            });
+    ~DiskFileLoader() override;
     void load(const QString& relativePath, Success onSuccess, Failure onFailure) override;
+    void finishPending() override;
+
 private:
-    QString base_;
+    struct Request;
+    void deliverEnded();
+    QStringList folders_;
+    std::chrono::milliseconds bound_;
+    ReadFile read_;
+    QList<std::shared_ptr<Request>> pending_;
+    QTimer poll_;   // looks for ended reads while any is pending
 };

@@ -16,12 +16,24 @@ QString AppTimeline::loaderPath(int game, int category) const
     return QStringLiteral("/dataPhrasello/%1/%2.xml").arg(game).arg(category);
 }
 
+// Every series starts its counters from zero as soon as it is asked for, whatever the series
+// before it (one player or two) left in them: nothing on screen counts the old one meanwhile.
+static void zeroTheCounters(AppTimeline& app)
+{
+    for (Player& player : app.players) {
+        player.resetCounters();
+        player.numQuestion = 0;
+        player.score = 0;
+    }
+}
+
 // ---- the verb hunt: one bank -------------------------------------------------------------
 
 // The verb bank of the chosen level; answers of a load already left are ignored.
 static void requestVerbBank(AppTimeline& app, void (AppTimeline::*onArrival)(const QByteArray&),
                             void (AppTimeline::*onFailure)())
 {
+    zeroTheCounters(app);
     const int generation = ++app.loading.generation;
     app.platform().files->load(app.loaderPath(1, app.chrome.niveau),
         [&app, generation, onArrival](const QByteArray& data) {
@@ -35,12 +47,12 @@ static void requestVerbBank(AppTimeline& app, void (AppTimeline::*onArrival)(con
 }
 
 // Takes the entries of a verb bank as the series' sentences; false when it does not parse or
-// holds none. An empty entry would be a question without a sentence, and a short bank makes a
-// shorter series.
+// holds none. An empty entry would be a question without a sentence, one too long to read a
+// screen no pupil could use, and a short bank makes a shorter series.
 static bool takeVerbBank(AppTimeline& app, const QByteArray& data, bool shuffle)
 {
     BankReadResult bank = readBank(data);
-    bank.entries.removeAll(QString());
+    bank.entries.removeIf([](const QString& entry) { return entry.isEmpty() || tooLongToRead(entry); });
     if (!bank.ok || bank.entries.isEmpty())
         return false;
     if (shuffle)
@@ -95,6 +107,7 @@ void AppTimeline::erreurDataMulti()
 
 void AppTimeline::loadCategoryBanks(int game, bool twoPlayers)
 {
+    zeroTheCounters(*this);
     CategoryState& state = category(game);
     loading.arrayExercice.clear();
     loading.arrayExerciceParCategorie.clear();
@@ -128,7 +141,10 @@ void AppTimeline::loadCategoryBanks(int game, bool twoPlayers)
                 if (generation != loading.generation)
                     return;
                 BankReadResult bank = readBank(data);
-                if (!bank.ok) {
+                // Entries too long to read are left out; a bank of nothing else is not read.
+                const bool hadEntries = !bank.entries.isEmpty();
+                bank.entries.removeIf(tooLongToRead);
+                if (!bank.ok || (hadEntries && bank.entries.isEmpty())) {
                     failed();
                     return;
                 }
@@ -200,10 +216,33 @@ static DisplayObject* showLoadingPanel(AppTimeline& app, const QString& assetCla
     return panel;
 }
 
+// The files of the load that could not be read, as the data folder names them, for the
+// teacher who has to mend them: "Fichiers illisibles : 2/1.xml, 2/4.xml".
+static void nameUnreadFiles(AppTimeline& app, DisplayObject* panel, int game)
+{
+    QStringList files;
+    if (game == 1)
+        files.append(app.loaderPath(1, app.chrome.niveau));
+    else
+        for (int c : app.category(game).missing)
+            files.append(app.loaderPath(game, c));
+    files.replaceInStrings(QStringLiteral("/dataPhrasello/"), QString());
+    if (TextField* field = textPart(panel, QStringLiteral("fichiers")))
+        field->setText((files.size() == 1 ? QStringLiteral("Fichier illisible : ") : QStringLiteral("Fichiers illisibles : "))
+                       + files.join(QStringLiteral(", ")));
+}
+
+// Game N loads its banks on screens 5N + 1 and 5N + 2.
+static int loadingGame(const AppTimeline& app)
+{
+    return app.currentScreen() / 5;
+}
+
 void AppTimeline::afficheErreurData()
 {
     addFondTrans();
-    showLoadingPanel(*this, QStringLiteral("XMLErrror"), [this] { exitErreurData(); });
+    nameUnreadFiles(*this, showLoadingPanel(*this, QStringLiteral("XMLErrror"), [this] { exitErreurData(); }),
+                    loadingGame(*this));
 }
 
 void AppTimeline::exitErreurData()
@@ -215,7 +254,8 @@ void AppTimeline::exitErreurData()
 
 void AppTimeline::afficheErreurDataMulti()
 {
-    showLoadingPanel(*this, QStringLiteral("XMLErrror"), [this] { exitErreurDataMulti(); });
+    nameUnreadFiles(*this, showLoadingPanel(*this, QStringLiteral("XMLErrror"), [this] { exitErreurDataMulti(); }),
+                    loadingGame(*this));
 }
 
 void AppTimeline::exitErreurDataMulti()
@@ -236,6 +276,7 @@ void AppTimeline::afficheErreurDataCategories(int game, bool twoPlayers)
                                             [this, game, twoPlayers] { exitErreurDataCategories(game, twoPlayers); });
     if (TextField* info = textPart(panel, QStringLiteral("info")))
         info->setText(missingCategoriesText(categoryGame(game).names, category(game).missing));
+    nameUnreadFiles(*this, panel, game);
 }
 
 void AppTimeline::exitErreurDataCategories(int game, bool twoPlayers)

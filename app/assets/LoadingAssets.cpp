@@ -26,15 +26,24 @@ void addInvite(DisplayObject* root, const QString& text, double y, double width)
     root->addChild(decoration(line(text, format(21, Palette::cyan), width, {0, y})));
 }
 
+// `fichiers` names the files that could not be read, for the teacher; it grows downwards.
+TextField* unreadFiles(double width, double top)
+{
+    TextField* files = decoration(paragraph(QString(), format(18, Palette::yellow), width, {}, QStringLiteral("fichiers")));
+    files->setXY(-width / 2, top);
+    return files;
+}
+
 DisplayObject* noData(AssetLibrary& lib)
 {
     DisplayObject* root = panelOf(errorArea);
     const double width = errorArea.width() - 50;
-    root->addChild(decoration(picture(lib, QStringLiteral("no-data"), {120, 120}, {0, -100})));
-    root->addChild(decoration(line(QStringLiteral("Pas de phrases..."), format(34), width, {0, 5})));
+    root->addChild(decoration(picture(lib, QStringLiteral("no-data"), {104, 104}, {0, -118})));
+    root->addChild(decoration(line(QStringLiteral("Pas de phrases..."), format(34), width, {0, -24})));
     root->addChild(decoration(paragraph(QStringLiteral("Les phrases de ce jeu n'ont pas pu être lues."),
-                                        format(23, Palette::paleLilac), width, {0, 68})));
-    addInvite(root, QStringLiteral("Touche l'écran pour revenir au menu."), 150, width);
+                                        format(23, Palette::paleLilac), width, {0, 30})));
+    root->addChild(unreadFiles(width, 76));
+    addInvite(root, QStringLiteral("Touche l'écran pour revenir au menu."), 160, width);
     return root;
 }
 
@@ -50,6 +59,7 @@ DisplayObject* missingCategories(AssetLibrary& lib)
     TextField* info = decoration(paragraph(QString(), format(26, Palette::yellow), width, {}, QStringLiteral("info")));
     info->setXY(-width / 2, 4);
     root->addChild(info);
+    root->addChild(unreadFiles(width, 112));
     addInvite(root, QStringLiteral("Touche l'écran pour jouer avec les autres."), 160, width);
     return root;
 }

@@ -54,13 +54,20 @@ QStringList withCheckBanksFolderApart(const QStringList& arguments)
     return apart;
 }
 
+// Sizes a screen has: smaller leaves no room for a panel, larger is no screen but a huge image.
+const QSize smallestWindow(320, 240), largestWindow(7680, 4320);
+
 std::optional<QSize> parseWindowSize(const QString& text)
 {
-    static const QRegularExpression size(QStringLiteral("^(\\d{2,5})x(\\d{2,5})$"));
+    static const QRegularExpression size(QStringLiteral("^(\\d{1,5})x(\\d{1,5})$"));
     const QRegularExpressionMatch match = size.match(text);
     if (!match.hasMatch())
         return std::nullopt;
-    return QSize(match.captured(1).toInt(), match.captured(2).toInt());
+    const QSize window(match.captured(1).toInt(), match.captured(2).toInt());
+    if (window.width() < smallestWindow.width() || window.height() < smallestWindow.height()
+        || window.width() > largestWindow.width() || window.height() > largestWindow.height())
+        return std::nullopt;
+    return window;
 }
 }
 
@@ -96,7 +103,11 @@ RunOptions parseRunOptions(const QStringList& arguments, bool defaultTest, bool 
     if (parser.isSet(table.window)) {
         options.window = parseWindowSize(parser.value(table.window));
         if (!options.window)
-            return fail(QStringLiteral("--window expects WIDTHxHEIGHT, for example 1024x768"));
+            return fail(QStringLiteral("--window expects WIDTHxHEIGHT from %1x%2 to %3x%4, for example 1024x768")
+                            .arg(smallestWindow.width())
+                            .arg(smallestWindow.height())
+                            .arg(largestWindow.width())
+                            .arg(largestWindow.height()));
     }
     if (parser.isSet(table.data)) {
         options.dataDir = parser.value(table.data);

@@ -1,13 +1,15 @@
 #include "sentence/logic/BankChecker.h"
 
 #include <QDir>
-#include <QFile>
 #include <QHash>
+#include <QLocale>
 #include <QMap>
 #include <QTextStream>
 #include <optional>
 
+#include "platform/logic/DataFileRead.h"
 #include "sentence/logic/BankReader.h"
+#include "sentence/logic/ContentRules.h"
 #include "sentence/logic/EntryRules.h"
 #include "sentence/logic/Tokeniser.h"
 #include "sentence/logic/WrittenEntries.h"
@@ -16,6 +18,11 @@ namespace {
 
 // A series asks up to this many questions, question n reading entry n of a bank.
 constexpr int largestSeries = 20;
+// An entry is quoted whole in the report up to this length.
+constexpr int longestQuote = 160;
+// Comparing each sentence with every one before it costs the square of their number: past this
+// many in a folder (the shipped banks hold some 1 500), the others are checked on their own.
+constexpr int mostSentencesCompared = 5000;
 
 struct BankFile {
     QString path;   // relative to the data folder, as "2/1.xml"
@@ -36,13 +43,10 @@ QList<BankFile> expectedBanks()
 }
 
 // The category names that a folder's infos.txt lists for authors ("1 COD"), to label its files.
-QMap<int, QString> categoryNames(const QString& infosPath)
+QMap<int, QString> categoryNames(const QByteArray& infos)
 {
     QMap<int, QString> names;
-    QFile file(infosPath);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return names;
-    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    const QStringList lines = QString::fromUtf8(infos).split(QLatin1Char('\n'));
     for (const QString& line : lines) {
         const QString trimmed = line.trimmed();
         const qsizetype space = trimmed.indexOf(QLatin1Char(' '));
@@ -56,7 +60,7 @@ QMap<int, QString> categoryNames(const QString& infosPath)
 
 QString counted(qsizetype n, const QString& one, const QString& many)
 {
-    return QStringLiteral("%1 %2").arg(n).arg(n <= 1 ? one : many);
+    return QStringLiteral("%1 %2").arg(QLocale(QLocale::French).toString(qint64(n)), n <= 1 ? one : many);
 }
 
 // An entry on one line of the report, its line feeds shown as a sign.
@@ -66,19 +70,42 @@ QString onOneLine(QString text)
     return text;
 }
 
+QString quote(const QString& written)
+{
+    return written.size() > longestQuote ? written.left(longestQuote) + QStringLiteral("…") : written;
+}
+
 // Where an entry sits, for pointing back at it from a duplicate.
 struct Place {
     QString path;
     int entry = 0;
 };
 
+// What is said of one file: its problems up to the cap, then how many more of each kind.
+struct FileReport {
+    QStringList lines;
+    int hiddenErrors = 0;
+    int hiddenWarnings = 0;
+};
+
 class Checker {
 public:
-    Checker(const QString& dataDir, QTextStream& out) : dir_(dataDir), out_(out) {}
+    Checker(const QString& dataDir, const QString& userDir, QTextStream& out)
+        : dir_(dataDir), userDir_(userDir), out_(out)
+    {
+        if (!userDir.isEmpty() && QDir(userDir).exists())
+            folders_.append(QDir(userDir).absolutePath());
+        folders_.append(dir_.absolutePath());
+    }
 
     int run()
     {
         out_ << "Banques de phrases du dossier " << QDir::toNativeSeparators(dir_.absolutePath()) << "\n";
+        if (!userDir_.isEmpty())
+            out_ << (hasUserFolder() ? QStringLiteral("Banques personnelles du dossier %1 : chacune remplace celle "
+                                                      "du même nom.\n")
+                                     : QStringLiteral("Pas de banques personnelles (le dossier %1 n'existe pas).\n"))
+                        .arg(QDir::toNativeSeparators(userDir_));
         if (!dir_.exists()) {
             out_ << "\nERREUR : ce dossier est introuvable.\n";
             out_.flush();
@@ -89,11 +116,12 @@ public:
             if (int(bank.kind.game) != folder) {
                 folder = int(bank.kind.game);
                 out_ << "\n";
-                names_ = categoryNames(dir_.filePath(QStringLiteral("%1/infos.txt").arg(folder)));
+                names_ = categoryNames(readInfos(folder));
                 firstSeen_.clear();
             }
             checkFile(bank);
         }
+        reportMissing();
         out_ << "\nBilan : " << counted(filesRead_, QStringLiteral("fichier lu"), QStringLiteral("fichiers lus"))
              << " sur " << expectedBanks().size() << ", "
              << counted(entries_, QStringLiteral("phrase"), QStringLiteral("phrases")) << ", "
@@ -104,64 +132,108 @@ public:
     }
 
 private:
-    QString titleOf(const BankFile& bank) const
+    bool hasUserFolder() const { return folders_.size() > 1; }
+
+    QByteArray readInfos(int folder) const
     {
-        if (bank.kind.game == BankGame::VerbHunt || !names_.contains(bank.kind.number))
-            return bank.path;
-        return QStringLiteral("%1 (%2)").arg(bank.path, names_.value(bank.kind.number));
+        const QString name = QStringLiteral("%1/infos.txt").arg(folder);
+        const int holder = folderHolding(folders_, name);
+        return holder < 0 ? QByteArray() : readDataFileWithin(folders_[holder] + QLatin1Char('/') + name, folders_).data;
+    }
+
+    QString titleOf(const BankFile& bank, bool fromUser) const
+    {
+        QString title = bank.path;
+        if (bank.kind.game != BankGame::VerbHunt && names_.contains(bank.kind.number))
+            title = QStringLiteral("%1 (%2)").arg(bank.path, names_.value(bank.kind.number));
+        return fromUser ? title + QStringLiteral(", dossier personnel") : title;
     }
 
     void checkFile(const BankFile& bank)
     {
+        const int holder = folderHolding(folders_, bank.path);
+        if (holder < 0) {
+            missing_.append(bank.path);
+            return;
+        }
         QString size;
-        QStringList lines;
-        QFile file(dir_.filePath(bank.path));
-        if (!file.open(QIODevice::ReadOnly)) {
-            lines += fileProblem({ProblemKind::FileMissing,
-                                  QStringLiteral("fichier introuvable ou illisible : le jeu ne pourra pas "
-                                                 "charger cette banque.")});
+        FileReport report;
+        const FileRead file = readDataFileWithin(folders_[holder] + QLatin1Char('/') + bank.path, folders_);
+        if (file.fault != FileFault::None) {
+            fileProblem(report, Severity::Error,
+                        describeFileFault(file) + QStringLiteral(" : le jeu ne pourra pas charger cette banque."));
         } else {
-            const QByteArray data = file.readAll();
-            const BankReadResult read = readBank(data);
+            const BankReadResult read = readBank(file.data);
             if (read.ok) {
                 ++filesRead_;
                 entries_ += read.entries.size();
                 size = QStringLiteral(" : ")
                     + counted(read.entries.size(), QStringLiteral("phrase"), QStringLiteral("phrases"));
-                lines += checkEntries(bank, read.entries, writtenEntries(data));
+                checkEntries(report, bank, read.entries, writtenEntries(file.data));
             } else {
-                lines += fileProblem({ProblemKind::FileUnreadable,
-                                      QStringLiteral("le fichier n'est pas du XML correct à la ligne %1, colonne "
-                                                     "%2 (%3) : le jeu ne pourra pas charger cette banque.")
-                                          .arg(read.line)
-                                          .arg(read.column)
-                                          .arg(read.error)});
+                fileProblem(report, Severity::Error,
+                            QStringLiteral("le fichier n'est pas du XML correct à la ligne %1, colonne %2 : %3 ; le jeu "
+                                           "ne pourra pas charger cette banque.")
+                                .arg(read.line)
+                                .arg(read.column)
+                                .arg(read.error));
             }
         }
-        out_ << titleOf(bank) << size << (lines.isEmpty() ? QStringLiteral(", rien à signaler.") : QString())
-             << "\n" << lines.join(QString());
+        out_ << titleOf(bank, hasUserFolder() && holder == 0) << size
+             << (report.lines.isEmpty() ? QStringLiteral(", rien à signaler.") : QString()) << "\n"
+             << report.lines.join(QString());
+        const int hidden = report.hiddenErrors + report.hiddenWarnings;
+        if (hidden > 0)
+            out_ << "  ... et " << counted(hidden, QStringLiteral("autre"), QStringLiteral("autres")) << " ("
+                 << counted(report.hiddenErrors, QStringLiteral("erreur"), QStringLiteral("erreurs")) << ", "
+                 << counted(report.hiddenWarnings, QStringLiteral("avertissement"), QStringLiteral("avertissements"))
+                 << ").\n";
     }
 
-    QStringList checkEntries(const BankFile& bank, const QStringList& entries, const QList<WrittenEntry>& written)
+    void checkEntries(FileReport& report, const BankFile& bank, const QStringList& entries,
+                      const QList<WrittenEntry>& written)
     {
-        QStringList lines;
         if (entries.isEmpty())
-            lines += fileProblem({ProblemKind::EmptyBank, QStringLiteral("la banque ne contient aucune phrase.")});
+            fileProblem(report, severityOf(ProblemKind::EmptyBank), QStringLiteral("la banque ne contient aucune phrase."));
         else if (entries.size() < largestSeries)
-            lines += fileProblem({ProblemKind::ShortBank,
-                                  QStringLiteral("la banque n'a que %1, alors qu'une série peut poser %2 "
-                                                 "questions : une série plus longue sera raccourcie.")
-                                      .arg(counted(entries.size(), QStringLiteral("phrase"), QStringLiteral("phrases")))
-                                      .arg(largestSeries)});
+            fileProblem(report, severityOf(ProblemKind::ShortBank),
+                        QStringLiteral("la banque n'a que %1, alors qu'une série peut poser %2 "
+                                       "questions : une série plus longue sera raccourcie.")
+                            .arg(counted(entries.size(), QStringLiteral("phrase"), QStringLiteral("phrases")))
+                            .arg(largestSeries));
+        // An entry too long to read is left out of the comparisons, as the games leave it out.
+        QStringList compared = entries.mid(0, std::max<qsizetype>(0, mostSentencesCompared - sentencesCompared_));
+        for (QString& entry : compared)
+            if (tooLongToRead(entry))
+                entry.clear();
+        sentencesCompared_ += compared.size();
+        if (compared.size() < entries.size())
+            fileProblem(report, Severity::Warning,
+                        QStringLiteral("le dossier compte plus de %1 phrases : les phrases à partir de la %2e de "
+                                       "cette banque ne sont pas comparées aux autres.")
+                            .arg(QLocale(QLocale::French).toString(mostSentencesCompared))
+                            .arg(compared.size() + 1));
+        const ContentFindings content = contentReview_.review(bank.path, bank.kind, compared);
+        for (const Problem& problem : content.bank)
+            fileProblem(report, severityOf(problem.kind), problem.message);
         for (int i = 0; i < entries.size(); ++i) {
             const WrittenEntry w = written.value(i);
-            QList<Problem> problems = checkEntry(bank.kind, {entries[i], w.text, w.element});
+            // Nothing else is worth saying of an entry that the games leave out.
+            if (tooLongToRead(entries[i])) {
+                entryProblem(report, Severity::Error,
+                             QStringLiteral("cette phrase a plus de %1 mots ou de %2 signes : aucun élève ne pourrait "
+                                            "la lire à l'écran, et les jeux la laissent de côté.")
+                                 .arg(mostWordsInEntry)
+                                 .arg(mostCharactersInEntry),
+                             i + 1, w);
+                continue;
+            }
+            QList<Problem> problems = checkEntry(bank.kind, {entries[i], w.text, w.element}) + content.entries.value(i);
             if (const auto duplicate = duplicateOf(bank, entries[i], i + 1))
                 problems.append(*duplicate);
             for (const Problem& problem : problems)
-                lines += entryProblem(problem, i + 1, w);
+                entryProblem(report, severityOf(problem.kind), problem.message, i + 1, w);
         }
-        return lines;
     }
 
     std::optional<Problem> duplicateOf(const BankFile& bank, const QString& text, int number)
@@ -182,10 +254,28 @@ private:
                            .arg(seen->entry)};
     }
 
-    // Counts the problem and gives the word that introduces it.
-    QString countAndLabel(ProblemKind kind)
+    // Missing files are one note: a folder that holds only some banks is checked as it stands,
+    // and a game asking for one of the others says so with its panel.
+    void reportMissing()
     {
-        if (severityOf(kind) == Severity::Error) {
+        if (missing_.isEmpty())
+            return;
+        if (missing_.size() == expectedBanks().size()) {
+            ++errors_;
+            out_ << "\nERREUR : ce dossier ne contient aucune banque (1/niv1.xml, 2/1.xml...) : les jeux n'auront "
+                    "aucune phrase.\n";
+            return;
+        }
+        ++warnings_;
+        out_ << "\nATTENTION : " << counted(missing_.size(), QStringLiteral("fichier absent"), QStringLiteral("fichiers absents"))
+             << " : " << missing_.join(QStringLiteral(", "))
+             << ". Le dossier est vérifié tel qu'il est ; un jeu qui demande un fichier absent affiche qu'il manque.\n";
+    }
+
+    // Counts the problem and gives the word that introduces it.
+    QString countAndLabel(Severity severity)
+    {
+        if (severity == Severity::Error) {
             ++errors_;
             return QStringLiteral("ERREUR");
         }
@@ -193,24 +283,42 @@ private:
         return QStringLiteral("ATTENTION");
     }
 
-    QString fileProblem(const Problem& problem)
+    // Past the cap a problem is only counted, and its line never made.
+    bool shown(FileReport& report, Severity severity)
     {
-        return QStringLiteral("  %1 : %2\n").arg(countAndLabel(problem.kind), problem.message);
+        if (report.lines.size() < mostProblemsShownPerFile)
+            return true;
+        countAndLabel(severity);
+        ++(severity == Severity::Error ? report.hiddenErrors : report.hiddenWarnings);
+        return false;
     }
 
-    QString entryProblem(const Problem& problem, int number, const WrittenEntry& written)
+    void fileProblem(FileReport& report, Severity severity, const QString& message)
     {
-        return QStringLiteral("  %1, phrase %2 (ligne %3) : %4\n    %5\n")
-            .arg(countAndLabel(problem.kind))
-            .arg(number)
-            .arg(written.line)
-            .arg(onOneLine(written.text), onOneLine(capitaliseFirstLetter(problem.message)));
+        if (shown(report, severity))
+            report.lines += QStringLiteral("  %1 : %2\n").arg(countAndLabel(severity), message);
+    }
+
+    void entryProblem(FileReport& report, Severity severity, const QString& message, int number,
+                      const WrittenEntry& written)
+    {
+        if (shown(report, severity))
+            report.lines += QStringLiteral("  %1, phrase %2 (ligne %3) : %4\n    %5\n")
+                                .arg(countAndLabel(severity))
+                                .arg(number)
+                                .arg(written.line)
+                                .arg(onOneLine(quote(written.text)), onOneLine(capitaliseFirstLetter(message)));
     }
 
     QDir dir_;
+    QString userDir_;
+    QStringList folders_;   // where each bank is looked for, the user's first
     QTextStream& out_;
     QMap<int, QString> names_;
     QHash<QString, Place> firstSeen_;
+    ContentReview contentReview_;
+    QStringList missing_;
+    qsizetype sentencesCompared_ = 0;
     int filesRead_ = 0;
     qsizetype entries_ = 0;
     int errors_ = 0;
@@ -219,7 +327,7 @@ private:
 
 }
 
-int runBankCheck(const QString& dataDir, QTextStream& out)
+int runBankCheck(const QString& dataDir, QTextStream& out, const QString& userDir)
 {
-    return Checker(dataDir, out).run();
+    return Checker(dataDir, userDir, out).run();
 }

@@ -4,5 +4,10 @@
 
 class QTextStream;
 
-// Returns the process exit code: 0 when every bank is sound, 1 when any has an error.
-int runBankCheck(const QString& dataDir, QTextStream& out);
+// Returns the process exit code: 0 when every bank is sound, 1 when any has an error. With a
+// user folder, a bank there is checked in place of the one of the same name in dataDir, as the
+// game reads it; a folder that holds only some banks is checked as it stands.
+int runBankCheck(const QString& dataDir, QTextStream& out, const QString& userDir = QString());
+
+// A report shows this many problems of one file at most, then how many more there are.
+constexpr int mostProblemsShownPerFile = 50;

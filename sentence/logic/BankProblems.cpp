@@ -11,6 +11,10 @@ Severity severityOf(ProblemKind kind)
     case ProblemKind::EmptyBlock:
     case ProblemKind::GluedSign:
     case ProblemKind::DuplicateSentence:
+    case ProblemKind::TargetTextUnmarked:
+    case ProblemKind::LengthGivesAnswer:
+    case ProblemKind::SentenceInAnotherFolder:
+    case ProblemKind::NearCopy:
         return Severity::Warning;
     default:
         return Severity::Error;

@@ -48,6 +48,11 @@ enum class ProblemKind {
     GluedSign,
     // The folder.
     DuplicateSentence,
+    // What a pupil could guess without reading the sentence.
+    TargetTextUnmarked,
+    LengthGivesAnswer,
+    SentenceInAnotherFolder,
+    NearCopy,
 };
 
 // Errors are what a game cannot survive or what makes a question unanswerable; the rest is worth

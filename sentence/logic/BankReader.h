@@ -1,6 +1,7 @@
 #pragma once
 // Reading one sentence bank: the entries are the children of the root in document order,
-// each taken as its trimmed text; comments are not entries.
+// each taken as its trimmed text; comments are not entries. A bank is UTF-8 XML that reads
+// nothing from outside itself.
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -8,13 +9,19 @@
 struct BankReadResult {
     bool ok = false;
     QStringList entries;
-    QString error;          // why the text does not parse (empty when ok)
+    QString error;          // in French, what is wrong and how to mend it (empty when ok)
     qint64 line = 0;        // where, 1-based, when it does not parse
     qint64 column = 0;
 };
 
 // A backslash followed by "n" in an entry becomes a line feed (a forced line break).
 BankReadResult readBank(const QByteArray& data);
+
+// Past these an entry is more than a pupil can read on one screen: the games leave it out and
+// the bank checker reports it.
+constexpr int mostWordsInEntry = 60;
+constexpr int mostCharactersInEntry = 600;
+bool tooLongToRead(const QString& entry);
 
 // A gestures-lab entry: the marked sentence, then "/" and a two-digit code.
 struct LabEntry {

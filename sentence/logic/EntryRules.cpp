@@ -131,6 +131,31 @@ QList<Problem> checkBlockTargets(const QString& sentence)
     return problems;
 }
 
+// The verb hunt and the word-class hunt accept any block that shows a target's text: a block that
+// shows it without being marked is a second answer the author did not mean (at level 2 of the verb
+// hunt, a second find for one verb).
+QList<Problem> checkUnmarkedRepeats(const BankKind& bank, const QString& sentence)
+{
+    const TokenisedSentence tokens = decoupePhrase(sentence);
+    const QStringList shown = shownBlocks(sentence);
+    const QStringList solutions = extraireEntre(sentence, QStringLiteral("+"), QStringLiteral("+"));
+    QList<Problem> problems;
+    QStringList reported;
+    for (int p = 0; p < shown.size(); ++p) {
+        if (tokens.marked.contains(p) || !solutions.contains(shown[p]) || reported.contains(shown[p]))
+            continue;
+        reported.append(shown[p]);
+        const QString consequence = bank.game == BankGame::VerbHunt && bank.number == 2
+            ? QStringLiteral("un élève qui encadre les deux blocs compterait deux fois le même verbe")
+            : QStringLiteral("un élève qui choisit le bloc sans signes aura bon, quel que soit son rôle");
+        problems.append({ProblemKind::TargetTextUnmarked,
+                         QStringLiteral("%1 figure aussi sans signes + dans la phrase : le jeu compare les textes, "
+                                        "et %2. Balisez-le s'il joue le même rôle, sinon changez l'un des deux.")
+                             .arg(quoted(shown[p]), consequence)});
+    }
+    return problems;
+}
+
 QString lastWordBefore(const QString& text)
 {
     const QStringList pieces = markedPieces(text);
@@ -233,6 +258,8 @@ QList<Problem> checkEntry(const BankKind& bank, const BankEntry& entry)
     // Once a sign is misplaced the targets cannot be read as meant; saying so once is enough.
     if (problems.isEmpty())
         problems += readsBlocks ? checkBlockTargets(sentence) : checkQuizGroups(sentence);
+    if (problems.isEmpty() && (bank.game == BankGame::VerbHunt || bank.game == BankGame::ClassHunt))
+        problems += checkUnmarkedRepeats(bank, sentence);
     const qsizetype targets = extraireEntre(sentence, QStringLiteral("+"), QStringLiteral("+")).size();
     problems += checkTargetCount(bank, entry.element, targets);
     if (lab)

@@ -3,6 +3,7 @@
 
 #include "sentence/logic/BankChecker.h"
 #include "sentence/logic/BankReader.h"
+#include "sentence/logic/ContentRules.h"
 #include "sentence/logic/EntryRules.h"
 #include "sentence/logic/WrittenEntries.h"
 
@@ -50,7 +51,8 @@ QList<Problem> checkRow()
     return checkEntry({BankGame(game), number}, entryFrom(element, written));
 }
 
-// Twenty sound entries for every bank, each sentence once in its folder.
+// Twenty sound entries for every bank, each sentence once in the data folder and three words
+// away from any other.
 void writeSoundFolder(const QString& root)
 {
     const auto write = [&](const QString& path, const QStringList& entries) {
@@ -59,26 +61,26 @@ void writeSoundFolder(const QString& root)
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(("<contenu>\n" + entries.join(QLatin1Char('\n')) + "\n</contenu>\n").toUtf8());
     };
-    const auto entries = [](int bank, const QString& pattern) {
+    // %1 becomes three words that name the folder, the bank and the entry ("n2101 r2101 s2101").
+    const auto entries = [](int folder, int bank, const QString& pattern) {
         QStringList list;
         for (int k = 1; k <= 20; ++k)
-            list.append(pattern.arg(bank * 100 + k));
+            list.append(pattern.arg(QStringLiteral("n%1 r%1 s%1").arg(folder * 1000 + bank * 100 + k)));
         return list;
     };
     for (int level = 1; level <= 2; ++level)
         write(QStringLiteral("1/niv%1.xml").arg(level),
-              entries(level, QStringLiteral("<phrase>Le chat numéro %1 +dort+.</phrase>")));
+              entries(1, level, QStringLiteral("<phrase>Le chat %1 +dort+.</phrase>")));
     for (int c = 1; c <= 6; ++c)
-        write(QStringLiteral("2/%1.xml").arg(c),
-              entries(c, QStringLiteral("<oui>Le chat numéro %1 mange +une souris+.</oui>")));
+        write(QStringLiteral("2/%1.xml").arg(c), entries(2, c, QStringLiteral("<oui>Le chat %1 mange +une souris+.</oui>")));
     for (int c = 1; c <= 7; ++c)
         write(QStringLiteral("3/%1.xml").arg(c),
-              entries(c, QStringLiteral("<oui>+Le_chat+ numéro %1 dort./") + QString::number(c * 10 + 1) + "</oui>"));
+              entries(3, c, QStringLiteral("<oui>+Le_chat+ %1 dort./") + QString::number(c * 10 + 1) + "</oui>"));
     for (int c = 1; c <= 10; ++c)
-        write(QStringLiteral("4/%1.xml").arg(c), entries(c, QStringLiteral("<noms>Le +chat+ numéro %1 dort.</noms>")));
+        write(QStringLiteral("4/%1.xml").arg(c), entries(4, c, QStringLiteral("<noms>Le +chat+ %1 dort.</noms>")));
     for (int c = 1; c <= 5; ++c)
         write(QStringLiteral("5/%1.xml").arg(c),
-              entries(c, QStringLiteral("<oui>Le chat numéro %1 dort +quand il pleut+.</oui>")));
+              entries(5, c, QStringLiteral("<oui>Le chat %1 dort +quand il pleut+.</oui>")));
 }
 
 void overwrite(const QString& root, const QString& path, const QByteArray& content)
@@ -127,6 +129,10 @@ private slots:
         QTest::newRow("quiz comma inside a group") << quiz << 6 << "oui" << QStringLiteral("+Hier soir, vers minuit+, il a plu.");
         QTest::newRow("quiz non") << quiz << 1 << "non" << QStringLiteral("Le chat dort sur le canapé.");
         QTest::newRow("clause") << clauses << 1 << "oui" << QStringLiteral("Le livre +que je lis+ est passionnant.");
+        QTest::newRow("the same verb twice, marked twice")
+            << verbs << 2 << "phrase" << QStringLiteral("Lucas +court+ vite, mais sa sœur +court+ plus vite.");
+        QTest::newRow("a pronoun whose case differs from the first determiner")
+            << classes << 5 << "det" << QStringLiteral("+La+ maîtresse appelle Nina et la félicite.");
     }
     void soundEntriesAreLeftAlone()
     {
@@ -176,6 +182,12 @@ private slots:
         row("lab with two groups", lab, 2, "oui", QStringLiteral("+Léa+ mange +une_pomme+./22"), {K::SeveralTargets}, {error});
         row("oui without a group", quiz, 1, "oui", "Le chat dort.", {K::OuiWithoutGroup}, {warning});
         row("non with a group", clauses, 1, "non", "Le livre +que je lis+ est beau.", {K::NonWithGroup}, {warning});
+        row("verb text again unmarked at level 2", verbs, 2, "phrase", "Il +mange+ et mange.", {K::TargetTextUnmarked},
+            {warning});
+        row("verb text again as a noun at level 1", verbs, 1, "phrase", "Il +porte+ la porte.", {K::TargetTextUnmarked},
+            {warning});
+        row("determiner text again as a pronoun", classes, 5, "det", "Il voit +le+ chat et le caresse.",
+            {K::TargetTextUnmarked}, {warning});
 
         row("code missing", lab, 1, "oui", "+Le_chat+ dort.", {K::CodeMissing}, {error});
         row("slash without a code", lab, 1, "oui", "+Le_chat+ dort./", {K::CodeMissing}, {error});
@@ -224,7 +236,8 @@ private slots:
         QTest::newRow("parse error with its line and column")
             << "2/3.xml" << QByteArray("<contenu>\n<oui>Un +chat+.</oui>\n<oui>Deux</non>\n</contenu>")
             << "2/3.xml\n  ERREUR : le fichier n'est pas du XML correct à la ligne 3, colonne 15" << 1;
-        QTest::newRow("missing bank") << "4/10.xml" << QByteArray() << "4/10.xml\n  ERREUR : fichier introuvable" << 1;
+        QTest::newRow("missing bank is one note") << "4/10.xml" << QByteArray()
+                                                  << "\nATTENTION : 1 fichier absent : 4/10.xml. Le dossier est vérifié" << 0;
         QTest::newRow("empty bank") << "5/2.xml" << QByteArray("<contenu>\n<!-- 10 -->\n</contenu>")
                                     << "5/2.xml : 0 phrase\n  ERREUR : la banque ne contient aucune phrase." << 1;
         QTest::newRow("short bank is only a warning")
@@ -235,8 +248,33 @@ private slots:
             << QByteArray("<phrases>\n<phrase>Il +dort+.</phrase>\n<phrase>Il +mange+ et +boit+.</phrase>\n</phrases>")
             << "  ERREUR, phrase 2 (ligne 3) : Il +mange+ et +boit+.\n    Au niveau 1," << 1;
         QTest::newRow("same sentence in two banks of a folder")
-            << "2/6.xml" << QByteArray("<contenu><oui>Le chat numéro 101 mange +une souris+.</oui></contenu>")
+            << "2/6.xml" << QByteArray("<contenu><oui>Le chat n2101 r2101 s2101 mange +une souris+.</oui></contenu>")
             << "La même phrase figure déjà dans 2/1.xml, phrase 1" << 0;
+        QTest::newRow("length gives the quiz's answer away")
+            << "2/2.xml"
+            << QStringLiteral("<contenu><oui>Au retour de la longue promenade, Paul semblait +épuisé+.</oui>"
+                              "<non>Il pleut.</non>"
+                              "<oui>Après cette nuit sans sommeil, la petite Jeanne paraissait +pâle+.</oui>"
+                              "<non>Tom court.</non>"
+                              "<oui>Malgré les compliments de tout le village, mon oncle restait +modeste+.</oui></contenu>")
+                   .toUtf8()
+            << QStringLiteral("raccourcie.\n  ATTENTION : la longueur des phrases trahit la réponse : répondre Vrai aux "
+                              "phrases de plus de 2 mots et Faux aux autres donne 100 % de bonnes réponses, contre 60 % "
+                              "en répondant toujours Vrai.")
+            << 0;
+        QTest::newRow("sentence found in another folder")
+            << "3/2.xml" << QByteArray("<contenu><oui>Le chat n2101 r2101 s2101 mange +une_souris+./23</oui></contenu>")
+            << "phrase 1 (ligne 1) : Le chat n2101 r2101 s2101 mange +une_souris+./23\n    La même phrase se trouve "
+               "déjà dans 2/1.xml, phrase 1"
+            << 0;
+        QTest::newRow("sentence nearly copied in its folder")
+            << "2/3.xml"
+            << QStringLiteral("<contenu>\n<oui>Le gros chat du voisin guette +une souris+.</oui>\n"
+                              "<oui>Le gros chien du voisin guette +une souris+.</oui>\n</contenu>")
+                   .toUtf8()
+            << QStringLiteral("phrase 2 (ligne 3) : Le gros chien du voisin guette +une souris+.\n    Cette phrase "
+                              "reprend les mêmes mots à 1 mot près la phrase 1 de 2/3.xml")
+            << 0;
         QTest::newRow("lab sentence twice with two codes")
             << "3/1.xml" << QByteArray("<contenu><oui>+Le_chat+ dort./13</oui><oui>+Le_chat+ dort./14</oui></contenu>")
             << "phrase 2 (ligne 1) : +Le_chat+ dort./14\n    La même phrase figure déjà dans 3/1.xml, phrase 1" << 0;
@@ -286,6 +324,42 @@ private slots:
         QString report;
         const int status = check(QStringLiteral(PHRASELLO_SOURCE_DIR "/dataPhrasello"), report);
         QVERIFY2(status == 0, qPrintable(report));
+    }
+
+    // The banks that come with the game give nothing away: no length cue, no sentence in two games,
+    // no near copy, no unmarked repeat of a target.
+    void shippedBanksGiveNothingAway()
+    {
+        const QList<ProblemKind> cues{ProblemKind::LengthGivesAnswer, ProblemKind::SentenceInAnotherFolder,
+                                      ProblemKind::NearCopy, ProblemKind::TargetTextUnmarked};
+        QList<std::pair<QString, BankKind>> banks{{"1/niv1.xml", {BankGame::VerbHunt, 1}},
+                                                  {"1/niv2.xml", {BankGame::VerbHunt, 2}}};
+        for (const auto& [game, count] : QList<std::pair<BankGame, int>>{
+                 {BankGame::FunctionQuiz, 6}, {BankGame::Lab, 7}, {BankGame::ClassHunt, 10}, {BankGame::ClauseQuiz, 5}})
+            for (int c = 1; c <= count; ++c)
+                banks.append({QStringLiteral("%1/%2.xml").arg(int(game)).arg(c), {game, c}});
+        ContentReview review;
+        QStringList found;
+        for (const auto& [path, kind] : banks) {
+            QFile file(QStringLiteral(PHRASELLO_SOURCE_DIR "/dataPhrasello/") + path);
+            QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
+            const QByteArray data = file.readAll();
+            const QStringList entries = readBank(data).entries;
+            const QList<WrittenEntry> written = writtenEntries(data);
+            const ContentFindings content = review.review(path, kind, entries);
+            for (const Problem& problem : content.bank)
+                if (cues.contains(problem.kind))
+                    found.append(path + QStringLiteral(" : ") + problem.message);
+            for (qsizetype i = 0; i < entries.size(); ++i) {
+                const WrittenEntry w = written.value(i);
+                const QList<Problem> problems =
+                    checkEntry(kind, {entries[i], w.text, w.element}) + content.entries.value(i);
+                for (const Problem& problem : problems)
+                    if (cues.contains(problem.kind))
+                        found.append(QStringLiteral("%1, phrase %2 : %3").arg(path).arg(i + 1).arg(problem.message));
+            }
+        }
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
     }
 };
 

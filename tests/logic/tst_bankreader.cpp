@@ -38,6 +38,11 @@ private slots:
             << QByteArray("<contenu><oui>Un</oui><oui>  </oui><oui/><oui>Deux</oui></contenu>")
             << QStringList{"Un", "", "", "Deux"};
         QTest::newRow("root without entries") << QByteArray("<contenu>\n<!-- rien -->\n</contenu>") << QStringList{};
+        QTest::newRow("byte order mark") << QByteArray("\xEF\xBB\xBF<contenu><oui>Un</oui></contenu>")
+                                         << QStringList{"Un"};
+        QTest::newRow("entity defined in the file")
+            << QByteArray("<!DOCTYPE contenu [<!ENTITY chat \"le chat\">]><contenu><oui>Voici &chat;.</oui></contenu>")
+            << QStringList{"Voici le chat."};
     }
     void entriesAreTheRootsChildrenTrimmed()
     {
@@ -73,6 +78,88 @@ private slots:
         QVERIFY(bank.entries.isEmpty());
         QCOMPARE(bank.line, line);
         QCOMPARE(bank.column, column);
+    }
+
+    // What the author is told, with the fix, and the place it points at.
+    void faultIsExplainedWithItsFix_data()
+    {
+        QTest::addColumn<QByteArray>("xml");
+        QTest::addColumn<QString>("said");
+        QTest::addColumn<qint64>("line");
+        QTest::addColumn<qint64>("column");
+        QTest::newRow("bare ampersand") << QByteArray("<contenu><oui>Toi & moi</oui></contenu>")
+                                        << "un « & » seul : écrivez &amp; pour le signe « & »" << qint64(1) << qint64(20);
+        QTest::newRow("ampersand without its semicolon")
+            << QByteArray("<contenu><oui>Tom &amp Léa</oui></contenu>") << "écrivez &amp;" << qint64(1) << qint64(23);
+        QTest::newRow("undefined entity") << QByteArray("<contenu><oui>Il &xxe; dort</oui></contenu>")
+                                          << "l'entité &xxe; n'est pas définie" << qint64(1) << qint64(22);
+        QTest::newRow("external entity")
+            << QByteArray("<!DOCTYPE contenu [<!ENTITY xxe SYSTEM \"file:///etc/passwd\">]>\n<contenu><oui>a &xxe;</oui></contenu>")
+            << "l'entité &xxe; renvoie hors du fichier (file:///etc/passwd)" << qint64(1) << qint64(62);
+        QTest::newRow("entity of a definition file elsewhere")
+            << QByteArray("<!DOCTYPE contenu SYSTEM \"x.dtd\">\n<contenu><oui>a&nbsp;b</oui></contenu>")
+            << "l'entité &nbsp; n'est pas définie" << qint64(2) << qint64(21);
+        QTest::newRow("entry closed by the root's end tag")
+            << QByteArray("<contenu>\n<oui>Un</oui>\n<oui>Deux\n</contenu>")
+            << "la balise <oui> ouverte à la ligne 3 est fermée par </contenu> : écrivez </oui>" << qint64(4) << qint64(10);
+        QTest::newRow("mismatched end tag") << QByteArray("<contenu>\n<oui>Un</oui>\n<oui>Deux</non>\n</contenu>")
+                                            << "la balise <oui> ouverte à la ligne 3 est fermée par </non> : écrivez </oui>"
+                                            << qint64(3) << qint64(15);
+        QTest::newRow("root never closed") << QByteArray("<contenu>\n<oui>Un</oui>\n")
+                                           << "la balise <contenu> ouverte à la ligne 1 n'est jamais fermée : ajoutez </contenu>"
+                                           << qint64(3) << qint64(0);
+        // The first byte that is no UTF-8 is the "ê" of "forêts", written in Latin-1.
+        QTest::newRow("latin-1 text")
+            << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<contenu>\n<oui>Les for\xEAts</oui></contenu>")
+            << "le fichier n'est pas en UTF-8 (l'octet 0xEA n'y a pas de sens) : enregistrez le fichier en UTF-8"
+            << qint64(3) << qint64(13);
+        QTest::newRow("latin-1 after accented UTF-8 on the same line")
+            << QByteArray("<contenu><oui>Été \xE9t\xE9</oui></contenu>") << "enregistrez le fichier en UTF-8" << qint64(1)
+            << qint64(19);
+        QTest::newRow("overlong UTF-8 form") << QByteArray("<contenu><oui>\xC0\xAF</oui></contenu>") << "0xC0"
+                                             << qint64(1) << qint64(15);
+        QTest::newRow("declared in latin-1")
+            << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<contenu><oui>Un</oui></contenu>")
+            << "le fichier se déclare en ISO-8859-1 : enregistrez le fichier en UTF-8" << qint64(1) << qint64(43);
+        QTest::newRow("bare less-than sign") << QByteArray("<contenu><oui>3 < 4</oui></contenu>")
+                                             << "un « < » seul : écrivez &lt;" << qint64(1) << qint64(18);
+        QTest::newRow("empty file") << QByteArray() << "le fichier est vide" << qint64(1) << qint64(0);
+        QTest::newRow("text after the root") << QByteArray("<contenu><oui>Un</oui></contenu>\n<contenu/>")
+                                             << "il reste du texte après </contenu>" << qint64(2) << qint64(10);
+    }
+    void faultIsExplainedWithItsFix()
+    {
+        QFETCH(QByteArray, xml);
+        QFETCH(QString, said);
+        QFETCH(qint64, line);
+        QFETCH(qint64, column);
+        const BankReadResult bank = readBank(xml);
+        QVERIFY(!bank.ok);
+        QVERIFY(bank.entries.isEmpty());
+        QVERIFY2(bank.error.contains(said), qPrintable(bank.error));
+        QCOMPARE(bank.line, line);
+        QCOMPARE(bank.column, column);
+    }
+
+    void entryTooLongToReadIsToldApart_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<bool>("tooLong");
+        const auto words = [](int n) { return QStringList(n, QStringLiteral("mot")).join(QLatin1Char(' ')); };
+        QTest::newRow("the longest sentence a screen holds") << words(mostWordsInEntry) << false;
+        QTest::newRow("one word more") << words(mostWordsInEntry + 1) << true;
+        QTest::newRow("line feeds part words too") << QStringList(mostWordsInEntry + 1, QStringLiteral("mot")).join('\n')
+                                                   << true;
+        QTest::newRow("spaces are no words") << QStringLiteral("  Il   +dort+ .  ") << false;
+        QTest::newRow("the most signs") << QString(mostCharactersInEntry, QLatin1Char('a')) << false;
+        QTest::newRow("one sign more, in one word") << QString(mostCharactersInEntry + 1, QLatin1Char('a')) << true;
+        QTest::newRow("a megabyte of words") << words(262144) << true;
+    }
+    void entryTooLongToReadIsToldApart()
+    {
+        QFETCH(QString, entry);
+        QFETCH(bool, tooLong);
+        QCOMPARE(tooLongToRead(entry), tooLong);
     }
 
     void labEntrySplitsAtTheSlash_data()

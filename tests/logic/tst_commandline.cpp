@@ -53,6 +53,35 @@ private slots:
         QVERIFY(!parseRunOptions(args, false, false, "auto").error.isEmpty());
     }
 
+    // Only sizes a screen has: nothing too small for a panel, nothing that is a huge image.
+    void windowIsBoundedToScreenSizes_data()
+    {
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("zeros") << "00x00" << false;
+        QTest::newRow("a stamp") << "10x10" << false;
+        QTest::newRow("narrower than the smallest") << "319x480" << false;
+        QTest::newRow("lower than the smallest") << "640x239" << false;
+        QTest::newRow("the smallest") << "320x240" << true;
+        QTest::newRow("a tablet") << "1024x768" << true;
+        QTest::newRow("the largest") << "7680x4320" << true;
+        QTest::newRow("wider than the largest") << "7681x4320" << false;
+        QTest::newRow("far past any screen") << "99999x99999" << false;
+    }
+    void windowIsBoundedToScreenSizes()
+    {
+        QFETCH(QString, size);
+        QFETCH(bool, accepted);
+        const RunOptions o = parseRunOptions({"phrasello", "--window", size}, false, false, "auto");
+        QCOMPARE(o.error.isEmpty(), accepted);
+        if (accepted) {
+            QCOMPARE(o.window->width(), size.section('x', 0, 0).toInt());
+            QCOMPARE(o.window->height(), size.section('x', 1, 1).toInt());
+        } else {
+            QVERIFY2(o.error.contains(QStringLiteral("from 320x240 to 7680x4320")), qPrintable(o.error));
+        }
+    }
+
     void checkBanksTakesAnOptionalFolder_data()
     {
         QTest::addColumn<QStringList>("args");

@@ -408,7 +408,7 @@ private slots:
         QTemporaryDir tmp;
         writeFile(tmp.filePath("data/1/niv1.xml"), "<phrases/>");
         writeFile(tmp.filePath("secret.txt"), "outside");
-        DiskFileLoader loader(tmp.filePath("data"));
+        DiskFileLoader loader(QStringList{tmp.filePath("data")});
         std::optional<QByteArray> content;
         std::optional<QString> error;
         loader.load(path, [&](const QByteArray& c) { content = c; }, [&](const QString& e) { error = e; });
