@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Phrasello authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets Phrasello up on a Debian machine (Debian 12 or later) and runs it, tests it or packages it.
 #   ./setup.sh run       installs what is missing, builds the program, starts it full screen
 #   ./setup.sh test      installs what is missing, builds everything, runs every test

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The automation mode: commands read one a line, run against the real application on the
 // manual clock, one answer line each. The protocol is described in docs/automation.md.

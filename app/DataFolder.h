@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the application finds its banks and assets: beside the executable, as installed,
 // or in the source tree when run from a build folder; and the teacher's own banks.

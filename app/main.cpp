@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Phrasello: French-grammar games for pupils. Starts the application full screen (or in a
 // window), in the automation mode, or runs the bank checker.
 #include <QApplication>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a bank: read as the game reads it, never a crash, a hang or an unbounded cost.
 #include <cstddef>
 #include <cstdint>

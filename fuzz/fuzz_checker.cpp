@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as one bank of a data folder, run through the whole bank checker. The first byte
 // chooses which of the folder's banks it is, so every game's rules are reached.
 #include <QDir>

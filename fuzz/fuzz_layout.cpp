@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any text as a bank entry, laid out as word blocks and checked by the layout rules the bank
 // checker shares with the game. The first bytes choose the screen and the text size.
 #include <cmath>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any text as a bank entry, cut by both tokenisers: the games' and the quizzes'.
 #include <cstddef>
 #include <cstdint>

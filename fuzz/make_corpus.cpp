@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Seeds for the fuzz targets from a data folder: every bank whole (for the reader and the
 // checker, the checker's with the byte that puts it back in its place) and every entry alone
 // (for the tokenisers and the layout, the layout's behind its three choice bytes).

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Phrasello authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the fuzz targets with clang and runs each of them for SECONDS on seeds made from the
 # shipped banks, JOBS processes a target; prints each target's executions and their total,
 # and fails on any crash, hang (over a second for one input) or sanitizer report.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Loads a text file by a path relative to a folder (a leading "/" stands for that folder).
 // Completion and failure are delivered later on the event loop, one at a time.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading the sentence banks of a game: one bank for the verb hunt, one bank per chosen
 // category for the others, requested together and ended in any order; then the hand-off
 // to the game, or a panel when banks are missing.

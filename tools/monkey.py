@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Phrasello authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A monkey for Phrasello: drives the automation mode at random over every screen and checks,
 after every step, what must always hold.
 

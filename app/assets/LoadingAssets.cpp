@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The panels a game shows when its banks cannot all be read, and the note for what comes later.
 // Each waits for a tap anywhere, so each says so at its foot.
 #include "app/assets/Assets.h"

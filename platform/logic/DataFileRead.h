@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading a data file that anyone may have put in a shared folder: only a regular file, lying
 // inside the folders it may come from once every link is followed, no larger than a limit, and

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading one sentence bank: the entries are the children of the root in document order,
 // each taken as its trimmed text; comments are not entries. A bank is UTF-8 XML that reads

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a pupil could notice across a bank's sentences before a teacher does: a quiz answered by
 // the sentences' length alone, a sentence met in two games, a sentence nearly copied in its game.

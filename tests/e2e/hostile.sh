@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Phrasello authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What a shared folder or a careless copy can do to the data folder, tried on the program as a
 # teacher or a script would: the checker and the game answer, in bounded time, and say why.
 # Also the bounds of --window and of the automation mode's waits, and the user's own banks.

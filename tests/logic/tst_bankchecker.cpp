@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bank checker: the rules an entry must follow for its game, and the report over a data folder.
 #include <QtTest>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bank checker's reading of a folder: banks checked as the folder holds them, the user's
 // banks in place of the shipped ones, and a report that stays readable however bad a bank is.
 #include <QDir>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a sentence bank, splitting gestures-lab entries, and the bookkeeping of a several-bank load.
 #include <QtTest>
 

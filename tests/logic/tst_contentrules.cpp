@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a pupil could guess without reading: a quiz answered by the sentences' length, a sentence
 // met in two games, a sentence nearly copied within its game.
 #include <QtTest>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a data file from a folder anyone may have written in: only regular files inside the
 // allowed folders, of a bounded size, and never waiting for ever.
 #include <QDir>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The disk file loader: reads off the interface's thread, answers later and one at a time,
 // serves a name from the first folder holding it, and gives up on what cannot be read.
 #include <QDir>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The clock, the tweens on it, the file loader, the sound log and the window's input: what
 // every animation, countdown, bank load, sound and tap of the games stands on.
 #include <QSignalSpy>

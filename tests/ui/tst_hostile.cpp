@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a school's shared folder or a careless copy can put in place of a bank: the game shows
 // its panel naming the file and goes on, the checker says what is wrong, and neither hangs.
 // Also the user's own banks, and the automation mode held to its word (waits, paths, memory).
