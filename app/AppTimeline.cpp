@@ -50,6 +50,7 @@ void AppTimeline::setUpSettingsAndTables(const StartSettings& start)
     settings.modeTestData = start.modeTestData;
     settings.testData = false;
     settings.pc = start.pc;
+    settings.id_police = start.dyslexiaFont ? 2 : 3;
     settings.stageWidth = start.stageWidth;
     settings.largeurScene = start.test ? 1024 : start.stageWidth;
     settings.hauteurScene = start.test ? 768 : start.stageHeight;

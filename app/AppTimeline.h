@@ -45,6 +45,7 @@ public:
         bool test = false;
         bool modeTestData = false;
         bool pc = false;
+        bool dyslexiaFont = false;       // the sentences start in OpenDyslexic
         double stageWidth = 1024, stageHeight = 768;
     };
     AppTimeline(Platform& platform, const StartSettings& start, QObject* parent = nullptr);

@@ -5,12 +5,15 @@
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QKeySequence>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTextStream>
 #include <cmath>
 #include <functional>
 
 #include "app/AppTimeline.h"
+#include "platform/StageView.h"
 #include "platform/TextField.h"
 
 namespace {
@@ -52,6 +55,8 @@ QString stepTo(const DisplayObject* child, int index, QSet<QString>& earlierSibl
 }
 
 Automation::Automation(AppTimeline& app, Platform& platform) : app_(app), platform_(platform) {}
+
+Automation::~Automation() = default;
 
 void Automation::settle()
 {
@@ -204,6 +209,9 @@ QString Automation::dump()
     walk(platform_.stage->root(), QStringLiteral("stage"));
     QJsonObject root;
     root[QStringLiteral("screen")] = app_.currentScreen();
+    // Where the keyboard's focus ring stands, when a key has put it somewhere.
+    const DisplayObject* focused = platform_.focus ? platform_.focus->focused() : nullptr;
+    root[QStringLiteral("focus")] = focused ? QJsonValue(pathOf(focused, names)) : QJsonValue(QJsonValue::Null);
     root[QStringLiteral("sounds")] = QJsonArray::fromStringList(platform_.sounds->takePlayed());
     root[QStringLiteral("fields")] = QJsonObject::fromVariantMap(app_.fieldValues());
     root[QStringLiteral("tree")] = tree;
@@ -277,10 +285,25 @@ QString Automation::execute(const QString& line)
         if (!obj || obj == platform_.stage->root())
             return error(QStringLiteral("unknown path ") + words.value(1));
         answer = QString::fromUtf8(QJsonDocument(describe(obj, pathOf(obj, fieldNames()))).toJson(QJsonDocument::Compact));
+    } else if (command == QLatin1String("key")) {
+        // A key as Qt names it, with its modifiers: Tab, Shift+Tab, Return, Escape, Ctrl+Q, F11.
+        const QKeySequence sequence = words.size() == 2 ? QKeySequence::fromString(words[1]) : QKeySequence();
+        if (sequence.isEmpty() || sequence[0].key() == Qt::Key_unknown)
+            return error(QStringLiteral("usage: key NAME (Qt's key names: Tab, Return, Escape, Ctrl+Q...)"));
+        platform_.stage->key(sequence[0].key(), sequence[0].keyboardModifiers());
+    } else if (command == QLatin1String("resize")) {
+        static const QRegularExpression size(QStringLiteral("^(\\d{2,4})x(\\d{2,4})$"));
+        const QRegularExpressionMatch match = size.match(words.value(1));
+        if (words.size() != 2 || !match.hasMatch())
+            return error(QStringLiteral("usage: resize WxH (the window around the scene)"));
+        if (!window_)
+            window_ = std::make_unique<StageView>(*platform_.stage, app_.settings.pc);
+        window_->resize(match.captured(1).toInt(), match.captured(2).toInt());
     } else if (command == QLatin1String("shot")) {
         if (words.size() != 2)
             return error(QStringLiteral("usage: shot FILE"));
-        if (!platform_.stage->render().save(words[1], "PNG"))
+        const QImage picture = window_ ? window_->grab().toImage() : platform_.stage->render();
+        if (!picture.save(words[1], "PNG"))
             return error(QStringLiteral("cannot write ") + words[1]);
     } else if (command == QLatin1String("quit")) {
         quit_ = true;

@@ -6,15 +6,18 @@
 #include <QHash>
 #include <QJsonObject>
 #include <QString>
+#include <memory>
 
 class AppTimeline;
 class DisplayObject;
 struct Platform;
 class QTextStream;
+class StageView;
 
 class Automation {
 public:
     Automation(AppTimeline& app, Platform& platform);
+    ~Automation();
     // Runs commands from `in` until "quit" or the end of input; returns the exit status.
     int run(QTextStream& in, QTextStream& out);
     // One command, one answer line (without the line feed).
@@ -37,4 +40,6 @@ private:
     AppTimeline& app_;
     Platform& platform_;
     bool quit_ = false;
+    // The window, made by the first `resize`: `shot` then shows what it shows.
+    std::unique_ptr<StageView> window_;
 };

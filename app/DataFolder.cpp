@@ -7,12 +7,20 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+// Beside the program in a build folder; once installed, share/phrasello/<name> under its
+// prefix or in the XDG data folders (/usr/share, /usr/local/share...).
 QString findBesideApplication(const QString& name)
 {
-    const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(name);
+    const QDir program(QCoreApplication::applicationDirPath());
+    const QString beside = program.filePath(name);
     if (QFileInfo(beside).isDir())
         return beside;
-    return QDir(QStringLiteral(PHRASELLO_SOURCE_DIR)).filePath(name);
+    const QString underPrefix = QDir::cleanPath(program.filePath(QStringLiteral("../share/phrasello/") + name));
+    if (QFileInfo(underPrefix).isDir())
+        return underPrefix;
+    const QString installed = QStandardPaths::locate(QStandardPaths::GenericDataLocation,
+                                                     QStringLiteral("phrasello/") + name, QStandardPaths::LocateDirectory);
+    return installed.isEmpty() ? beside : installed;
 }
 
 QString userDataFolder()

@@ -87,6 +87,7 @@ int main(int argc, char** argv)
     AppTimeline::StartSettings start;
     start.test = options.test;
     start.modeTestData = options.modeTestData;
+    start.dyslexiaFont = options.dyslexiaFont;
     start.pc = options.pc.value_or(!machineHasTouchScreen());
     start.stageWidth = stageSize.width();
     start.stageHeight = stageSize.height();

@@ -22,6 +22,8 @@ struct OptionTable {
                             QStringLiteral("DIR")};
     QCommandLineOption seed{QStringLiteral("seed"),
                             QStringLiteral("seed the random generator (same seed, same series)"), QStringLiteral("N")};
+    QCommandLineOption font{QStringLiteral("font"), QStringLiteral("the sentences' font: andika (default) or opendyslexic"),
+                            QStringLiteral("NAME")};
     QCommandLineOption drive{QStringLiteral("drive"),
                              QStringLiteral("automation: commands on standard input (docs/automation.md)")};
     QCommandLineOption checkBanks{QStringLiteral("check-banks"),
@@ -34,7 +36,7 @@ struct OptionTable {
     OptionTable()
     {
         parser.setApplicationDescription(QStringLiteral("Phrasello: French-grammar games for pupils."));
-        parser.addOptions({test, testDataMode, pc, tablet, window, data, seed, drive, checkBanks, help, version});
+        parser.addOptions({test, testDataMode, pc, tablet, window, data, font, seed, drive, checkBanks, help, version});
         parser.addPositionalArgument(QStringLiteral("folder"),
                                      QStringLiteral("with --check-banks: the banks folder to check"),
                                      QStringLiteral("[folder]"));
@@ -93,6 +95,12 @@ RunOptions parseRunOptions(const QStringList& arguments, bool defaultTest, bool 
     options.test = options.test || parser.isSet(table.test);
     options.modeTestData = options.modeTestData || parser.isSet(table.testDataMode);
     options.drive = parser.isSet(table.drive);
+    if (parser.isSet(table.font)) {
+        const QString font = parser.value(table.font).toLower();
+        if (font != QLatin1String("andika") && font != QLatin1String("opendyslexic"))
+            return fail(QStringLiteral("--font expects andika or opendyslexic"));
+        options.dyslexiaFont = font == QLatin1String("opendyslexic");
+    }
     options.help = parser.isSet(table.help);
     options.version = parser.isSet(table.version);
     // The later of --pc and --tablet wins, so a wrapper's choice can be overridden after it.

@@ -10,6 +10,7 @@
 struct RunOptions {
     bool test = false;             // scene fixed at 1024 x 768
     bool modeTestData = false;     // the menu shows the test-data checkbox
+    bool dyslexiaFont = false;     // sentences in OpenDyslexic rather than Andika
     std::optional<bool> pc;        // unset: decided from the machine
     std::optional<QSize> window;   // a window of that size instead of full screen
     QString dataDir;               // another banks folder (holds dataPhrasello's content)

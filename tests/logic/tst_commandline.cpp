@@ -23,6 +23,16 @@ private slots:
         QVERIFY(o.drive);
     }
 
+    // The sentences' font: Andika unless OpenDyslexic is asked for; any other name is refused.
+    void fontIsChosenByName()
+    {
+        QVERIFY(!parseRunOptions({"phrasello"}, false, false, "auto").dyslexiaFont);
+        QVERIFY(parseRunOptions({"phrasello", "--font", "opendyslexic"}, false, false, "auto").dyslexiaFont);
+        QVERIFY(parseRunOptions({"phrasello", "--font=OpenDyslexic"}, false, false, "auto").dyslexiaFont);
+        QVERIFY(!parseRunOptions({"phrasello", "--font", "andika"}, false, false, "auto").dyslexiaFont);
+        QVERIFY(!parseRunOptions({"phrasello", "--font", "comic"}, false, false, "auto").error.isEmpty());
+    }
+
     void buildTimeDefaultsApplyUnlessOverridden()
     {
         const RunOptions defaults = parseRunOptions({"phrasello"}, true, true, "tablet");
