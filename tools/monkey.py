@@ -323,6 +323,9 @@ def main():
             problem = "a sanitizer report:\n" + stderr[-4000:]
     if code != 0 and not problem:
         problem = "the program exited with %d%s" % (code, ("\n" + stderr[-2000:]) if stderr.strip() else "")
+    # A pass that never reached a correction tried nothing: the banks or the assets were not found.
+    if monkey.steps >= 1000 and monkey.corrections == 0 and not problem:
+        problem = "no question was ever corrected (were the banks found?)"
     print("monkey: seed %d, %s, %d steps (%d commands sent), %d corrections, %d paths found again, screens %s, "
           "%.0f MB at the end, %.0f s" % (options.seed, " ".join(args), monkey.steps, session.sent, monkey.corrections,
                                           monkey.paths_checked, sorted(monkey.screens), memory / 1024.0,
