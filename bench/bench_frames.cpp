@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QRegularExpression>
 #include <QPaintEvent>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -30,6 +31,7 @@ struct Scene {
     QStringList setUp;   // run before the clock is watched
     QStringList start;   // run at the first measured frame
     int frames;
+    QString eachFrame = {};   // run before every measured frame: "{x}" counts 4 px a frame
 };
 
 // The verb-hunt bank of the screenshots: in test-data mode the series asks these three in order.
@@ -70,6 +72,11 @@ QList<Scene> scenes()
         {"results entrance and count-up", lastAnswer, {next}, 150},
         {"question with its 30 s countdown",
          toVerbOptions(2) + QStringList{QStringLiteral("tap options.btValider"), QStringLiteral("wait 2.5")}, {}, 120},
+        // The lab's target group lifted by a finger and dragged along the sentence, the nearest
+        // drop place lit as it goes.
+        {"lab drag", commands(QStringLiteral("wait 1\ntap menu.bt03\nwait 1\ntap options.btValider\nwait 2.5\n"
+                                             "tap menu.btnDeplace\nwait 0.4\n")),
+         {QStringLiteral("press @group 1")}, 120, QStringLiteral("move @group+{x} 1")},
         // The function quiz's sentence and answer box coming in together (0.5 s).
         {"quiz question and answer box",
          commands(QStringLiteral("wait 1\ntap menu.bt02\nwait 1\n")), {QStringLiteral("tap options.btValider")}, 150},
@@ -117,9 +124,27 @@ void letTheWindowPaint()
         QCoreApplication::processEvents();
 }
 
-// A scene whose way there no longer matches the program would measure something else: stop.
-void execute(AppHarness& h, const QString& line)
+// "@group" stands for the middle of the lab's target group, "@group+N" for N pixels right of it.
+QString expand(AppHarness& h, QString line, int frame)
 {
+    line.replace(QLatin1String("{x}"), QString::number(4 * frame));
+    static const QRegularExpression group(QStringLiteral("@group(\\+(\\d+))?"));
+    const QRegularExpressionMatch match = group.match(line);
+    if (!match.hasMatch())
+        return line;
+    const SentenceView& view = h.app().solo().view;
+    const int at = h.app().solo().indicesRemplacables.value(0, 0);
+    const QPointF middle = at < view.arrayBlocs.size() && view.arrayBlocs[at] ? view.arrayBlocs[at]->stageBounds().center()
+                                                                               : QPointF();
+    const double dx = match.captured(2).toDouble();
+    return line.replace(match.capturedStart(), match.capturedLength(),
+                        QStringLiteral("%1 %2").arg(middle.x() + dx).arg(middle.y() + 0.5 * dx));
+}
+
+// A scene whose way there no longer matches the program would measure something else: stop.
+void execute(AppHarness& h, const QString& written, int frame = 0)
+{
+    const QString line = expand(h, written, frame);
     const QString answer = h.driver().execute(line);
     if (answer.startsWith(QLatin1String("error"))) {
         std::fprintf(stderr, "%s: %s\n", qPrintable(line), qPrintable(answer));
@@ -148,6 +173,8 @@ void run(AppHarness& h, const Scene& scene, bool throughWindow, Samples& out)
     for (int i = 0; i < scene.frames; ++i) {
         QElapsedTimer t;
         t.start();
+        if (!scene.eachFrame.isEmpty())
+            execute(h, scene.eachFrame, i);
         h.platform().clock->advance(1.0 / Clock::framesPerSecond);
         if (throughWindow)
             letTheWindowPaint();
@@ -204,7 +231,7 @@ int main(int argc, char** argv)
     QTemporaryDir data;
     writeFile(data.path(), QStringLiteral("1/niv1.xml"), bankXml(verbBank()));
     // The function quiz reads the shipped banks of the functions chosen at start.
-    for (const char* bank : {"2/1.xml", "2/2.xml", "2/4.xml"}) {
+    for (const char* bank : {"2/1.xml", "2/2.xml", "2/4.xml", "3/1.xml", "3/2.xml", "3/3.xml", "3/5.xml"}) {
         QFile shipped(QStringLiteral(PHRASELLO_SOURCE_DIR "/dataPhrasello/") + QString::fromLatin1(bank));
         if (shipped.open(QIODevice::ReadOnly))
             writeFile(data.path(), QString::fromLatin1(bank), shipped.readAll());
