@@ -202,4 +202,32 @@ DisplayObject* legendItem(Cue cue, const QColor& colour, const QString& meaning,
     return item;
 }
 
+void addCountRow(DisplayObject* root, const QString& name, const QString& label, const QColor& mark, double y,
+                 double left, double width)
+{
+    const QRectF row(left, y - 27, width, 54);
+    root->addChild(decoration(panel(row, Palette::night, 0.35, false)));
+    auto* swatch = decoration(panel(QRectF(-8, -8, 16, 16), mark, 1.0, false));
+    swatch->setXY(row.left() + 24, y);
+    root->addChild(swatch);
+    root->addChild(decoration(line(label, format(26, Palette::paleLilac, true, Qt::AlignLeft), 240,
+                                   {row.left() + 44 + 120, y})));
+    root->addChild(decoration(line(QStringLiteral("0."), format(34, Palette::white, true, Qt::AlignRight), 90,
+                                   {row.right() - 16 - 45, y}, name)));
+}
+
+DisplayObject* fiveStars(AssetLibrary& lib)
+{
+    auto* stars = decoration(new DisplayObject(QStringLiteral("fiveStars")));
+    constexpr double side = 47, step = 64;
+    for (int k = 1; k <= 5; ++k) {
+        const QPointF at(step * (k - 3), 0);
+        stars->addChild(decoration(picture(lib, QStringLiteral("star-empty"), {side, side}, at)));
+        DisplayObject* star = decoration(picture(lib, QStringLiteral("star"), {side, side}, at, QStringLiteral("s%1").arg(k)));
+        star->setAlpha(0);
+        stars->addChild(star);
+    }
+    return stars;
+}
+
 }

@@ -100,4 +100,13 @@ DisplayObject* legendItem(Cue cue, const QColor& colour, const QString& meaning,
 // A round deep-purple button with a white glyph in its middle (about, more apps, close).
 DisplayObject* roundIconButton(AssetLibrary& lib, const QString& name, const QString& icon, double diameter);
 
+// A count on a results panel: its label drawn on the panel, its number in the text `name`, a row
+// `width` wide standing from `left` with its middle at `y`.
+void addCountRow(DisplayObject* root, const QString& name, const QString& label, const QColor& mark, double y,
+                 double left = -400, double width = 380);
+
+// The five stars of a results panel, `fiveStars`: empty ones drawn, the earned ones `s1`..`s5`
+// hidden until they pop in.
+DisplayObject* fiveStars(AssetLibrary& lib);
+
 }

@@ -231,35 +231,6 @@ DisplayObject* recapClasses(AssetLibrary& lib)
 
 // ---- the results panel ------------------------------------------------------------------------------
 
-// A count of the results: its label drawn on the panel, its number in `name`.
-void addCountRow(DisplayObject* root, const QString& name, const QString& label, const QColor& mark, double y)
-{
-    const QRectF row(-380, y - 27, 360, 54);
-    root->addChild(decoration(panel(row, Palette::night, 0.35, false)));
-    auto* swatch = decoration(panel(QRectF(-8, -8, 16, 16), mark, 1.0, false));
-    swatch->setXY(row.left() + 24, y);
-    root->addChild(swatch);
-    root->addChild(decoration(line(label, format(26, Palette::paleLilac, true, Qt::AlignLeft), 240,
-                                   {row.left() + 44 + 120, y})));
-    root->addChild(decoration(line(QStringLiteral("0."), format(34, Palette::white, true, Qt::AlignRight), 90,
-                                   {row.right() - 16 - 45, y}, name)));
-}
-
-DisplayObject* fiveStars(AssetLibrary& lib)
-{
-    auto* stars = decoration(new DisplayObject(QStringLiteral("fiveStars")));
-    constexpr double side = 47, step = 64;
-    for (int k = 1; k <= 5; ++k) {
-        const QPointF at(step * (k - 3), 0);
-        stars->addChild(decoration(picture(lib, QStringLiteral("star-empty"), {side, side}, at)));
-        // Hidden until the panel is in place and the stars earned pop in.
-        DisplayObject* star = decoration(picture(lib, QStringLiteral("star"), {side, side}, at, QStringLiteral("s%1").arg(k)));
-        star->setAlpha(0);
-        stars->addChild(star);
-    }
-    return stars;
-}
-
 DisplayObject* finExo4(AssetLibrary& lib)
 {
     auto* root = new DisplayObject();
@@ -269,9 +240,9 @@ DisplayObject* finExo4(AssetLibrary& lib)
 
     // The recap of the classes, laid over the panel's top, hides the title and the count of
     // classes (the button beside it holds it open) and leaves the other counts in view.
-    addCountRow(root, QStringLiteral("t01"), QStringLiteral("Classes choisies"), Palette::cyan, -72);
-    addCountRow(root, QStringLiteral("t02"), QStringLiteral("Bonnes réponses"), Palette::green, -9);
-    addCountRow(root, QStringLiteral("t03"), QStringLiteral("Erreurs"), Palette::red, 54);
+    addCountRow(root, QStringLiteral("t01"), QStringLiteral("Classes choisies"), Palette::cyan, -72, -380, 360);
+    addCountRow(root, QStringLiteral("t02"), QStringLiteral("Bonnes réponses"), Palette::green, -9, -380, 360);
+    addCountRow(root, QStringLiteral("t03"), QStringLiteral("Erreurs"), Palette::red, 54, -380, 360);
     DisplayObject* recap = roundIconButton(lib, QStringLiteral("btClasses"), QStringLiteral("info"), 48);
     recap->setXY(18, -72);
     root->addChild(recap);
