@@ -230,6 +230,9 @@ public:
     // button disarmed).
     void askToQuit(std::function<void()> stop);
     void confirmStop();
+    // Ending a series: the instruction banner, the quit button and the top bar fade out, then the
+    // banner and the bar go and `openResults` runs.
+    void closeSeriesChrome(Obj& consigne, std::function<void()> openResults);
 
     // ===== loading (sentence/BankLoading.cpp) =====
     void loadDataExo1();

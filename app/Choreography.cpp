@@ -104,6 +104,24 @@ void AppTimeline::exitPanel(DisplayObject* panel, std::function<void()> onGone)
         t.onComplete(std::move(onGone));
 }
 
+void AppTimeline::closeSeriesChrome(Obj& consigne, std::function<void()> openResults)
+{
+    if (consigne)
+        tween(consigne, Motion::panel).alpha(0);
+    if (chrome.clipQuitte)
+        tween(chrome.clipQuitte, Motion::panel).alpha(0);
+    auto finish = [this, &consigne, openResults = std::move(openResults)] {
+        remove(consigne);
+        remove(chrome.infos);
+        openResults();
+    };
+    if (!chrome.infos) {
+        finish();
+        return;
+    }
+    tween(chrome.infos, Motion::panel).alpha(0).onComplete(std::move(finish));
+}
+
 void AppTimeline::askToQuit(std::function<void()> stop)
 {
     playSound(QStringLiteral("Close"));

@@ -216,19 +216,7 @@ void ClassHunt::endSeries()
 {
     disarmRecap(part(app_.chrome.infos, QStringLiteral("btClasses")));
     app_.remove(recapClasses);
-    if (consigne)
-        app_.tween(consigne, Motion::panel).alpha(0);
-    if (app_.chrome.clipQuitte)
-        app_.tween(app_.chrome.clipQuitte, Motion::panel).alpha(0);
-    if (!app_.chrome.infos) {
-        openBilan4();
-        return;
-    }
-    app_.tween(app_.chrome.infos, Motion::panel).alpha(0).onComplete([this] {
-        app_.remove(consigne);
-        app_.remove(app_.chrome.infos);
-        openBilan4();
-    });
+    app_.closeSeriesChrome(consigne, [this] { openBilan4(); });
 }
 
 void ClassHunt::quitterEnCoursExo4()

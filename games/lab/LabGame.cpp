@@ -357,17 +357,8 @@ void LabGame::suiteExo3()
 
 void LabGame::endSeries()
 {
-    if (app_.chrome.clipQuitte)
-        app_.tween(app_.chrome.clipQuitte, Motion::panel).alpha(0);
-    if (!app_.chrome.infos) {
-        app_.remove(consigne);
-        openBilan3();
-        return;
-    }
-    app_.tween(app_.chrome.infos, Motion::panel).alpha(0).onComplete([this] {
+    app_.closeSeriesChrome(consigne, [this] {
         deleteRecapFonctions3();
-        app_.remove(app_.chrome.infos);
-        app_.remove(consigne);
         openBilan3();
     });
 }

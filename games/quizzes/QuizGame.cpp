@@ -311,20 +311,7 @@ void QuizGame::endSeries()
     recapOpens_ = false;
     disarmRecapButton(barRecapButton());
     app_.remove(recap);
-    if (consigne)
-        app_.tween(consigne, Motion::panel).alpha(0);
-    if (app_.chrome.clipQuitte)
-        app_.tween(app_.chrome.clipQuitte, Motion::panel).alpha(0);
-    if (!app_.chrome.infos) {
-        app_.remove(consigne);
-        openBilan();
-        return;
-    }
-    app_.tween(app_.chrome.infos, Motion::panel).alpha(0).onComplete([this] {
-        app_.remove(consigne);
-        app_.remove(app_.chrome.infos);
-        openBilan();
-    });
+    app_.closeSeriesChrome(consigne, [this] { openBilan(); });
 }
 
 void QuizGame::quitterEnCoursExo()

@@ -195,19 +195,7 @@ void VerbHunt::suiteExo1()
             setQuestionsExo1();
             return;
         }
-        if (consigne)
-            app_.tween(consigne, Motion::panel).alpha(0);
-        if (app_.chrome.clipQuitte)
-            app_.tween(app_.chrome.clipQuitte, Motion::panel).alpha(0);
-        if (!app_.chrome.infos) {
-            openBilan1();
-            return;
-        }
-        app_.tween(app_.chrome.infos, Motion::panel).alpha(0).onComplete([this] {
-            app_.remove(consigne);
-            app_.remove(app_.chrome.infos);
-            openBilan1();
-        });
+        app_.closeSeriesChrome(consigne, [this] { openBilan1(); });
     });
 }
 
