@@ -216,6 +216,10 @@ void addCountRow(DisplayObject* root, const QString& name, const QString& label,
                                    {row.right() - 16 - 45, y}, name)));
 }
 
+namespace {
+
+// The five stars of a results panel, `fiveStars`: empty ones drawn, the earned ones `s1`..`s5`
+// hidden until they pop in.
 DisplayObject* fiveStars(AssetLibrary& lib)
 {
     auto* stars = decoration(new DisplayObject(QStringLiteral("fiveStars")));
@@ -228,6 +232,29 @@ DisplayObject* fiveStars(AssetLibrary& lib)
         stars->addChild(star);
     }
     return stars;
+}
+
+}
+
+void addScore(AssetLibrary& lib, DisplayObject* root, double x, double starsY, double scoreY, double labelY)
+{
+    DisplayObject* stars = fiveStars(lib);
+    stars->setXY(x, starsY);
+    root->addChild(stars);
+    root->addChild(decoration(line(QStringLiteral("0 %"), format(64), 300, {x, scoreY}, QStringLiteral("scoreT"))));
+    root->addChild(decoration(line(QStringLiteral("de réussite"), format(24, Palette::paleLilac), 300, {x, labelY})));
+}
+
+void addResultButtons(AssetLibrary& lib, DisplayObject* root, double y, double spread, double width)
+{
+    DisplayObject* quit = iconTextButton(lib, QStringLiteral("btQuitter"), QStringLiteral("Menu"), QStringLiteral("house"),
+                                         {width, 76}, secondaryButton, 30);
+    quit->setXY(-spread, y);
+    root->addChild(quit);
+    DisplayObject* replay = iconTextButton(lib, QStringLiteral("btRejouer"), QStringLiteral("Rejouer"),
+                                           QStringLiteral("replay"), {width, 76}, primaryButton, 30);
+    replay->setXY(spread, y);
+    root->addChild(replay);
 }
 
 }

@@ -105,8 +105,11 @@ DisplayObject* roundIconButton(AssetLibrary& lib, const QString& name, const QSt
 void addCountRow(DisplayObject* root, const QString& name, const QString& label, const QColor& mark, double y,
                  double left = -400, double width = 380);
 
-// The five stars of a results panel, `fiveStars`: empty ones drawn, the earned ones `s1`..`s5`
-// hidden until they pop in.
-DisplayObject* fiveStars(AssetLibrary& lib);
+// A results panel's score: its stars above, the rate `scoreT` and "de réussite" under it, at `x`.
+void addScore(AssetLibrary& lib, DisplayObject* root, double x, double starsY, double scoreY, double labelY);
+
+// A results panel's "Menu" (`btQuitter`) and "Rejouer" (`btRejouer`) buttons, `width` wide, at `y`,
+// `spread` either side of the middle.
+void addResultButtons(AssetLibrary& lib, DisplayObject* root, double y, double spread = 150, double width = 250);
 
 }

@@ -247,21 +247,8 @@ DisplayObject* finExo4(AssetLibrary& lib)
     recap->setXY(18, -72);
     root->addChild(recap);
 
-    const double scoreX = 225;
-    DisplayObject* stars = fiveStars(lib);
-    stars->setXY(scoreX, -70);
-    root->addChild(stars);
-    root->addChild(decoration(line(QStringLiteral("0 %"), format(64), 300, {scoreX, 8}, QStringLiteral("scoreT"))));
-    root->addChild(decoration(line(QStringLiteral("de réussite"), format(24, Palette::paleLilac), 300, {scoreX, 60})));
-
-    DisplayObject* quit = iconTextButton(lib, QStringLiteral("btQuitter"), QStringLiteral("Menu"), QStringLiteral("house"),
-                                         {250, 76}, secondaryButton, 30);
-    quit->setXY(-150, 150);
-    root->addChild(quit);
-    DisplayObject* replay = iconTextButton(lib, QStringLiteral("btRejouer"), QStringLiteral("Rejouer"),
-                                           QStringLiteral("replay"), {250, 76}, primaryButton, 30);
-    replay->setXY(150, 150);
-    root->addChild(replay);
+    addScore(lib, root, 225, -70, 8, 60);
+    addResultButtons(lib, root, 150);
     return root;
 }
 

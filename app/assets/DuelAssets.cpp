@@ -312,18 +312,6 @@ DisplayObject* cup(AssetLibrary& lib, double side)
     return coupe;
 }
 
-void addResultButtons(AssetLibrary& lib, DisplayObject* root, double y, double spread, double width)
-{
-    DisplayObject* quit = iconTextButton(lib, QStringLiteral("btQuitter"), QStringLiteral("Menu"), QStringLiteral("house"),
-                                         {width, 76}, secondaryButton, 30);
-    quit->setXY(-spread, y);
-    root->addChild(quit);
-    DisplayObject* replay = iconTextButton(lib, QStringLiteral("btRejouer"), QStringLiteral("Rejouer"),
-                                           QStringLiteral("replay"), {width, 76}, primaryButton, 30);
-    replay->setXY(spread, y);
-    root->addChild(replay);
-}
-
 // The tablet's: long, laid along its player's edge, a margin kept inside its extent so that it
 // stands clear of the edge it is placed against.
 DisplayObject* bilanMulti(AssetLibrary& lib, bool verbs)

@@ -209,12 +209,7 @@ DisplayObject* finExo2(AssetLibrary& lib)
     addCountRow(root, QStringLiteral("t02"), QStringLiteral("Bonnes réponses"), Palette::green, -30);
     addCountRow(root, QStringLiteral("t03"), QStringLiteral("Erreurs"), Palette::red, 36);
 
-    const double scoreX = 215;
-    DisplayObject* stars = fiveStars(lib);
-    stars->setXY(scoreX, -92);
-    root->addChild(stars);
-    root->addChild(decoration(line(QStringLiteral("0 %"), format(64), 300, {scoreX, -10}, QStringLiteral("scoreT"))));
-    root->addChild(decoration(line(QStringLiteral("de réussite"), format(24, Palette::paleLilac), 300, {scoreX, 44})));
+    addScore(lib, root, 215, -92, -10, 44);
 
     const QSizeF size(236, 76);
     DisplayObject* recapButton = iconTextButton(lib, QStringLiteral("btClasses"), QStringLiteral("Notions"),

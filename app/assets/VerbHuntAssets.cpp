@@ -102,21 +102,8 @@ DisplayObject* finExo1(AssetLibrary& lib)
     addCountRow(root, QStringLiteral("t02"), QStringLiteral("Verbes trouvés"), Palette::green, -30);
     addCountRow(root, QStringLiteral("t03"), QStringLiteral("Erreurs"), Palette::red, 36);
 
-    const double scoreX = 215;
-    DisplayObject* stars = fiveStars(lib);
-    stars->setXY(scoreX, -92);
-    root->addChild(stars);
-    root->addChild(decoration(line(QStringLiteral("0 %"), format(64), 300, {scoreX, -10}, QStringLiteral("scoreT"))));
-    root->addChild(decoration(line(QStringLiteral("de réussite"), format(24, Palette::paleLilac), 300, {scoreX, 44})));
-
-    DisplayObject* quit = iconTextButton(lib, QStringLiteral("btQuitter"), QStringLiteral("Menu"), QStringLiteral("house"),
-                                         {250, 76}, secondaryButton, 30);
-    quit->setXY(-150, 150);
-    root->addChild(quit);
-    DisplayObject* replay = iconTextButton(lib, QStringLiteral("btRejouer"), QStringLiteral("Rejouer"),
-                                           QStringLiteral("replay"), {250, 76}, primaryButton, 30);
-    replay->setXY(150, 150);
-    root->addChild(replay);
+    addScore(lib, root, 215, -92, -10, 44);
+    addResultButtons(lib, root, 150);
     return root;
 }
 
