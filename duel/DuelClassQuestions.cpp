@@ -43,10 +43,7 @@ void Duel::validation4J(int j)
     if (view.blocsEncadres.isEmpty() && !player.delaiDepasse)
         return;
     removeManipJ(j);
-    QStringList underlined;
-    for (const Obj& bloc : view.blocsEncadres)
-        underlined.append(view.texteDuBloc(bloc));
-    const bool right = classAnswerIsRight(underlined, player.arraySol);
+    const bool right = classAnswerIsRight(view.textesEncadres(), player.arraySol);
     // The marks of the one-player hunt, so that the correction reads without its colours too.
     for (const Obj& bloc : view.blocsEncadres)
         showCorrected(app_, bloc, right ? Cue::Found : Cue::Wrong, right ? Palette::green : Palette::red);

@@ -234,9 +234,7 @@ void Duel::validationJ(int j)
         return;
     removeManipJ(j);
 
-    QStringList answer;
-    for (const Obj& bloc : view.blocsEncadres)
-        answer.append(view.texteDuBloc(bloc));
+    const QStringList answer = view.textesEncadres();
     const VerbJudgement judged = judgeVerbAnswer(answer, player.arraySol, app_.chrome.niveau);
     player.verbes_identifies += judged.found;
     player.verbes_erreurs += judged.errors;

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include "platform/DisplayObject.h"
 #include "platform/TextField.h"
@@ -25,4 +26,5 @@ struct SentenceView {
     int nombreLignes = 0;                    // the current line, from 0
 
     QString texteDuBloc(const DisplayObject* bloc) const;   // the text its block shows
+    QStringList textesEncadres() const;                      // the framed blocks' texts, in their order
 };

@@ -17,6 +17,14 @@ QString SentenceView::texteDuBloc(const DisplayObject* bloc) const
     return arrayTextes[num]->text();
 }
 
+QStringList SentenceView::textesEncadres() const
+{
+    QStringList texts;
+    for (const Obj& bloc : blocsEncadres)
+        texts.append(texteDuBloc(bloc));
+    return texts;
+}
+
 QStringList AppTimeline::decoupePhrase(const QString& texte)
 {
     const TokenisedSentence t = ::decoupePhrase(texte);

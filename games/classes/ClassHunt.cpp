@@ -142,10 +142,7 @@ void ClassHunt::valideRep4()
         app_.tween(btValider, Motion::panel).y(app_.H() + btValider->height()).alpha(0);
     }
 
-    QStringList answer;
-    for (const Obj& bloc : view.blocsEncadres)
-        answer.append(view.texteDuBloc(bloc));
-    const bool right = classAnswerIsRight(answer, player.arraySol);
+    const bool right = classAnswerIsRight(view.textesEncadres(), player.arraySol);
     for (const Obj& bloc : view.blocsEncadres)
         showCorrected(app_, bloc, right ? Cue::Found : Cue::Wrong, right ? Palette::green : Palette::red);
     if (right) {

@@ -122,9 +122,7 @@ void VerbHunt::valideRep1()
         app_.tween(btValider, Motion::panel).y(app_.H() + btValider->height()).alpha(0);
     }
 
-    QStringList answer;
-    for (const Obj& bloc : view.blocsEncadres)
-        answer.append(view.texteDuBloc(bloc));
+    const QStringList answer = view.textesEncadres();
     const VerbJudgement j = judgeVerbAnswer(answer, player.arraySol, app_.chrome.niveau);
     player.score += j.points;
     player.verbes_identifies += j.found;
