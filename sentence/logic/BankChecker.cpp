@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "platform/logic/DataFileRead.h"
+#include "rappels/logic/RappelChecks.h"
 #include "sentence/logic/BankReader.h"
 #include "sentence/logic/ContentRules.h"
 #include "sentence/logic/EntryRules.h"
@@ -124,6 +125,9 @@ public:
             checkFile(bank);
         }
         reportMissing();
+        const RappelTally rappels = reportRappels(folders_, out_);
+        errors_ += rappels.errors;
+        warnings_ += rappels.warnings;
         out_ << "\nBilan : " << counted(filesRead_, QStringLiteral("fichier lu"), QStringLiteral("fichiers lus"))
              << " sur " << expectedBanks().size() << ", "
              << counted(entries_, QStringLiteral("phrase"), QStringLiteral("phrases")) << ", "
