@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rappels/logic/RappelCards.h"
 
+#include <QRegularExpression>
 #include <QXmlStreamReader>
 
 #include "sentence/logic/BankReader.h"
@@ -57,15 +58,23 @@ const QStringList& codesOfGame(int game)
     }
 }
 
+// Line feeds and runs of spaces become one space; the no-break spaces that keep « and ? with
+// their words stay (QString::simplified would turn them into spaces a line may break at).
+QString collapsed(const QString& text)
+{
+    static const QRegularExpression runs(QStringLiteral("[ \\t\\r\\n]+"));
+    return QString(text).replace(runs, QStringLiteral(" ")).trimmed();
+}
+
 // Reads one <rappel>; the reader stands on its start tag and ends on its end tag.
 RappelCard readCard(QXmlStreamReader& xml)
 {
     RappelCard card;
     card.line = xml.lineNumber();
     card.code = xml.attributes().value(QStringLiteral("code")).toString().trimmed();
-    card.titre = xml.attributes().value(QStringLiteral("titre")).toString().simplified();
+    card.titre = collapsed(xml.attributes().value(QStringLiteral("titre")).toString());
     while (xml.readNextStartElement()) {
-        const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements).simplified();
+        const QString text = collapsed(xml.readElementText(QXmlStreamReader::IncludeChildElements));
         if (xml.name() == QStringLiteral("definition"))
             card.definition = text;
         else if (xml.name() == QStringLiteral("manipulation"))

@@ -9,6 +9,7 @@
 #include "rappels/logic/RappelBudget.h"
 #include "rappels/logic/RappelCards.h"
 #include "rappels/logic/RappelChecks.h"
+#include "rappels/logic/RappelLayout.h"
 #include "sentence/logic/BankChecker.h"
 #include "sentence/logic/BankReader.h"
 #include "voice/logic/SpokenText.h"
@@ -106,7 +107,7 @@ private slots:
         const QByteArray xml = "<rappels>\n<!-- une note -->\n"
                                "<rappel code=\" cod \" titre=\"Le COD\">\n"
                                "  <definition>Il complète\n   le verbe.</definition>\n"
-                               "  <manipulation>Pose « quoi ? ».</manipulation>\n"
+                               "  <manipulation>Pose «\u00a0quoi\u00a0?\u00a0».</manipulation>\n"
                                "  <exemple>Il lit +un livre+.</exemple>\n"
                                "  <remarque>ignorée</remarque>\n</rappel>\n"
                                "<autre/>\n<rappel code=\"nom\" titre=\"Le nom\"/>\n</rappels>";
@@ -115,7 +116,8 @@ private slots:
         QCOMPARE(read.cards.size(), 2);
         QCOMPARE(read.cards[0].code, QStringLiteral("cod"));
         QCOMPARE(read.cards[0].definition, QStringLiteral("Il complète le verbe."));
-        QCOMPARE(read.cards[0].manipulation, QStringLiteral("Pose « quoi ? »."));
+        // The no-break spaces that keep the signs with their words are kept.
+        QCOMPARE(read.cards[0].manipulation, QStringLiteral("Pose «\u00a0quoi\u00a0?\u00a0»."));
         QCOMPARE(read.cards[0].exemple, QStringLiteral("Il lit +un livre+."));
         QCOMPARE(read.cards[0].line, 3);
         QCOMPARE(read.cards[1].titre, QStringLiteral("Le nom"));
@@ -250,6 +252,47 @@ private slots:
         QVERIFY2(said.contains(QStringLiteral("aucune fiche pour le code « interjection »")), qPrintable(said));
         QVERIFY2(said.contains(QStringLiteral("déjà le code « cod »")), qPrintable(said));
         QVERIFY2(said.contains(QStringLiteral("« cos »")), qPrintable(said));
+    }
+
+    void theExampleIsCutIntoWordsAndItsGroup_data()
+    {
+        QTest::addColumn<QString>("marked");
+        QTest::addColumn<QString>("words");   // "|" between words, "~" before a glued run, [group]
+        QTest::newRow("group of words") << "Il lit +un bon livre+ ." << "Il|lit|[un]|[bon]|[livre]|.";
+        QTest::newRow("two groups") << "+Le matin+, il court +vite+." << "[Le]|[matin]|~,|il|court|[vite]|~.";
+        QTest::newRow("elided word") << "Elle s'+est_réveillée+ tôt." << "Elle|s'|~[est réveillée]|tôt.";
+        QTest::newRow("hyphen sign") << "Ma grand*mère +lit+-elle ?" << "Ma|grand-mère|[lit]|~-elle|?";
+        QTest::newRow("line break") << "Le chat\\ndort." << "Le|chat|dort.";
+        QTest::newRow("unpaired sign colours the rest") << "Il +lit un livre." << "Il|[lit]|[un]|[livre.]";
+    }
+    void theExampleIsCutIntoWordsAndItsGroup()
+    {
+        QFETCH(QString, marked);
+        QFETCH(QString, words);
+        QStringList shown;
+        for (const ExampleWord& word : exampleWords(marked))
+            shown.append((word.glued ? QStringLiteral("~") : QString())
+                         + (word.inGroup ? QStringLiteral("[%1]").arg(word.text) : word.text));
+        QCOMPARE(shown.join(QLatin1Char('|')), words);
+    }
+
+    void theCardFitsItsPlace()
+    {
+        // At 1024 x 768 the card is drawn at its design size, the game showing around it.
+        const RappelPlace screen = RappelPlace::fullScreen(1024, 768);
+        QCOMPARE(rappelScale(screen, 720, 500), 0.70 * 1024 / 720);
+        QCOMPARE(rappelScale(screen, 500, 720), 0.90 * 768 / 720);
+        // Turned toward a duel player, the half's width is the card's height.
+        const RappelPlace left = RappelPlace::duelHalf(0, 1024, 768, true);
+        QCOMPARE(left.area, QRectF(0, 0, 512, 768));
+        QCOMPARE(left.turn, 90.0);
+        QCOMPARE(rappelScale(left, 720, 500), 0.92 * 512 / 500);
+        QCOMPARE(RappelPlace::duelHalf(1, 1024, 768, true).turn, -90.0);
+        const RappelPlace right = RappelPlace::duelHalf(1, 1920, 1080, false);
+        QCOMPARE(right.area, QRectF(960, 0, 960, 1080));
+        QCOMPARE(right.turn, 0.0);
+        QCOMPARE(rappelScale(right, 720, 500), 0.94 * 960 / 720);
+        QCOMPARE(rappelScale(left, 0, 500), 1.0);
     }
 
     void theShippedCardsAreCompleteAndSound()
