@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 
+#include "platform/logic/DataFileRead.h"
 #include "sentence/logic/BankReader.h"
 
 namespace {
@@ -136,6 +137,20 @@ QList<RappelCard> overlaidRappels(const QList<RappelCard>& shipped, const QList<
     for (const RappelCard& card : teacher)
         if (wanted.contains(card.code) && !findRappel(cards, card.code))
             cards.append(card);
+    return cards;
+}
+
+QList<RappelCard> loadRappels(const QStringList& folders)
+{
+    QList<RappelCard> cards;
+    for (qsizetype i = folders.size() - 1; i >= 0; --i) {
+        const QString path = folders[i] + QLatin1Char('/') + QString::fromLatin1(rappelFileName);
+        if (folderHolding({folders[i]}, QString::fromLatin1(rappelFileName)) < 0)
+            continue;
+        const FileRead file = readDataFileWithin(path, folders);
+        if (file.fault == FileFault::None)
+            cards = overlaidRappels(cards, readRappels(file.data).cards);
+    }
     return cards;
 }
 

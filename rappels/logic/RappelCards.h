@@ -48,5 +48,11 @@ QStringList allRappelCodes();
 // code no game asks for is left out.
 QList<RappelCard> overlaidRappels(const QList<RappelCard>& shipped, const QList<RappelCard>& teacher);
 
+// The cards a game shows, read from the folders the banks are read from (the teacher's first, as
+// bankFolders() orders them): each folder's rappels.xml, the first folder's cards over the
+// others'. A file missing or unreadable gives no cards and the others stand; each read is
+// bounded in time (DataFileRead), so this may run on the interface's thread at start-up.
+QList<RappelCard> loadRappels(const QStringList& folders);
+
 // The card of that code, or null.
 const RappelCard* findRappel(const QList<RappelCard>& cards, const QString& code);

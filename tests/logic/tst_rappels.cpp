@@ -160,6 +160,24 @@ private slots:
         QCOMPARE(findRappel(cards, QStringLiteral("cos")), nullptr);
     }
 
+    void theGameReadsTheTeachersCardsOverTheShippedOnes()
+    {
+        QTemporaryDir shipped, teacher, broken;
+        write(shipped.path() + QStringLiteral("/rappels.xml"), fileOf(soundSet()));
+        RappelCard mine = soundCard(QStringLiteral("coi"));
+        mine.definition = QStringLiteral("Ma définition.");
+        write(teacher.path() + QStringLiteral("/rappels.xml"), fileOf({mine}));
+        write(broken.path() + QStringLiteral("/rappels.xml"), "<rappels><rappel code=\"coi\">");
+        const QList<RappelCard> cards = loadRappels({teacher.path(), shipped.path()});
+        QCOMPARE(cards.size(), allRappelCodes().size());
+        QCOMPARE(findRappel(cards, QStringLiteral("coi"))->definition, QStringLiteral("Ma définition."));
+        // A teacher's file that does not parse leaves the shipped cards as they are.
+        QCOMPARE(findRappel(loadRappels({broken.path(), shipped.path()}), QStringLiteral("coi"))->definition,
+                 soundCard(QStringLiteral("coi")).definition);
+        QCOMPARE(loadRappels({teacher.path()}).size(), 1);
+        QVERIFY(loadRappels({broken.path()}).isEmpty());
+    }
+
     void wrappedLinesBreakAtSpaces_data()
     {
         QTest::addColumn<QString>("text");
