@@ -96,11 +96,12 @@ SpeechEngine::~SpeechEngine() = default;
 // Called with the engine's mutex held.
 static OpenedLibrary* openOnce(const QString& name)
 {
-    static QHash<QString, OpenedLibrary*> opened;   // never freed: the library stays loaded
-    if (OpenedLibrary* known = opened.value(name))
+    // Never freed, nor destroyed at exit: the library stays loaded until the process ends.
+    static auto* opened = new QHash<QString, OpenedLibrary*>;
+    if (OpenedLibrary* known = opened->value(name))
         return known;
     auto* lib = new OpenedLibrary;
-    opened.insert(name, lib);
+    opened->insert(name, lib);
     lib->library.setFileName(name);
     const auto fail = [lib](const QString& reason) {
         lib->whyNot = reason;
