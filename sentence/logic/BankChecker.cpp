@@ -14,7 +14,6 @@
 #include "sentence/logic/ContentRules.h"
 #include "sentence/logic/EntryRules.h"
 #include "sentence/logic/Tokeniser.h"
-#include "sentence/logic/WrittenEntries.h"
 
 namespace {
 
@@ -171,7 +170,11 @@ private:
                 entries_ += read.entries.size();
                 size = QStringLiteral(" : ")
                     + counted(read.entries.size(), QStringLiteral("phrase"), QStringLiteral("phrases"));
-                checkEntries(report, bank, read.entries, writtenEntries(file.data));
+                const qsizetype leftOut = read.entries.size() - askableEntries(bank.kind, read).size();
+                if (leftOut > 0)
+                    size += QStringLiteral(", dont %1 de côté par les jeux")
+                                .arg(counted(leftOut, QStringLiteral("laissée"), QStringLiteral("laissées")));
+                checkEntries(report, bank, read.entries, read.written);
             } else {
                 fileProblem(report, Severity::Error,
                             QStringLiteral("le fichier n'est pas du XML correct à la ligne %1, colonne %2 : %3 ; le jeu "
@@ -220,19 +223,13 @@ private:
             fileProblem(report, severityOf(problem.kind), problem.message);
         for (int i = 0; i < entries.size(); ++i) {
             const WrittenEntry w = written.value(i);
-            // Nothing else is worth saying of an entry that the games leave out.
-            if (tooLongToRead(entries[i])) {
-                entryProblem(report, Severity::Error,
-                             QStringLiteral("cette phrase a plus de %1 mots ou de %2 signes : aucun élève ne pourrait "
-                                            "la lire à l'écran, et les jeux la laissent de côté.")
-                                 .arg(mostWordsInEntry)
-                                 .arg(mostCharactersInEntry),
-                             i + 1, w);
-                continue;
+            QList<Problem> problems = checkEntry(bank.kind, {entries[i], w.text, w.element});
+            // A sentence too long to read is not compared with the others.
+            if (!tooLongToRead(entries[i])) {
+                problems += content.entries.value(i);
+                if (const auto duplicate = duplicateOf(bank, entries[i], i + 1))
+                    problems.append(*duplicate);
             }
-            QList<Problem> problems = checkEntry(bank.kind, {entries[i], w.text, w.element}) + content.entries.value(i);
-            if (const auto duplicate = duplicateOf(bank, entries[i], i + 1))
-                problems.append(*duplicate);
             for (const Problem& problem : problems)
                 entryProblem(report, severityOf(problem.kind), problem.message, i + 1, w);
         }

@@ -71,7 +71,7 @@ private slots:
                                      .arg(QDir::toNativeSeparators(user.path()))),
                  qPrintable(report));
         // The user's level 1 (two verbs, an error at level 1) is checked, not the shipped one.
-        QVERIFY2(report.contains("1/niv1.xml, dossier personnel : 1 phrase\n"), qPrintable(report));
+        QVERIFY2(report.contains("1/niv1.xml, dossier personnel : 1 phrase, dont 1 laissée de côté par les jeux\n"), qPrintable(report));
         QVERIFY2(report.contains("Le loup +hurle+ et +court+."), qPrintable(report));
         QVERIFY2(report.contains("1/niv2.xml : 20 phrases, rien à signaler."), qPrintable(report));
         QVERIFY2(!report.contains("Le chat numéro"), qPrintable(report));
