@@ -9,6 +9,7 @@
 #include <QTextStream>
 #include <optional>
 
+#include "app/logic/Catalogue.h"
 #include "platform/logic/DataFileRead.h"
 #include "sentence/logic/BankReader.h"
 #include "sentence/logic/ContentRules.h"
@@ -16,6 +17,8 @@
 #include "sentence/logic/Tokeniser.h"
 
 namespace {
+
+const QString catalogueLost = QStringLiteral("la fenêtre « À propos » et le catalogue n'afficheront aucun lien.");
 
 // A series asks up to this many questions, question n reading entry n of a bank.
 constexpr int largestSeries = 20;
@@ -112,16 +115,8 @@ public:
             out_.flush();
             return 1;
         }
-        int folder = 0;
-        for (const BankFile& bank : expectedBanks()) {
-            if (int(bank.kind.game) != folder) {
-                folder = int(bank.kind.game);
-                out_ << "\n";
-                names_ = categoryNames(readInfos(folder));
-                firstSeen_.clear();
-            }
-            checkFile(bank);
-        }
+        checkBanks();
+        checkCatalogue();
         reportMissing();
         out_ << "\nBilan : " << counted(filesRead_, QStringLiteral("fichier lu"), QStringLiteral("fichiers lus"))
              << " sur " << expectedBanks().size() << ", "
@@ -134,6 +129,42 @@ public:
 
 private:
     bool hasUserFolder() const { return folders_.size() > 1; }
+
+    void checkBanks()
+    {
+        int folder = 0;
+        for (const BankFile& bank : expectedBanks()) {
+            if (int(bank.kind.game) != folder) {
+                folder = int(bank.kind.game);
+                out_ << "\n";
+                names_ = categoryNames(readInfos(folder));
+                firstSeen_.clear();
+            }
+            checkFile(bank);
+        }
+    }
+
+    // The about box's links: a folder of banks alone may do without the file, but a file that is
+    // there must read, or the box shows no link at all.
+    void checkCatalogue()
+    {
+        const QString name = QStringLiteral("apropos.xml");
+        const int holder = folderHolding(folders_, name);
+        if (holder < 0)
+            return;
+        FileReport report;
+        const FileRead file = readDataFileWithin(folders_[holder] + QLatin1Char('/') + name, folders_);
+        const Catalogue catalogue = file.fault == FileFault::None ? readCatalogue(file.data) : Catalogue{};
+        if (file.fault != FileFault::None)
+            fileProblem(report, Severity::Error, describeFileFault(file) + QStringLiteral(" : ") + catalogueLost);
+        else if (!catalogue.error.isEmpty())
+            fileProblem(report, Severity::Error, catalogue.error + QStringLiteral(" : ") + catalogueLost);
+        for (const QString& refused : catalogue.refused)
+            fileProblem(report, Severity::Warning, refused + QLatin1Char('.'));
+        out_ << "\n" << name << (hasUserFolder() && holder == 0 ? QStringLiteral(", dossier personnel") : QString())
+             << (report.lines.isEmpty() ? QStringLiteral(" : rien à signaler.") : QStringLiteral(" :")) << "\n"
+             << report.lines.join(QString());
+    }
 
     QByteArray readInfos(int folder) const
     {
