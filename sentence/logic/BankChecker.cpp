@@ -357,6 +357,14 @@ private:
 
 }
 
+QStringList expectedBankPaths()
+{
+    QStringList paths;
+    for (const BankFile& bank : expectedBanks())
+        paths.append(bank.path);
+    return paths;
+}
+
 int runBankCheck(const QString& dataDir, QTextStream& out, const QString& userDir)
 {
     return Checker(dataDir, userDir, out).run();
