@@ -71,18 +71,10 @@ private:
 
 constexpr int fileFlags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW;
 
-// Opens `inside` (no link in it, as realpath gave it) from the folder's own descriptor, refusing
-// any link met on the way: a folder swapped for a link since the path was checked fails here
-// instead of leading elsewhere. The kernel's own walk beneath the folder where it has one.
-int openBeneath(int folder, const QByteArray& inside)
+// Opens `inside` (no link in it, as realpath gave it) one component at a time from the folder's
+// descriptor, refusing a link at any of them.
+int openByComponents(int folder, const QByteArray& inside)
 {
-    open_how how {};
-    how.flags = fileFlags;
-    how.resolve = RESOLVE_BENEATH | RESOLVE_NO_SYMLINKS | RESOLVE_NO_MAGICLINKS;
-    const long fd = ::syscall(SYS_openat2, folder, inside.constData(), &how, sizeof how);
-    if (fd >= 0 || (errno != ENOSYS && errno != EPERM && errno != E2BIG))
-        return int(fd);
-    // An older kernel, or a sandbox that forbids the call: one component at a time.
     const QList<QByteArray> parts = inside.split('/');
     Descriptor current(::fcntl(folder, F_DUPFD_CLOEXEC, 0));
     for (qsizetype i = 0; i + 1 < parts.size() && current.get() >= 0; ++i)
@@ -90,6 +82,21 @@ int openBeneath(int folder, const QByteArray& inside)
     if (current.get() < 0)
         return -1;
     return ::openat(current.get(), parts.last().constData(), fileFlags);
+}
+
+// The kernel's walk where it has one; an older kernel, or a sandbox that forbids the call, gets
+// the walk by components.
+int openBeneath(int folder, const QByteArray& inside, BeneathWalk walk)
+{
+    if (walk == BeneathWalk::Components)
+        return openByComponents(folder, inside);
+    open_how how {};
+    how.flags = fileFlags;
+    how.resolve = RESOLVE_BENEATH | RESOLVE_NO_SYMLINKS | RESOLVE_NO_MAGICLINKS;
+    const long fd = ::syscall(SYS_openat2, folder, inside.constData(), &how, sizeof how);
+    if (fd >= 0 || (errno != ENOSYS && errno != EPERM && errno != E2BIG))
+        return int(fd);
+    return openByComponents(folder, inside);
 }
 
 QString specialKind(mode_t mode)
@@ -174,7 +181,7 @@ FileRead readOpened(FileRead read, int fd, qint64 limit)
 
 }
 
-FileRead readDataFile(const QString& path, const QStringList& roots, qint64 limit)
+FileRead readDataFile(const QString& path, const QStringList& roots, qint64 limit, BeneathWalk walk)
 {
     FileRead read;
     read.path = path;
@@ -203,7 +210,7 @@ FileRead readDataFile(const QString& path, const QStringList& roots, qint64 limi
     if (folder.get() < 0)
         return fault(read, FileFault::Unreadable, systemReason(errno));
     const qsizetype rootLength = root.endsWith(QLatin1Char('/')) ? root.size() : root.size() + 1;
-    const Descriptor file(openBeneath(folder.get(), QFile::encodeName(real.mid(rootLength))));
+    const Descriptor file(openBeneath(folder.get(), QFile::encodeName(real.mid(rootLength)), walk));
     if (file.get() < 0)
         return fault(read, FileFault::Unreadable,
                      errno == ELOOP || errno == EXDEV || errno == ENOTDIR

@@ -108,13 +108,15 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             QVERIFY(file.resize(size));
         }
-        const FileRead read = readDataFile(at, f.roots());
-        QCOMPARE(int(read.fault), fault);
-        QVERIFY2(describeFileFault(read).contains(said), qPrintable(describeFileFault(read)));
-        if (read.fault == FileFault::None)
-            QVERIFY(!read.data.isEmpty());
-        else
-            QVERIFY(read.data.isEmpty());
+        for (const BeneathWalk walk : {BeneathWalk::Kernel, BeneathWalk::Components}) {
+            const FileRead read = readDataFile(at, f.roots(), largestDataFile, walk);
+            QCOMPARE(int(read.fault), fault);
+            QVERIFY2(describeFileFault(read).contains(said), qPrintable(describeFileFault(read)));
+            if (read.fault == FileFault::None)
+                QVERIFY(!read.data.isEmpty());
+            else
+                QVERIFY(read.data.isEmpty());
+        }
     }
 
     // A device node inside the folder is refused unopened; making one takes root.
@@ -161,9 +163,16 @@ private slots:
     }
 
     // Checking a path and opening it are one act: a game folder swapped for a link to elsewhere
-    // while loads run is never read through.
+    // while loads run is never read through, by the kernel's walk or by components.
+    void folderSwappedForALinkDuringLoadsIsNeverFollowed_data()
+    {
+        QTest::addColumn<int>("walk");
+        QTest::newRow("the kernel's walk") << int(BeneathWalk::Kernel);
+        QTest::newRow("one component at a time") << int(BeneathWalk::Components);
+    }
     void folderSwappedForALinkDuringLoadsIsNeverFollowed()
     {
+        QFETCH(int, walk);
         Folders f;
         write(f.outside + QStringLiteral("/1/niv1.xml"), "<secret/>");
         const QByteArray folder = QFile::encodeName(f.data + QStringLiteral("/1"));
@@ -184,7 +193,8 @@ private slots:
         QByteArray leaked;
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
         for (; loads < 3000 && std::chrono::steady_clock::now() < deadline; ++loads) {
-            const FileRead bank = readDataFile(f.data + QStringLiteral("/1/niv1.xml"), f.roots());
+            const FileRead bank = readDataFile(f.data + QStringLiteral("/1/niv1.xml"), f.roots(), largestDataFile,
+                                               BeneathWalk(walk));
             if (bank.data.contains("secret"))
                 leaked = bank.data;
         }
@@ -193,7 +203,8 @@ private slots:
         QVERIFY2(leaked.isEmpty(), leaked.constData());
         QVERIFY(loads > 0);
         // Once the swaps stop the folder reads again.
-        QCOMPARE(readDataFile(f.data + QStringLiteral("/1/niv1.xml"), f.roots()).data, QByteArray("<phrases/>"));
+        QCOMPARE(readDataFile(f.data + QStringLiteral("/1/niv1.xml"), f.roots(), largestDataFile, BeneathWalk(walk)).data,
+                 QByteArray("<phrases/>"));
     }
 
     void readOnItsOwnThreadGivesUpOnAReadThatNeverEnds()
