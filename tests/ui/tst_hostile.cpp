@@ -282,6 +282,42 @@ private slots:
         QCOMPARE(h.app().category(3).inPlay, (QList<int>{1, 3, 5}));
     }
 
+    // A link no person wrote is never handed to the system, and the log says why a button is gone.
+    void overlongLinkIsLeftOutAndLogged()
+    {
+        QTemporaryDir tmp;
+        QVERIFY(writeFile(tmp.path(), QStringLiteral("apropos.xml"),
+                          "<apropos><liens mail='prof@ecole.fr' bluesky='https://bsky.example/" + QByteArray(100000, 'a')
+                              + "'/><application titre='Phrasello'>Soi-même.</application></apropos>"));
+        HarnessOptions o;
+        o.dataDir = tmp.path();
+        AppHarness h(o);
+        QStringList opened;
+        h.platform().openUrl = [&opened](const QString& url) { opened.append(url); };
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^apropos\\.xml : le lien bluesky de <liens> "
+                                                                             "compte 100.021 signes, plus que les 2.000 permis")));
+        QVERIFY(h.tap(QStringLiteral("menuTop.btAbout")));
+        h.wait(0.5);
+        QVERIFY(!h.obj(QStringLiteral("about.btBS"))->isVisible());
+        QVERIFY(h.tap(QStringLiteral("about.btBS")));
+        QVERIFY(h.tap(QStringLiteral("about.btMail")));
+        QCOMPARE(opened, QStringList{QStringLiteral("mailto:prof@ecole.fr?subject=Phrasello")});
+    }
+
+    void brokenCatalogueIsLogged()
+    {
+        QTemporaryDir tmp;
+        QVERIFY(writeFile(tmp.path(), QStringLiteral("apropos.xml"), "<apropos><liens mail='prof@ecole.fr'>"));
+        HarnessOptions o;
+        o.dataDir = tmp.path();
+        AppHarness h(o);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^apropos\\.xml : le fichier n'est pas du XML "
+                                                                             "correct à la ligne 1, colonne 37")));
+        QVERIFY(h.tap(QStringLiteral("menuTop.btAbout")));
+        h.wait(0.5);
+        QVERIFY(!h.obj(QStringLiteral("about.btMail"))->isVisible());
+    }
+
     void userBanksTakeThePlaceOfTheShippedOnes()
     {
         const QString user = home_.filePath(QStringLiteral("phrasello/dataPhrasello"));
