@@ -22,8 +22,8 @@ public:
         const bool web = url.isValid() && (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http"))
             && !url.host().isEmpty();
         if (!web)
-            refused_.append(QStringLiteral("%1 n'est pas l'adresse d'une page web (http:// ou https://), il est laissé de "
-                                           "côté")
+            refused_.append(QStringLiteral("%1 n'est pas l'adresse d'une page web (http:// ou https://) : le jeu n'en "
+                                           "fait pas un lien")
                                 .arg(where));
         return web ? url.toString() : QString();
     }
@@ -35,7 +35,7 @@ public:
         if (!fits(mail, where))
             return {};
         if (!plain.match(mail).hasMatch()) {
-            refused_.append(QStringLiteral("%1 n'est pas une adresse de courriel, il est laissé de côté").arg(where));
+            refused_.append(QStringLiteral("%1 n'est pas une adresse de courriel : le jeu n'en fait pas un lien").arg(where));
             return {};
         }
         return mail;
@@ -48,7 +48,7 @@ private:
             return false;
         if (written.size() <= longestLink)
             return true;
-        refused_.append(QStringLiteral("%1 compte %2 signes, plus que les %3 permis : il est laissé de côté")
+        refused_.append(QStringLiteral("%1 compte %2 signes, plus que les %3 permis : le jeu n'en fait pas un lien")
                             .arg(where, QLocale(QLocale::French).toString(written.size()),
                                  QLocale(QLocale::French).toString(longestLink)));
         return false;
