@@ -64,18 +64,36 @@ int answerOnTerminal(int argc, char** argv, const RunOptions& options)
         return runBankCheck(options.dataDir, out);
     return runBankCheck(findBesideApplication(QStringLiteral("dataPhrasello")), out, userDataFolder());
 }
+
+// Qt ends the program when it reaches no display; that is said in a line, and the exit is 1.
+QtMessageHandler qtMessages = nullptr;
+void leaveWithoutDisplay(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type != QtFatalMsg) {
+        qtMessages(type, context, message);
+        return;
+    }
+    std::fprintf(stderr, "Phrasello : aucun écran n'est joignable (DISPLAY ou WAYLAND_DISPLAY), le jeu ne peut pas "
+                         "s'ouvrir.\nPhrasello: no display can be reached (DISPLAY or WAYLAND_DISPLAY), the game cannot "
+                         "open.\n");
+    std::_Exit(1);
+}
 }
 
 int main(int argc, char** argv)
 {
-    const RunOptions options = parseRunOptions(rawArguments(argc, argv), PHRASELLO_DEFAULT_TEST,
-                                               PHRASELLO_DEFAULT_TEST_DATA_MODE, QStringLiteral(PHRASELLO_DEFAULT_PC));
+    RunOptions options = parseRunOptions(rawArguments(argc, argv), PHRASELLO_DEFAULT_TEST,
+                                         PHRASELLO_DEFAULT_TEST_DATA_MODE, QStringLiteral(PHRASELLO_DEFAULT_PC));
+    if (options.error.isEmpty() && !options.dataDir.isEmpty() && !answersOnTerminal(options))
+        options.error = dataFolderProblem(options.dataDir);
     if (answersOnTerminal(options))
         return answerOnTerminal(argc, argv, options);
     if (options.drive && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
+    qtMessages = qInstallMessageHandler(leaveWithoutDisplay);
     QApplication app(argc, argv);
+    qInstallMessageHandler(qtMessages);
     app.setApplicationName(QStringLiteral("Phrasello"));
 
     QSize stageSize(1024, 768);

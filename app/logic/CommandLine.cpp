@@ -3,7 +3,16 @@
 #include "app/logic/CommandLine.h"
 
 #include <QCommandLineParser>
+#include <QFile>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QRegularExpression>
+
+#include "platform/logic/DataFileRead.h"
+#include "sentence/logic/BankChecker.h"
 
 namespace {
 // One description of the options serves both the parsing and the help text.
@@ -138,6 +147,24 @@ RunOptions parseRunOptions(const QStringList& arguments, bool defaultTest, bool 
     if (parser.isSet(table.checkBanks))
         options.checkBanks = folders.value(0);
     return options;
+}
+
+QString dataFolderProblem(const QString& folder)
+{
+    const QByteArray path = QFile::encodeName(folder);
+    struct stat found {};
+    if (::stat(path.constData(), &found) != 0)
+        return QStringLiteral("--data expects a folder of banks: %1 does not exist (%2)")
+            .arg(folder, QString::fromLocal8Bit(std::strerror(errno)));
+    if (!S_ISDIR(found.st_mode))
+        return QStringLiteral("--data expects a folder of banks: %1 is not a folder").arg(folder);
+    if (::access(path.constData(), R_OK | X_OK) != 0)
+        return QStringLiteral("--data expects a folder of banks: %1 cannot be read (%2)")
+            .arg(folder, QString::fromLocal8Bit(std::strerror(errno)));
+    const QStringList banks = expectedBankPaths();
+    if (std::none_of(banks.cbegin(), banks.cend(), [&](const QString& bank) { return folderHolding({folder}, bank) >= 0; }))
+        return QStringLiteral("--data expects a folder of banks: %1 holds none (1/niv1.xml, 2/1.xml...)").arg(folder);
+    return {};
 }
 
 QString runOptionsHelp()

@@ -24,5 +24,9 @@ struct RunOptions {
 
 RunOptions parseRunOptions(const QStringList& arguments, bool defaultTest, bool defaultTestDataMode,
                            const QString& defaultPc);
+// Why `folder`, given with --data, cannot serve the banks, or an empty string: it must be a
+// folder the program may read that holds at least one bank, whatever state that bank is in.
+QString dataFolderProblem(const QString& folder);
+
 // The usage line names the program as it was started once the application object exists.
 QString runOptionsHelp();
