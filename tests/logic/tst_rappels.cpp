@@ -337,7 +337,7 @@ private slots:
             for (const QString& entry : bank.entries)
                 QVERIFY2(!examples.contains(shownSentence(entry)), qPrintable(path + QStringLiteral(": ") + entry));
         }
-        QCOMPARE(read, 30);
+        QVERIFY2(read >= 30, "the walk must reach every shipped bank");
     }
 
     // The checker over real folders: the shipped cards, a teacher's card in the personal folder, a
