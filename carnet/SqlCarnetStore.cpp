@@ -35,18 +35,25 @@ bool inMemory(const QString& path)
 }
 
 // A missing carnet is made by us, readable by its owner only, before SQLite writes a byte of it.
-bool prepareFile(const QString& path)
+// An existing one must open for writing (which changes nothing in it): SQLite would fall back to
+// reading it and fail later, on a lock, with less to say.
+CarnetProblem prepareFile(const QString& path)
 {
-    if (QFileInfo::exists(path))
-        return true;
+    if (QFileInfo::exists(path)) {
+        QFile file(path);
+        if (file.open(QIODevice::ReadWrite))
+            return CarnetProblem::None;
+        return file.open(QIODevice::ReadOnly) ? CarnetProblem::ReadOnly : CarnetProblem::Unreadable;
+    }
     const QFileInfo info(path);
     if (!QDir().mkpath(info.absolutePath()))
-        return false;
+        return CarnetProblem::ReadOnly;
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        return false;
+        return CarnetProblem::ReadOnly;
     file.close();
-    return file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ? CarnetProblem::None
+                                                                                 : CarnetProblem::ReadOnly;
 }
 
 AnswerRecord answerFrom(const QSqlQuery& q, int first)
@@ -118,9 +125,11 @@ SqlCarnetStore::~SqlCarnetStore()
 
 void SqlCarnetStore::open(int targetVersion)
 {
-    if (m_path != QLatin1String(":memory:") && !prepareFile(m_path)) {
-        fail(QFileInfo(m_path).exists() ? CarnetProblem::Unreadable : CarnetProblem::ReadOnly);
-        return;
+    if (m_path != QLatin1String(":memory:")) {
+        if (const CarnetProblem problem = prepareFile(m_path); problem != CarnetProblem::None) {
+            fail(problem);
+            return;
+        }
     }
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
     db.setDatabaseName(m_path);
@@ -241,10 +250,16 @@ bool SqlCarnetStore::run(QSqlQuery& query)
     return query.exec() || fail(query);
 }
 
+void SqlCarnetStore::prepare(QSqlQuery& query, const QString& statement) const
+{
+    if (usable())
+        query.prepare(statement);
+}
+
 bool SqlCarnetStore::exec(const QString& statement)
 {
     QSqlQuery q(QSqlDatabase::database(m_connection, false));
-    q.prepare(statement);
+    prepare(q, statement);
     return run(q);
 }
 
@@ -265,7 +280,7 @@ QSqlQuery SqlCarnetStore::scoped(const QString& statement, const Scope& scope, c
     QString sql = statement;
     sql.replace(QStringLiteral("%SCOPE%"),
                 scope.profileId.isEmpty() ? QStringLiteral("1 = 1") : profileColumn + QStringLiteral(" = ?"));
-    q.prepare(sql);
+    prepare(q, sql);
     if (!scope.profileId.isEmpty())
         q.addBindValue(scope.profileId);
     return q;
@@ -275,7 +290,7 @@ QList<Profile> SqlCarnetStore::profiles()
 {
     QList<Profile> out;
     QSqlQuery q(QSqlDatabase::database(m_connection, false));
-    q.prepare(QStringLiteral("SELECT id, first_name, face, created_ms FROM profiles ORDER BY first_name, created_ms"));
+    prepare(q, QStringLiteral("SELECT id, first_name, face, created_ms FROM profiles ORDER BY first_name, created_ms"));
     if (!run(q))
         return out;
     while (q.next())
@@ -287,7 +302,7 @@ bool SqlCarnetStore::addProfile(const Profile& profile)
 {
     return inTransaction([&] {
         QSqlQuery q(QSqlDatabase::database(m_connection, false));
-        q.prepare(QStringLiteral("INSERT INTO profiles (id, first_name, face, created_ms) VALUES (?, ?, ?, ?)"));
+        prepare(q, QStringLiteral("INSERT INTO profiles (id, first_name, face, created_ms) VALUES (?, ?, ?, ?)"));
         q.addBindValue(profile.id);
         q.addBindValue(text(profile.firstName));
         q.addBindValue(profile.face);
@@ -300,7 +315,7 @@ bool SqlCarnetStore::renameProfile(const QString& profileId, const QString& firs
 {
     return inTransaction([&] {
         QSqlQuery q(QSqlDatabase::database(m_connection, false));
-        q.prepare(QStringLiteral("UPDATE profiles SET first_name = ? WHERE id = ?"));
+        prepare(q, QStringLiteral("UPDATE profiles SET first_name = ? WHERE id = ?"));
         q.addBindValue(text(firstName));
         q.addBindValue(profileId);
         return run(q);
@@ -311,7 +326,7 @@ bool SqlCarnetStore::deleteProfile(const QString& profileId)
 {
     return inTransaction([&] {
         QSqlQuery q(QSqlDatabase::database(m_connection, false));
-        q.prepare(QStringLiteral("DELETE FROM profiles WHERE id = ?"));
+        prepare(q, QStringLiteral("DELETE FROM profiles WHERE id = ?"));
         q.addBindValue(profileId);
         return run(q);
     });
@@ -321,7 +336,7 @@ bool SqlCarnetStore::addSeries(const SeriesRecord& s)
 {
     return inTransaction([&] {
         QSqlQuery q(QSqlDatabase::database(m_connection, false));
-        q.prepare(QStringLiteral("INSERT INTO series (id, profile_id, game, level, options, start_ms, end_ms,"
+        prepare(q, QStringLiteral("INSERT INTO series (id, profile_id, game, level, options, start_ms, end_ms,"
                                  " questions_asked, score, ending) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
         for (const QVariant& v : {text(s.id), text(s.profileId), QVariant(s.game), QVariant(s.level),
                                   text(s.options), QVariant(s.startMs), QVariant(s.endMs),
@@ -336,7 +351,7 @@ bool SqlCarnetStore::addAnswer(const AnswerRecord& a)
     return inTransaction([&] {
         QSqlDatabase db = QSqlDatabase::database(m_connection, false);
         QSqlQuery q(db);
-        q.prepare(QStringLiteral("INSERT INTO answers (id, series_id, bank_file, entry_index, sentence, category_kind,"
+        prepare(q, QStringLiteral("INSERT INTO answers (id, series_id, bank_file, entry_index, sentence, category_kind,"
                                  " category_asked, category_answered, answer, outcome, points, time_taken_ms,"
                                  " timed_out, answered_ms) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
         for (const QVariant& v : {text(a.id), text(a.seriesId), text(a.bankFile), QVariant(a.entryIndex),
@@ -348,7 +363,7 @@ bool SqlCarnetStore::addAnswer(const AnswerRecord& a)
         if (!run(q))
             return false;
         QSqlQuery tally(db);
-        tally.prepare(QStringLiteral("UPDATE series SET questions_asked = questions_asked + 1, score = score + ?"
+        prepare(tally, QStringLiteral("UPDATE series SET questions_asked = questions_asked + 1, score = score + ?"
                                      " WHERE id = ?"));
         tally.addBindValue(a.points);
         tally.addBindValue(a.seriesId);
@@ -360,7 +375,7 @@ bool SqlCarnetStore::closeSeries(const QString& seriesId, SeriesEnd end, qint64 
 {
     return inTransaction([&] {
         QSqlQuery q(QSqlDatabase::database(m_connection, false));
-        q.prepare(QStringLiteral("UPDATE series SET ending = ?, end_ms = ?, score = ? WHERE id = ?"));
+        prepare(q, QStringLiteral("UPDATE series SET ending = ?, end_ms = ?, score = ? WHERE id = ?"));
         q.addBindValue(int(end));
         q.addBindValue(endMs);
         q.addBindValue(score);
@@ -374,7 +389,7 @@ QList<PupilSummary> SqlCarnetStore::pupilSummaries()
     QList<PupilSummary> out;
     QSqlQuery q(QSqlDatabase::database(m_connection, false));
     // An unfinished series counts up to its last answer.
-    q.prepare(QStringLiteral(
+    prepare(q, QStringLiteral(
         "SELECT p.id, p.first_name, p.face, p.created_ms,"
         " COUNT(s.id), COALESCE(SUM(CASE WHEN s.ending = 1 THEN 1 ELSE 0 END), 0),"
         " COALESCE(SUM(CASE WHEN s.end_ms > 0 THEN s.end_ms - s.start_ms"
@@ -453,7 +468,7 @@ QList<QList<AnswerRecord>> SqlCarnetStore::lastSeriesAnswers(const QString& prof
 {
     QList<QList<AnswerRecord>> out;
     QSqlQuery q(QSqlDatabase::database(m_connection, false));
-    q.prepare(QStringLiteral("SELECT ") + answerColumns + QStringLiteral(
+    prepare(q, QStringLiteral("SELECT ") + answerColumns + QStringLiteral(
         " FROM (SELECT id, start_ms FROM series WHERE profile_id = ? ORDER BY start_ms DESC LIMIT ?) s"
         " JOIN answers a ON a.series_id = s.id ORDER BY s.start_ms, s.id, a.answered_ms, a.id"));
     q.addBindValue(profileId);
@@ -504,7 +519,7 @@ QList<AnswerExportRow> SqlCarnetStore::exportRows(const Scope& scope)
 std::optional<int> SqlCarnetStore::storedCodeIterations()
 {
     QSqlQuery q(QSqlDatabase::database(m_connection, false));
-    q.prepare(QStringLiteral("SELECT iterations FROM teacher_code WHERE only_row = 1"));
+    prepare(q, QStringLiteral("SELECT iterations FROM teacher_code WHERE only_row = 1"));
     if (!run(q) || !q.next())
         return std::nullopt;
     return q.value(0).toInt();
@@ -513,7 +528,7 @@ std::optional<int> SqlCarnetStore::storedCodeIterations()
 QByteArray SqlCarnetStore::storedCodeHash()
 {
     QSqlQuery q(QSqlDatabase::database(m_connection, false));
-    q.prepare(QStringLiteral("SELECT hash FROM teacher_code WHERE only_row = 1"));
+    prepare(q, QStringLiteral("SELECT hash FROM teacher_code WHERE only_row = 1"));
     return run(q) && q.next() ? q.value(0).toByteArray() : QByteArray();
 }
 
@@ -521,7 +536,7 @@ bool SqlCarnetStore::saveCodeHash(const QByteArray& hash, int iterations)
 {
     return inTransaction([&] {
         QSqlQuery q(QSqlDatabase::database(m_connection, false));
-        q.prepare(QStringLiteral("INSERT INTO teacher_code (only_row, hash, iterations) VALUES (1, ?, ?)"
+        prepare(q, QStringLiteral("INSERT INTO teacher_code (only_row, hash, iterations) VALUES (1, ?, ?)"
                                  " ON CONFLICT (only_row) DO UPDATE SET hash = excluded.hash,"
                                  " iterations = excluded.iterations"));
         q.addBindValue(hash);
@@ -537,7 +552,7 @@ bool SqlCarnetStore::exportCarnet(const QString& file)
     if (QFileInfo::exists(file) && !QFile::remove(file))
         return false;
     QSqlQuery q(QSqlDatabase::database(m_connection, false));
-    q.prepare(QStringLiteral("VACUUM INTO ?"));
+    prepare(q, QStringLiteral("VACUUM INTO ?"));
     q.addBindValue(file);
     // A failed export says nothing about this carnet, which stays in use.
     return q.exec();

@@ -62,6 +62,8 @@ private:
     bool usable() const { return m_problem == CarnetProblem::None; }
     bool run(QSqlQuery& query);
     bool exec(const QString& statement);
+    // Nothing is asked of a carnet that failed: its calls do nothing and return nothing.
+    void prepare(QSqlQuery& query, const QString& statement) const;
     bool inTransaction(const std::function<bool()>& work);
     QSqlQuery scoped(const QString& statement, const Scope& scope, const QString& profileColumn);
 
