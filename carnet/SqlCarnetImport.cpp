@@ -11,7 +11,7 @@
 namespace {
 const QString profileColumns = QStringLiteral("id, first_name, face, created_ms");
 const QString seriesColumns = QStringLiteral(
-    "id, profile_id, game, level, options, start_ms, end_ms, questions_asked, score, ending");
+    "id, profile_id, game, level, options, start_ms, end_ms, questions_asked, score, ending, last_answer_ms");
 const QString answerColumns = QStringLiteral(
     "id, series_id, bank_file, entry_index, sentence, category_kind, category_asked, category_answered, answer,"
     " outcome, points, time_taken_ms, timed_out, answered_ms");
@@ -82,7 +82,8 @@ ImportResult SqlCarnetStore::importCarnet(const QString& file)
                                    " ON CONFLICT (id) DO NOTHING").arg(profileColumns))
             && exec(QStringLiteral("INSERT INTO main.series (%1) SELECT %1 FROM incoming.series WHERE true"
                                    " ON CONFLICT (id) DO UPDATE SET ending = excluded.ending, end_ms = excluded.end_ms,"
-                                   " questions_asked = excluded.questions_asked, score = excluded.score"
+                                   " questions_asked = excluded.questions_asked, score = excluded.score,"
+                                   " last_answer_ms = excluded.last_answer_ms"
                                    " WHERE series.ending = 0 AND excluded.ending <> 0").arg(seriesColumns))
             && exec(QStringLiteral("INSERT INTO main.answers (%1) SELECT %1 FROM incoming.answers WHERE true"
                                    " ON CONFLICT (id) DO NOTHING").arg(answerColumns));

@@ -278,8 +278,14 @@ QSqlQuery SqlCarnetStore::scoped(const QString& statement, const Scope& scope, c
 {
     QSqlQuery q(QSqlDatabase::database(m_connection, false));
     QString sql = statement;
-    sql.replace(QStringLiteral("%SCOPE%"),
-                scope.profileId.isEmpty() ? QStringLiteral("1 = 1") : profileColumn + QStringLiteral(" = ?"));
+    // The class reads the answers alone: every answer belongs to a pupil's series. A pupil's are
+    // reached through their series (CROSS JOIN keeps SQLite from starting at a category index).
+    const QString joined = statement.contains(QLatin1String("%ANSWERS%")) ? QStringLiteral("a.series_id = s.id AND ")
+                                                                          : QString();
+    sql.replace(QStringLiteral("%ANSWERS%"), scope.profileId.isEmpty()
+                    ? QStringLiteral("answers a") : QStringLiteral("series s CROSS JOIN answers a"));
+    sql.replace(QStringLiteral("%SCOPE%"), scope.profileId.isEmpty()
+                    ? QStringLiteral("1 = 1") : joined + profileColumn + QStringLiteral(" = ?"));
     prepare(q, sql);
     if (!scope.profileId.isEmpty())
         q.addBindValue(scope.profileId);
@@ -363,9 +369,10 @@ bool SqlCarnetStore::addAnswer(const AnswerRecord& a)
         if (!run(q))
             return false;
         QSqlQuery tally(db);
-        prepare(tally, QStringLiteral("UPDATE series SET questions_asked = questions_asked + 1, score = score + ?"
-                                     " WHERE id = ?"));
+        prepare(tally, QStringLiteral("UPDATE series SET questions_asked = questions_asked + 1, score = score + ?,"
+                                      " last_answer_ms = ? WHERE id = ?"));
         tally.addBindValue(a.points);
+        tally.addBindValue(a.answeredMs);
         tally.addBindValue(a.seriesId);
         return run(tally);
     });
@@ -392,12 +399,10 @@ QList<PupilSummary> SqlCarnetStore::pupilSummaries()
     prepare(q, QStringLiteral(
         "SELECT p.id, p.first_name, p.face, p.created_ms,"
         " COUNT(s.id), COALESCE(SUM(CASE WHEN s.ending = 1 THEN 1 ELSE 0 END), 0),"
-        " COALESCE(SUM(CASE WHEN s.end_ms > 0 THEN s.end_ms - s.start_ms"
-        "   ELSE COALESCE(t.last_ms, s.start_ms) - s.start_ms END), 0),"
-        " COALESCE(SUM(t.answers), 0), COALESCE(SUM(t.points), 0)"
+        " COALESCE(SUM(CASE WHEN s.end_ms > 0 THEN s.end_ms WHEN s.last_answer_ms > s.start_ms THEN s.last_answer_ms"
+        "   ELSE s.start_ms END - s.start_ms), 0),"
+        " COALESCE(SUM(s.questions_asked), 0), COALESCE(SUM(s.score), 0)"
         " FROM profiles p LEFT JOIN series s ON s.profile_id = p.id"
-        " LEFT JOIN (SELECT series_id, COUNT(*) AS answers, SUM(points) AS points, MAX(answered_ms) AS last_ms"
-        "   FROM answers GROUP BY series_id) t ON t.series_id = s.id"
         " GROUP BY p.id, p.first_name, p.face, p.created_ms ORDER BY p.first_name, p.created_ms"));
     if (!run(q))
         return out;
@@ -419,7 +424,7 @@ QList<CategoryDay> SqlCarnetStore::successByDay(const Scope& scope)
     QList<CategoryDay> out;
     QSqlQuery q = scoped(QStringLiteral(
         "SELECT a.category_kind, a.category_asked, a.answered_ms / 86400000 AS day, COUNT(*), SUM(a.points)"
-        " FROM answers a JOIN series s ON s.id = a.series_id WHERE %SCOPE%"
+        " FROM %ANSWERS% WHERE %SCOPE%"
         " GROUP BY a.category_kind, a.category_asked, a.answered_ms / 86400000"), scope, QStringLiteral("s.profile_id"));
     if (!run(q))
         return out;
@@ -432,12 +437,15 @@ QList<CategoryDay> SqlCarnetStore::successByDay(const Scope& scope)
 QList<MissedSentence> SqlCarnetStore::mostMissed(const Scope& scope, int limit)
 {
     QList<MissedSentence> out;
+    // Grouped on the sentence index alone; the text is read for the few rows kept.
     QSqlQuery q = scoped(QStringLiteral(
-        "SELECT a.bank_file, a.entry_index, MAX(a.sentence), COUNT(*),"
-        " SUM(CASE WHEN a.outcome = 1 THEN 0 ELSE 1 END) AS missed"
-        " FROM answers a JOIN series s ON s.id = a.series_id WHERE %SCOPE%"
-        " GROUP BY a.bank_file, a.entry_index HAVING SUM(CASE WHEN a.outcome = 1 THEN 0 ELSE 1 END) > 0"
-        " ORDER BY missed DESC, COUNT(*) DESC, a.bank_file, a.entry_index LIMIT ?"), scope, QStringLiteral("s.profile_id"));
+        "SELECT g.bank_file, g.entry_index, (SELECT x.sentence FROM answers x WHERE x.bank_file = g.bank_file"
+        "   AND x.entry_index = g.entry_index LIMIT 1), g.asked, g.missed"
+        " FROM (SELECT a.bank_file, a.entry_index, COUNT(*) AS asked,"
+        "   SUM(CASE WHEN a.outcome = 1 THEN 0 ELSE 1 END) AS missed"
+        "   FROM %ANSWERS% WHERE %SCOPE% GROUP BY a.bank_file, a.entry_index) g"
+        " WHERE g.missed > 0 ORDER BY g.missed DESC, g.asked DESC, g.bank_file, g.entry_index LIMIT ?"),
+                         scope, QStringLiteral("s.profile_id"));
     q.addBindValue(limit);
     if (!run(q))
         return out;
@@ -452,7 +460,7 @@ QList<ConfusionCell> SqlCarnetStore::confusions(const Scope& scope, CategoryKind
     QList<ConfusionCell> out;
     QSqlQuery q = scoped(QStringLiteral(
         "SELECT a.category_asked, a.category_answered, COUNT(*)"
-        " FROM answers a JOIN series s ON s.id = a.series_id"
+        " FROM %ANSWERS%"
         " WHERE %SCOPE% AND a.category_kind = ? AND a.category_answered <> ''"
         " GROUP BY a.category_asked, a.category_answered ORDER BY a.category_asked, a.category_answered"),
                          scope, QStringLiteral("s.profile_id"));

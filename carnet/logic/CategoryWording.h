@@ -7,3 +7,5 @@
 QString categoryWithArticle(const QString& category);
 // The category's name as a teacher writes it at the head of a table: "Épithète", "Nom".
 QString categoryTitle(const QString& category);
+// A short form for the head of a narrow column: "Adj.", "Conj. coord.".
+QString categoryShort(const QString& category);

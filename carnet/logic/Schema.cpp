@@ -25,13 +25,21 @@ QStringList firstVersion()
     };
 }
 
-// The time-out flag, and the indexes the teacher's screen reads through.
+// The time-out flag; a series' last answer, so its time counts without reading its answers; and the
+// indexes the teacher's screen reads through, each covering its query over a class's year.
 QStringList secondVersion()
 {
     return {
         QStringLiteral("ALTER TABLE answers ADD COLUMN timed_out INTEGER NOT NULL DEFAULT 0"),
-        QStringLiteral("CREATE INDEX answers_by_series ON answers (series_id)"),
+        QStringLiteral("ALTER TABLE series ADD COLUMN last_answer_ms BIGINT NOT NULL DEFAULT 0"),
+        QStringLiteral("UPDATE series SET last_answer_ms = COALESCE("
+                       "(SELECT MAX(answered_ms) FROM answers WHERE answers.series_id = series.id), 0)"),
+        QStringLiteral("CREATE INDEX answers_by_series ON answers (series_id, answered_ms)"),
         QStringLiteral("CREATE INDEX series_by_profile ON series (profile_id, start_ms)"),
+        QStringLiteral("CREATE INDEX answers_by_category_day ON answers"
+                       " (category_kind, category_asked, (answered_ms / 86400000), points)"),
+        QStringLiteral("CREATE INDEX answers_by_sentence ON answers (bank_file, entry_index, outcome)"),
+        QStringLiteral("CREATE INDEX answers_by_confusion ON answers (category_kind, category_asked, category_answered)"),
     };
 }
 } // namespace

@@ -152,8 +152,8 @@ private slots:
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("carnet.sqlite"));
         QProcess writer;
-        // Writes past 256 KiB are refused by the system, as on a disk with no room left.
-        writer.start(QStringLiteral(CARNET_TEST_WRITER), {file, QStringLiteral("262144")});
+        // Writes past 1 MiB are refused by the system, as on a disk with no room left.
+        writer.start(QStringLiteral(CARNET_TEST_WRITER), {file, QStringLiteral("1048576")});
         QVERIFY(writer.waitForStarted());
         const QStringList lines = readWriter(writer, [](const QStringList&) { return false; }, 30000);
         QVERIFY(writer.state() == QProcess::NotRunning || writer.waitForFinished(5000));

@@ -1,0 +1,22 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The printable report of one pupil or of the class, on A4 in French: a first page of figures (and
+// the pupils' table for the class), a page of success per category month by month, then the
+// sentences most often missed and the confusion tables.
+#include "carnet/CarnetStore.h"
+
+struct ReportData {
+    QString title;                 // "Carnet de Léa", "Carnet de la classe"
+    QList<PupilSummary> pupils;    // the pupil alone, or every pupil of the class
+    bool classWide = false;
+    QList<CategoryMonth> months;
+    QList<MissedSentence> missed;
+    QList<ConfusionCell> functionConfusions, classConfusions, clauseConfusions;
+};
+
+constexpr int reportMissedSentences = 12;
+
+ReportData gatherReport(CarnetStore& store, const Scope& scope);
+// The number of pages written, 0 when the file could not be written.
+int writeReportPdf(const ReportData& report, const QString& file);
