@@ -26,10 +26,7 @@ Carnet::Carnet(QObject* parent) : QObject(parent), m_worker(new CarnetWorker)
     m_thread.setObjectName(QStringLiteral("carnet"));
     m_worker->moveToThread(&m_thread);
     connect(&m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
-    connect(m_worker, &CarnetWorker::opened, this, [this] {
-        m_keeping = true;
-        emit opened();
-    });
+    connect(m_worker, &CarnetWorker::opened, this, &Carnet::opened);
     connect(m_worker, &CarnetWorker::failed, this, [this](const QString& line) {
         m_problemText = line;
         emit problemOccurred(line);
@@ -50,9 +47,8 @@ void Carnet::open(const QString& path)
     m_path = path;
     QMetaObject::invokeMethod(m_worker, [this, path] {
         m_worker->open(path);
-        // The failure is known on this thread at once; the interface hears of it through the signal.
-        if (!m_worker->store())
-            m_keeping = false;
+        // Known on this thread at once; the interface hears of it through the signals.
+        m_keeping = m_worker->store() != nullptr;
     }, Qt::QueuedConnection);
 }
 
