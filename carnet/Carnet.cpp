@@ -37,9 +37,15 @@ Carnet::Carnet(QObject* parent) : QObject(parent), m_worker(new CarnetWorker)
 
 Carnet::~Carnet()
 {
-    QMetaObject::invokeMethod(m_worker, [worker = m_worker] { worker->close(); }, Qt::QueuedConnection);
+    // Blocking: the writes queued before are done first, in order.
+    QMetaObject::invokeMethod(m_worker, [worker = m_worker] { worker->close(); }, Qt::BlockingQueuedConnection);
     m_thread.quit();
     m_thread.wait();
+}
+
+bool Carnet::isKeeping() const
+{
+    return m_worker->isKeeping();
 }
 
 void Carnet::open(const QString& path)
@@ -47,8 +53,6 @@ void Carnet::open(const QString& path)
     m_path = path;
     QMetaObject::invokeMethod(m_worker, [this, path] {
         m_worker->open(path);
-        // Known on this thread at once; the interface hears of it through the signals.
-        m_keeping = m_worker->store() != nullptr;
     }, Qt::QueuedConnection);
 }
 
@@ -59,8 +63,6 @@ void Carnet::write(std::function<void(CarnetStore&)> work)
         if (!store)
             return;
         work(*store);
-        if (!m_worker->store())
-            m_keeping = false;
         m_worker->afterWrite();
     }, Qt::QueuedConnection);
 }
@@ -69,8 +71,6 @@ void Carnet::readOnThread(const std::function<void(CarnetStore*)>& work)
 {
     QMetaObject::invokeMethod(m_worker, [this, &work] {
         work(m_worker->store());
-        if (!m_worker->store())
-            m_keeping = false;
         m_worker->afterWrite();
     }, Qt::BlockingQueuedConnection);
 }

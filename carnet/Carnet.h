@@ -25,7 +25,6 @@
 
 #include <QObject>
 #include <QThread>
-#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -39,7 +38,7 @@ public:
     ~Carnet() override;
 
     void open(const QString& path);
-    bool isKeeping() const { return m_keeping.load(); }
+    bool isKeeping() const;
     QString problemText() const { return m_problemText; }
     QString path() const { return m_path; }
 
@@ -82,7 +81,6 @@ private:
 
     QThread m_thread;
     CarnetWorker* m_worker = nullptr;
-    std::atomic<bool> m_keeping{false};
     QString m_problemText;
     QString m_path;
 };

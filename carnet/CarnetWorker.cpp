@@ -7,7 +7,8 @@ void CarnetWorker::open(const QString& path)
     close();
     m_store = std::make_unique<SqlCarnetStore>(path);
     m_guard = std::make_unique<TeacherCodeGuard>(*m_store, TeacherCodeGuard::keyFileFor(m_store->path()));
-    if (m_store->problem() == CarnetProblem::None)
+    m_keeping = m_store->problem() == CarnetProblem::None;
+    if (m_keeping)
         emit opened();
     else
         afterWrite();
@@ -29,6 +30,7 @@ void CarnetWorker::afterWrite()
 
 void CarnetWorker::close()
 {
+    m_keeping = false;
     m_guard.reset();
     m_store.reset();
 }

@@ -6,6 +6,7 @@
 #include "carnet/TeacherCodeGuard.h"
 
 #include <QObject>
+#include <atomic>
 #include <memory>
 
 class CarnetWorker : public QObject {
@@ -18,6 +19,8 @@ public:
     // After a write: a new failure is reported, and the store is let go.
     void afterWrite();
     void close();
+    // Read from any thread: the interface asks it while this thread works.
+    bool isKeeping() const { return m_keeping.load(); }
 
 signals:
     void opened();
@@ -26,4 +29,5 @@ signals:
 private:
     std::unique_ptr<SqlCarnetStore> m_store;
     std::unique_ptr<TeacherCodeGuard> m_guard;
+    std::atomic<bool> m_keeping{false};
 };

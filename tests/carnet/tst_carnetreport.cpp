@@ -83,6 +83,28 @@ private slots:
         QCOMPARE(writeReportPdf(gatherReport(store, Scope::classWide()), dir.filePath(QStringLiteral("absent/r.pdf"))), 0);
     }
 
+    void closingDoesEveryWriteAskedBefore()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("carnet.sqlite"));
+        {
+            Carnet carnet;
+            carnet.open(file);
+            const Profile lea = carnet.createProfile(QStringLiteral("Léa"), 1);
+            SeriesRecord s;
+            s.profileId = lea.id;
+            s.id = carnet.beginSeries(s);
+            for (int i = 0; i < 200; ++i)
+                carnet.recordAnswer(answerIn(s, i, QStringLiteral("COD"), QString(), Outcome::Wrong, 1000 + i));
+            carnet.endSeries(s.id, SeriesEnd::Quit, 0);
+        }
+        SqlCarnetStore store(file);
+        const QList<SeriesRecord> series = store.series(Scope::classWide());
+        QCOMPARE(series.size(), 1);
+        QCOMPARE(series[0].questionsAsked, 200);
+        QCOMPARE(series[0].end, SeriesEnd::Quit);
+    }
+
     void facadeInMemoryKeepsASeriesAndExportsIt()
     {
         QTemporaryDir dir;
