@@ -408,6 +408,14 @@ void confusions(Pages& pages, const ReportData& report)
 }
 } // namespace
 
+QString carnetTitle(const QString& firstName)
+{
+    // "Carnet d'Inès", "Carnet de Léa": elided before a vowel.
+    static const QString vowels = QStringLiteral("AEIOUYÀÂÄÉÈÊËÎÏÔÖÙÛÜŒ");
+    const bool elided = !firstName.isEmpty() && vowels.contains(firstName.front().toUpper());
+    return (elided ? QStringLiteral("Carnet d'") : QStringLiteral("Carnet de ")) + firstName;
+}
+
 ReportData gatherReport(CarnetStore& store, const Scope& scope)
 {
     ReportData report;
@@ -415,9 +423,8 @@ ReportData gatherReport(CarnetStore& store, const Scope& scope)
     for (const PupilSummary& s : store.pupilSummaries())
         if (report.classWide || s.profile.id == scope.profileId)
             report.pupils << s;
-    report.title = report.classWide || report.pupils.isEmpty()
-        ? QStringLiteral("Carnet de la classe")
-        : QStringLiteral("Carnet de %1").arg(report.pupils.first().profile.firstName);
+    report.title = report.classWide || report.pupils.isEmpty() ? QStringLiteral("Carnet de la classe")
+                                                               : carnetTitle(report.pupils.first().profile.firstName);
     report.months = byMonth(store.successByDay(scope));
     report.missed = store.mostMissed(scope, reportMissedSentences);
     report.functionConfusions = store.confusions(scope, CategoryKind::Function);
@@ -440,9 +447,11 @@ int writeReportPdf(const ReportData& report, const QString& file)
     painter.setRenderHint(QPainter::Antialiasing);
     Pages pages(writer, painter, report.title);
     summaryTiles(pages, report);
-    if (report.classWide)
+    // The class's table fills its first page; a pupil's charts follow their figures.
+    if (report.classWide) {
         pupilsTable(pages, report);
-    pages.newPage();
+        pages.newPage();
+    }
     successCharts(pages, report);
     pages.newPage();
     missedSentences(pages, report);

@@ -40,7 +40,7 @@ private slots:
         QTest::addColumn<bool>("classWide");
         QTest::addColumn<int>("pages");
         QTest::newRow("an empty carnet still prints its three pages") << 0 << true << 3;
-        QTest::newRow("one pupil") << 3 << false << 3;
+        QTest::newRow("one pupil: charts under the figures") << 3 << false << 2;
         QTest::newRow("a class whose table fits one page") << 12 << true << 3;
         QTest::newRow("a class of 40: the table runs onto a second page") << 40 << true << 4;
     }
@@ -54,10 +54,27 @@ private slots:
         fillClass(store, pupils);
         const Scope scope = classWide ? Scope::classWide() : Scope::pupil(store.profiles().value(0).id);
         const ReportData report = gatherReport(store, scope);
-        QCOMPARE(report.title, classWide ? QStringLiteral("Carnet de la classe") : QStringLiteral("Carnet de Élève 00"));
+        QCOMPARE(report.title, classWide ? QStringLiteral("Carnet de la classe") : QStringLiteral("Carnet d'Élève 00"));
         const QString file = dir.filePath(QStringLiteral("rapport.pdf"));
         QCOMPARE(writeReportPdf(report, file), pages);
         QCOMPARE(pdfPages(file), pages);
+    }
+
+    void titleElidesBeforeAVowel_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("consonant") << "Léa" << "Carnet de Léa";
+        QTest::newRow("vowel") << "Adam" << "Carnet d'Adam";
+        QTest::newRow("accented capital") << "Élodie" << "Carnet d'Élodie";
+        QTest::newRow("lower case") << "inès" << "Carnet d'inès";
+        QTest::newRow("h") << "Hugo" << "Carnet de Hugo";
+    }
+    void titleElidesBeforeAVowel()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, title);
+        QCOMPARE(carnetTitle(name), title);
     }
 
     void reportGathersOnlyThePupilsAnswers()
