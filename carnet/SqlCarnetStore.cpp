@@ -78,7 +78,6 @@ AnswerRecord answerFrom(const QSqlQuery& q, int first)
 const QString answerColumns = QStringLiteral(
     "a.id, a.series_id, a.bank_file, a.entry_index, a.sentence, a.category_kind, a.category_asked,"
     " a.category_answered, a.answer, a.outcome, a.points, a.time_taken_ms, a.timed_out, a.answered_ms");
-constexpr int answerColumnCount = 14;
 
 SeriesRecord seriesFrom(const QSqlQuery& q, int first)
 {
@@ -97,6 +96,7 @@ SeriesRecord seriesFrom(const QSqlQuery& q, int first)
 }
 const QString seriesColumns = QStringLiteral(
     "s.id, s.profile_id, s.game, s.level, s.options, s.start_ms, s.end_ms, s.questions_asked, s.score, s.ending");
+constexpr int seriesColumnCount = 10;
 } // namespace
 
 QString SqlCarnetStore::defaultPath()
@@ -519,8 +519,7 @@ QList<AnswerExportRow> SqlCarnetStore::exportRows(const Scope& scope)
     if (!run(q))
         return out;
     while (q.next())
-        out.append({q.value(0).toString(), seriesFrom(q, 1), answerFrom(q, 11)});
-    static_assert(answerColumnCount == 14);
+        out.append({q.value(0).toString(), seriesFrom(q, 1), answerFrom(q, 1 + seriesColumnCount)});
     return out;
 }
 

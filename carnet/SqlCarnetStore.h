@@ -7,6 +7,7 @@
 #include "carnet/logic/SqlDialect.h"
 
 #include <QSqlDatabase>
+#include <functional>
 
 class QSqlQuery;
 
