@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <memory>
 #include <cstdio>
 
 namespace {
@@ -87,9 +88,16 @@ int main(int argc, char** argv)
     const QString yearFile = folder + QStringLiteral("/year.sqlite");
     QFile::remove(yearFile);
     QFile::remove(yearFile + QStringLiteral("-wal"));
-    SqlCarnetStore store(yearFile);
-    const double fillMs = ms([&] { CarnetYear::fill(store, 100'000); });
-    std::printf("a year of a class generated: 100000 answers in %.0f ms\n", fillMs);
+    {
+        SqlCarnetStore generated(yearFile);
+        const double fillMs = ms([&] { CarnetYear::fill(generated, 100'000); });
+        std::printf("a year of a class generated: 100000 answers in %.0f ms\n", fillMs);
+    }
+    // Opening checks the file before anything else: on the writer thread, after the first frame.
+    std::unique_ptr<SqlCarnetStore> opened;
+    const double openMs = ms([&] { opened = std::make_unique<SqlCarnetStore>(yearFile); });
+    std::printf("opening that carnet (version, quick check, lock): %.1f ms\n", openMs);
+    SqlCarnetStore& store = *opened;
     const QString lea = store.profiles().value(0).id;
     for (const Scope& scope : {Scope::classWide(), Scope::pupil(lea)}) {
         const char* who = scope.profileId.isEmpty() ? "class" : "pupil";
