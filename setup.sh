@@ -14,7 +14,9 @@ cd "$(dirname "$0")"
 
 packages=(cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-multimedia-dev libgl-dev
           libqt6svg6 libqt6multimedia6 qt6-wayland gstreamer1.0-plugins-base gstreamer1.0-plugins-good
-          fonts-sil-andika fonts-opendyslexic fonts-dosis python3 libespeak-ng-dev libespeak-ng1 espeak-ng-data)
+          fonts-sil-andika fonts-opendyslexic fonts-dosis python3
+          libespeak-ng-dev libespeak-ng1 espeak-ng-data
+          libqt6sql6 libqt6sql6-sqlite poppler-utils)
 
 # sudo without a password, or with one typed at a terminal.
 can_sudo() {
