@@ -3,7 +3,6 @@
 #include "platform/StageAccessibility.h"
 
 #include <QAccessible>
-#include <QGraphicsView>
 
 #include "platform/Accessible.h"
 #include "platform/AccessibleObjects.h"

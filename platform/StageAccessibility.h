@@ -8,7 +8,6 @@
 // objects.
 #include <QList>
 #include <QObject>
-#include <QPointer>
 #include <functional>
 
 class DisplayObject;

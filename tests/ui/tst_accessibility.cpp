@@ -137,7 +137,8 @@ private slots:
         quit->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         s.h->wait(1.0);
         QVERIFY(s.names(QAccessible::Button).contains("Continuer"));
-        QVERIFY(s.child("clipQuitte.btQuitte") == nullptr || s.child("clipQuitte.btQuitte")->state().disabled);
+        QVERIFY(s.child("clipQuitte.btQuitte"));
+        QVERIFY(s.child("clipQuitte.btQuitte")->state().disabled);
     }
 
     // The ring is the accessible focus: each move sends a focus event for the object it goes
