@@ -129,7 +129,11 @@ int main(int argc, char** argv)
 
     StageView view(*platform.stage, start.pc);
     platform.closeWindow = [&view] { view.close(); };
-    platform.toggleFullScreen = [&view] { view.toggleFullScreen(); };
+    std::optional<bool> fullScreenChosen;   // by F11 during the run
+    platform.toggleFullScreen = [&view, &fullScreenChosen] {
+        view.toggleFullScreen();
+        fullScreenChosen = view.isFullScreen();
+    };
     view.setWindowTitle(QStringLiteral("Phrasello"));
     timeline.start();
     if (options.window) {
@@ -138,11 +142,13 @@ int main(int argc, char** argv)
     } else {
         // The stage has the screen's size: give the window that size too, even where no window
         // manager honours the full-screen request.
-        if (app.primaryScreen())
-            view.setGeometry(app.primaryScreen()->geometry());
-        view.showFullScreen();
-        if (kept && !kept->fullScreen())
-            view.toggleFullScreen();
+        if (kept && !kept->fullScreen()) {
+            view.showInWindow();
+        } else {
+            if (app.primaryScreen())
+                view.setGeometry(app.primaryScreen()->geometry());
+            view.showFullScreen();
+        }
     }
     const int status = app.exec();
     // What the pupil or the teacher changed during the run is kept for the next one.
@@ -151,8 +157,8 @@ int main(int argc, char** argv)
             kept->setSentenceFont(timeline.settings.id_police == 2 ? SentenceFont::OpenDyslexic : SentenceFont::Andika);
         if (platform.sounds->silenced() != silencedAtStart)
             kept->setSoundOn(!platform.sounds->silenced());
-        if (!options.window)
-            kept->setFullScreen(view.isFullScreen());
+        if (fullScreenChosen && !options.window)
+            kept->setFullScreen(*fullScreenChosen);
         if (!kept->save())
             qWarning("Les réglages n'ont pas pu être enregistrés dans %s.", qPrintable(SettingsStore::defaultPath()));
     }
