@@ -4,6 +4,7 @@
 // window), in the automation mode, or runs the bank checker.
 #include <QApplication>
 #include <QDateTime>
+#include <QIcon>
 #include <QInputDevice>
 #include <QScreen>
 #include <QTextStream>
@@ -16,6 +17,7 @@
 #include "app/logic/CommandLine.h"
 #include "platform/StageView.h"
 #include "sentence/logic/BankChecker.h"
+#include "settings/logic/SettingsStore.h"
 
 namespace {
 QStringList rawArguments(int argc, char** argv)
@@ -95,6 +97,15 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     qInstallMessageHandler(qtMessages);
     app.setApplicationName(QStringLiteral("Phrasello"));
+    // Launchers match the window to its desktop entry, and show its icon.
+    app.setDesktopFileName(QStringLiteral("org.phrasello.phrasello"));
+    app.setWindowIcon(QIcon(findBesideApplication(QStringLiteral("assets")) + QStringLiteral("/pictures/phrasello-icon.svg")));
+    // The settings kept between runs; the automation mode starts from the defaults, always the same.
+    std::optional<SettingsStore> kept;
+    if (!options.drive)
+        kept.emplace();
+    if (kept && kept->wasDamaged())
+        qWarning("%s", qPrintable(kept->damageMessage()));
 
     QSize stageSize(1024, 768);
     if (options.window)
@@ -105,7 +116,7 @@ int main(int argc, char** argv)
     AppTimeline::StartSettings start;
     start.test = options.test;
     start.modeTestData = options.modeTestData;
-    start.dyslexiaFont = options.dyslexiaFont;
+    start.dyslexiaFont = options.dyslexiaFont.value_or(kept && kept->sentenceFont() == SentenceFont::OpenDyslexic);
     start.pc = options.pc.value_or(!machineHasTouchScreen());
     start.stageWidth = stageSize.width();
     start.stageHeight = stageSize.height();
@@ -122,7 +133,10 @@ int main(int argc, char** argv)
         .files = std::make_unique<DataFolderLoader>(bankFolders(options.dataDir)),
     });
 
+    platform.sounds->setSilenced(options.mute || (kept && !kept->soundOn()));
+    const bool silencedAtStart = platform.sounds->silenced();
     AppTimeline timeline(platform, start);
+    const int fontAtStart = timeline.settings.id_police;
 
     if (options.drive) {
         timeline.start();
@@ -133,7 +147,11 @@ int main(int argc, char** argv)
 
     StageView view(*platform.stage, start.pc);
     platform.closeWindow = [&view] { view.close(); };
-    platform.toggleFullScreen = [&view] { view.toggleFullScreen(); };
+    std::optional<bool> fullScreenChosen;   // by F11 during the run
+    platform.toggleFullScreen = [&view, &fullScreenChosen] {
+        view.toggleFullScreen();
+        fullScreenChosen = view.isFullScreen();
+    };
     view.setWindowTitle(QStringLiteral("Phrasello"));
     timeline.start();
     if (options.window) {
@@ -142,9 +160,25 @@ int main(int argc, char** argv)
     } else {
         // The stage has the screen's size: give the window that size too, even where no window
         // manager honours the full-screen request.
-        if (app.primaryScreen())
-            view.setGeometry(app.primaryScreen()->geometry());
-        view.showFullScreen();
+        if (kept && !kept->fullScreen()) {
+            view.showInWindow();
+        } else {
+            if (app.primaryScreen())
+                view.setGeometry(app.primaryScreen()->geometry());
+            view.showFullScreen();
+        }
     }
-    return app.exec();
+    const int status = app.exec();
+    // What the pupil or the teacher changed during the run is kept for the next one.
+    if (kept) {
+        if (timeline.settings.id_police != fontAtStart)
+            kept->setSentenceFont(timeline.settings.id_police == 2 ? SentenceFont::OpenDyslexic : SentenceFont::Andika);
+        if (platform.sounds->silenced() != silencedAtStart)
+            kept->setSoundOn(!platform.sounds->silenced());
+        if (fullScreenChosen && !options.window)
+            kept->setFullScreen(*fullScreenChosen);
+        if (!kept->save())
+            qWarning("Les réglages n'ont pas pu être enregistrés dans %s.", qPrintable(SettingsStore::defaultPath()));
+    }
+    return status;
 }

@@ -103,6 +103,11 @@ void StageView::toggleFullScreen()
         showFullScreen();
         return;
     }
+    showInWindow();
+}
+
+void StageView::showInWindow()
+{
     showNormal();
     if (const QScreen* screen = this->screen()) {
         const QSize available = screen->availableSize() * 0.8;

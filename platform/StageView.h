@@ -18,6 +18,7 @@ public:
     StageView(Stage& stage, bool mouseInput, QWidget* parent = nullptr);
     // Full screen, or a window of 80 % of the screen that can be resized.
     void toggleFullScreen();
+    void showInWindow();                    // the window of 80 % of the screen
 protected:
     void resizeEvent(QResizeEvent* e) override;
     bool viewportEvent(QEvent* event) override;

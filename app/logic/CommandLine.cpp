@@ -31,8 +31,9 @@ struct OptionTable {
                             QStringLiteral("DIR")};
     QCommandLineOption seed{QStringLiteral("seed"),
                             QStringLiteral("seed the random generator (same seed, same series)"), QStringLiteral("N")};
-    QCommandLineOption font{QStringLiteral("font"), QStringLiteral("the sentences' font: andika (default) or opendyslexic"),
+    QCommandLineOption font{QStringLiteral("font"), QStringLiteral("the sentences' font: andika or opendyslexic"),
                             QStringLiteral("NAME")};
+    QCommandLineOption mute{QStringLiteral("mute"), QStringLiteral("no sound (Ctrl+M switches it back on)")};
     QCommandLineOption drive{QStringLiteral("drive"),
                              QStringLiteral("automation: commands on standard input (docs/automation.md)")};
     QCommandLineOption checkBanks{QStringLiteral("check-banks"),
@@ -45,7 +46,7 @@ struct OptionTable {
     OptionTable()
     {
         parser.setApplicationDescription(QStringLiteral("Phrasello: French-grammar games for pupils."));
-        parser.addOptions({test, testDataMode, pc, tablet, window, data, font, seed, drive, checkBanks, help, version});
+        parser.addOptions({test, testDataMode, pc, tablet, window, data, font, mute, seed, drive, checkBanks, help, version});
         parser.addPositionalArgument(QStringLiteral("folder"),
                                      QStringLiteral("with --check-banks: the banks folder to check"),
                                      QStringLiteral("[folder]"));
@@ -104,6 +105,7 @@ RunOptions parseRunOptions(const QStringList& arguments, bool defaultTest, bool 
     options.test = options.test || parser.isSet(table.test);
     options.modeTestData = options.modeTestData || parser.isSet(table.testDataMode);
     options.drive = parser.isSet(table.drive);
+    options.mute = parser.isSet(table.mute);
     if (parser.isSet(table.font)) {
         const QString font = parser.value(table.font).toLower();
         if (font != QLatin1String("andika") && font != QLatin1String("opendyslexic"))

@@ -26,14 +26,21 @@ private slots:
         QVERIFY(o.drive);
     }
 
-    // The sentences' font: Andika unless OpenDyslexic is asked for; any other name is refused.
+    // The sentences' font: unset unless named (the kept setting then decides); any other name is refused.
     void fontIsChosenByName()
     {
-        QVERIFY(!parseRunOptions({"phrasello"}, false, false, "auto").dyslexiaFont);
-        QVERIFY(parseRunOptions({"phrasello", "--font", "opendyslexic"}, false, false, "auto").dyslexiaFont);
-        QVERIFY(parseRunOptions({"phrasello", "--font=OpenDyslexic"}, false, false, "auto").dyslexiaFont);
-        QVERIFY(!parseRunOptions({"phrasello", "--font", "andika"}, false, false, "auto").dyslexiaFont);
+        QCOMPARE(parseRunOptions({"phrasello"}, false, false, "auto").dyslexiaFont, std::optional<bool>());
+        QCOMPARE(parseRunOptions({"phrasello", "--font", "opendyslexic"}, false, false, "auto").dyslexiaFont, std::optional(true));
+        QCOMPARE(parseRunOptions({"phrasello", "--font=OpenDyslexic"}, false, false, "auto").dyslexiaFont, std::optional(true));
+        QCOMPARE(parseRunOptions({"phrasello", "--font", "andika"}, false, false, "auto").dyslexiaFont, std::optional(false));
         QVERIFY(!parseRunOptions({"phrasello", "--font", "comic"}, false, false, "auto").error.isEmpty());
+    }
+
+    void muteOnlyWhenAsked()
+    {
+        QVERIFY(!parseRunOptions({"phrasello"}, false, false, "auto").mute);
+        QVERIFY(parseRunOptions({"phrasello", "--mute"}, false, false, "auto").mute);
+        QVERIFY(!parseRunOptions({"phrasello", "--mute=yes"}, false, false, "auto").error.isEmpty());
     }
 
     void buildTimeDefaultsApplyUnlessOverridden()
