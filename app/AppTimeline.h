@@ -115,12 +115,6 @@ public:
         bool dejaEncadre = false;
     } labHistory;
 
-    // ---- placeholder for games whose questions come later ---------------------------------------------
-    struct Placeholder {
-        Obj panel;
-        int stageTapId = 0;
-    } placeholder;
-
     // ---- the about box and the catalogue, over the menu --------------------------------------------------
     std::unique_ptr<AboutScreens> about;
 
@@ -257,10 +251,7 @@ public:
     void initChampTexte(TextField* field);
     TextField* creationMot(const QString& text);
     void affichePhrase(const QStringList& tokens);
-    void addManipEncadrer1bloc();
-    void addManipEncadrerBlocs();
     void encadre1Bloc(DisplayObject* bloc, const QColor& colour);
-    void removeManip();
     void removePhrase();                               // the sentence's container and its lists
     QString texteDuBloc(DisplayObject* bloc) const;    // the text its block shows
 
@@ -269,9 +260,6 @@ public:
     bool backOut();                                    // Escape; false when there is nothing to back out of
     DisplayObject* gameQuitButton() const;
     void quitApplication();                            // Ctrl+Q
-
-    // ===== placeholders for what later work brings (app/Placeholder.cpp) =====
-    void showComingSoon(const QString& message);
 
     // ===== helpers =====
     DisplayObject* make(const QString& assetClass);   // from the asset library

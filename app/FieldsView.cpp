@@ -63,7 +63,7 @@ QList<QPair<QString, DisplayObject*>> AppTimeline::namedObjects() const
         {QStringLiteral("fondTrans"), chrome.fondTrans}, {QStringLiteral("erreurPanel"), loading.erreurPanel},
         {QStringLiteral("clipPhrase"), solo().view.clipPhrase}, {QStringLiteral("consigne"), verbs->consigne},
         {QStringLiteral("btValider"), verbs->btValider}, {QStringLiteral("correction"), verbs->correction},
-        {QStringLiteral("bilan"), results->bilan}, {QStringLiteral("comingSoon"), placeholder.panel},
+        {QStringLiteral("bilan"), results->bilan},
         {QStringLiteral("clipPhrase1"), players[0].view.clipPhrase}, {QStringLiteral("clipPhrase2"), players[1].view.clipPhrase},
         {QStringLiteral("about"), about->about}, {QStringLiteral("fondAllAps"), about->fondAllAps},
         {QStringLiteral("allApps"), about->allApps}, {QStringLiteral("detail"), about->detail},

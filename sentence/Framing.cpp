@@ -126,7 +126,4 @@ void removeGesture(AppTimeline& app, SentenceView& view)
     view.id_manip = Gesture::None;
 }
 
-void AppTimeline::addManipEncadrer1bloc() { armFraming(*this, solo().view, Gesture::FrameOne); }
-void AppTimeline::addManipEncadrerBlocs() { armFraming(*this, solo().view, Gesture::FrameSeveral); }
 void AppTimeline::encadre1Bloc(DisplayObject* bloc, const QColor& colour) { ::encadre1Bloc(*this, bloc, colour); }
-void AppTimeline::removeManip() { removeGesture(*this, solo().view); }
