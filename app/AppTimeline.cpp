@@ -8,7 +8,7 @@
 #include "games/classes/ClassHunt.h"
 #include "games/lab/LabGame.h"
 #include "games/quizzes/QuizGame.h"
-#include "games/verbs/Results.h"
+#include "kit/ResultsPanel.h"
 #include "games/verbs/VerbHunt.h"
 
 AppTimeline::AppTimeline(Platform& platform, const StartSettings& start, QObject* parent)

@@ -15,10 +15,10 @@
 #include <functional>
 #include <memory>
 
-#include "app/Look.h"
-#include "app/Player.h"
-#include "app/Screens.h"
-#include "app/logic/CategoryGames.h"
+#include "kit/Look.h"
+#include "kit/Player.h"
+#include "kit/Screens.h"
+#include "kit/logic/CategoryGames.h"
 #include "platform/DisplayObject.h"
 #include "platform/Platform.h"
 #include "platform/TextField.h"
@@ -150,7 +150,7 @@ public:
     void openAbout();
     void openAllApps();
 
-    // ===== options panel (app/OptionsPanel.cpp) =====
+    // ===== options panel (kit/OptionsPanel.cpp) =====
     void addOptions(int n);
     void setBoxQuestions(DisplayObject* box, int choice);
     void setBoxNiveau(DisplayObject* box, int choice);
@@ -176,7 +176,7 @@ public:
     // Set-up of the panels of the category games that carry their own delay box (2, 3 and 5).
     void setUpCategoryOptions(int game);
 
-    // ===== exercise chrome (app/Chrome.cpp) =====
+    // ===== exercise chrome (kit/Chrome.cpp) =====
     void addTitreExo(int n);
     void addBtQuitteExo();
     void addBarreInfos(int n);
@@ -195,7 +195,7 @@ public:
     void playSound(const QString& name);
     double bandHeight() const;
 
-    // ===== shared choreography (app/Choreography.cpp) =====
+    // ===== shared choreography (kit/Choreography.cpp) =====
     // The title band's quit button: armed with a handler, or answering nothing.
     void armQuit(std::function<void()> handler);
     void disarmQuit();

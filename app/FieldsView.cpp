@@ -7,9 +7,9 @@
 #include <QVariantList>
 
 #include "app/About.h"
-#include "app/CategoryGameController.h"
+#include "kit/CategoryGameController.h"
 #include "duel/Duel.h"
-#include "games/verbs/Results.h"
+#include "kit/ResultsPanel.h"
 #include "games/verbs/VerbHunt.h"
 
 namespace {

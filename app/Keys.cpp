@@ -6,8 +6,8 @@
 #include "app/AppTimeline.h"
 
 #include "app/About.h"
-#include "app/Parts.h"
-#include "games/verbs/Results.h"
+#include "kit/Parts.h"
+#include "kit/ResultsPanel.h"
 
 namespace {
 bool armed(const DisplayObject* object)

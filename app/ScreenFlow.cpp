@@ -3,7 +3,7 @@
 // The walk over numbered screens: each screen's entry script, run once on arrival.
 #include "app/AppTimeline.h"
 
-#include "app/CategoryGameController.h"
+#include "kit/CategoryGameController.h"
 #include "duel/Duel.h"
 #include "games/verbs/VerbHunt.h"
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "app/AppTimeline.h"
-#include "app/Parts.h"
+#include "kit/Parts.h"
 
 void Duel::startVerbDuel()
 {

@@ -6,7 +6,7 @@
 #include "duel/Duel.h"
 
 #include "app/AppTimeline.h"
-#include "app/Parts.h"
+#include "kit/Parts.h"
 #include "duel/DuelLook.h"
 #include "sentence/Sentence.h"
 

@@ -7,8 +7,8 @@
 #include <algorithm>
 
 #include "app/AppTimeline.h"
-#include "app/Parts.h"
-#include "app/logic/Counters.h"
+#include "kit/Parts.h"
+#include "kit/logic/Counters.h"
 #include "games/verbs/logic/Judging.h"
 #include "sentence/Sentence.h"
 #include "sentence/logic/Tokeniser.h"

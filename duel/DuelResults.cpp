@@ -5,7 +5,7 @@
 #include "duel/Duel.h"
 
 #include "app/AppTimeline.h"
-#include "app/Parts.h"
+#include "kit/Parts.h"
 #include "duel/DuelLook.h"
 
 void Duel::afficheBilan()

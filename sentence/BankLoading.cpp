@@ -7,8 +7,8 @@
 
 #include <algorithm>
 
-#include "app/CategoryGameController.h"
-#include "app/Parts.h"
+#include "kit/CategoryGameController.h"
+#include "kit/Parts.h"
 #include "sentence/logic/Shuffle.h"
 
 QString AppTimeline::loaderPath(int game, int category) const

@@ -7,7 +7,7 @@
 #include <QColor>
 #include <QStringList>
 
-#include "app/Cues.h"
+#include "kit/Cues.h"
 #include "platform/PointerEvent.h"
 #include "sentence/SentenceView.h"
 #include "sentence/logic/LayoutBox.h"

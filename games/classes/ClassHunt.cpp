@@ -5,10 +5,10 @@
 #include "games/classes/ClassHunt.h"
 
 #include "app/AppTimeline.h"
-#include "app/Parts.h"
-#include "app/logic/CategoryDraw.h"
+#include "kit/Parts.h"
+#include "kit/logic/CategoryDraw.h"
 #include "games/classes/logic/ClassTable.h"
-#include "games/verbs/Results.h"
+#include "kit/ResultsPanel.h"
 #include "sentence/Sentence.h"
 #include "sentence/logic/Tokeniser.h"
 

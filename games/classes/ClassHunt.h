@@ -4,7 +4,7 @@
 // Game 4, the word-class hunt: each question names a class drawn among those chosen and shows a
 // sentence of that class's bank; the pupil underlines one word of the class and validates, or
 // lets the time run out. Alone here; the duel takes the same classes and underline gesture.
-#include "app/CategoryGameController.h"
+#include "kit/CategoryGameController.h"
 #include "sentence/SentenceView.h"
 
 class AppTimeline;

@@ -6,9 +6,9 @@
 #include "games/classes/ClassHunt.h"
 
 #include "app/AppTimeline.h"
-#include "app/CheckBoxes.h"
-#include "app/Parts.h"
-#include "app/logic/Categories.h"
+#include "kit/CheckBoxes.h"
+#include "kit/Parts.h"
+#include "kit/logic/Categories.h"
 #include "games/classes/logic/ClassTable.h"
 
 namespace {

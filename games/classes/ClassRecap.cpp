@@ -5,9 +5,9 @@
 #include "games/classes/ClassHunt.h"
 
 #include "app/AppTimeline.h"
-#include "app/Parts.h"
+#include "kit/Parts.h"
 #include "games/classes/logic/ClassTable.h"
-#include "games/verbs/Results.h"
+#include "kit/ResultsPanel.h"
 
 void ClassHunt::armRecap(DisplayObject* bt, void (ClassHunt::*open)())
 {

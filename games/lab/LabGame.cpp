@@ -8,8 +8,8 @@
 #include <algorithm>
 
 #include "app/AppTimeline.h"
-#include "app/Parts.h"
-#include "app/logic/CategoryDraw.h"
+#include "kit/Parts.h"
+#include "kit/logic/CategoryDraw.h"
 #include "games/lab/LabLook.h"
 #include "games/lab/logic/LabChoice.h"
 #include "games/lab/logic/Remplacements.h"

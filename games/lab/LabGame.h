@@ -6,7 +6,7 @@
 #include <QList>
 #include <functional>
 
-#include "app/CategoryGameController.h"
+#include "kit/CategoryGameController.h"
 #include "games/lab/LabLook.h"
 #include "games/lab/LabWorkbench.h"
 #include "sentence/SentenceView.h"

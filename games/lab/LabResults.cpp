@@ -8,9 +8,9 @@
 #include <QVariantList>
 
 #include "app/AppTimeline.h"
-#include "app/CheckBoxes.h"
-#include "app/Parts.h"
-#include "games/verbs/Results.h"
+#include "kit/CheckBoxes.h"
+#include "kit/Parts.h"
+#include "kit/ResultsPanel.h"
 #include "sentence/Sentence.h"
 
 void LabGame::armRecapButton(DisplayObject* button, bool onResults)

@@ -4,7 +4,7 @@
 #include "games/lab/LabWorkbench.h"
 
 #include "app/AppTimeline.h"
-#include "app/Parts.h"
+#include "kit/Parts.h"
 #include "games/lab/LabDropdown.h"
 #include "games/lab/LabLook.h"
 #include "sentence/Sentence.h"

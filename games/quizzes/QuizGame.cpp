@@ -6,8 +6,8 @@
 #include <algorithm>
 
 #include "app/AppTimeline.h"
-#include "app/Parts.h"
-#include "app/logic/CategoryDraw.h"
+#include "kit/Parts.h"
+#include "kit/logic/CategoryDraw.h"
 #include "games/quizzes/logic/QuizTable.h"
 #include "sentence/Sentence.h"
 #include "sentence/logic/QuizTokeniser.h"

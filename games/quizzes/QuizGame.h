@@ -8,7 +8,7 @@
 #include <QList>
 #include <functional>
 
-#include "app/CategoryGameController.h"
+#include "kit/CategoryGameController.h"
 #include "sentence/SentenceView.h"
 #include "sentence/logic/LayoutBox.h"
 

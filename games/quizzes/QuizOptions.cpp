@@ -4,9 +4,9 @@
 #include "games/quizzes/QuizGame.h"
 
 #include "app/AppTimeline.h"
-#include "app/CheckBoxes.h"
-#include "app/Parts.h"
-#include "app/logic/Categories.h"
+#include "kit/CheckBoxes.h"
+#include "kit/Parts.h"
+#include "kit/logic/Categories.h"
 #include "games/quizzes/logic/QuizTable.h"
 
 // ---- screens 10 and 25: questions, delay and the categories --------------------------------

@@ -4,8 +4,8 @@
 #include "games/quizzes/QuizGame.h"
 
 #include "app/AppTimeline.h"
-#include "app/Parts.h"
-#include "games/verbs/Results.h"
+#include "kit/Parts.h"
+#include "kit/ResultsPanel.h"
 
 // ---- the results -------------------------------------------------------------------------------
 

@@ -3,8 +3,8 @@
 #include "games/verbs/VerbHunt.h"
 
 #include "app/AppTimeline.h"
-#include "app/Parts.h"
-#include "games/verbs/Results.h"
+#include "kit/Parts.h"
+#include "kit/ResultsPanel.h"
 #include "games/verbs/logic/Judging.h"
 #include "sentence/Sentence.h"
 #include "sentence/logic/Tokeniser.h"

@@ -3,10 +3,10 @@
 // Counters, percentages, level-2 points and stars: the arithmetic a pupil sees on screen.
 #include <QtTest>
 
-#include "app/logic/Counters.h"
+#include "kit/logic/Counters.h"
 #include "app/logic/DisplayProfile.h"
 #include "games/verbs/logic/Judging.h"
-#include "games/verbs/logic/Stars.h"
+#include "kit/logic/Stars.h"
 
 class TestScoring : public QObject {
     Q_OBJECT

@@ -8,7 +8,7 @@
 #include <memory>
 #include <utility>
 
-#include "app/Parts.h"
+#include "kit/Parts.h"
 #include "app/assets/Assets.h"
 #include "platform/AssetLibrary.h"
 #include "platform/DisplayObject.h"

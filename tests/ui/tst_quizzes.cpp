@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "games/quizzes/QuizGame.h"
-#include "games/verbs/Results.h"
+#include "kit/ResultsPanel.h"
 #include "tests/ui/support/AppHarness.h"
 
 namespace {

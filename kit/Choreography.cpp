@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-#include "app/Parts.h"
+#include "kit/Parts.h"
 
 void AppTimeline::armQuit(std::function<void()> handler)
 {

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Phrasello authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/CheckBoxes.h"
+#include "kit/CheckBoxes.h"
 
 #include "app/AppTimeline.h"
-#include "app/Parts.h"
+#include "kit/Parts.h"
 
 namespace {
 constexpr double tickWidth = 24.7, tickHeight = 20;

@@ -4,11 +4,11 @@
 // pressed, not on release; the dot pops onto the chosen button.
 #include "app/AppTimeline.h"
 
-#include "app/Parts.h"
+#include "kit/Parts.h"
 
 #include <algorithm>
 
-#include "app/logic/Categories.h"
+#include "kit/logic/Categories.h"
 
 namespace {
 QString buttonName(int choice)

@@ -6,8 +6,8 @@
 
 #include <algorithm>
 
-#include "app/Parts.h"
-#include "app/logic/Counters.h"
+#include "kit/Parts.h"
+#include "kit/logic/Counters.h"
 
 double AppTimeline::bandHeight() const
 {

@@ -7,7 +7,7 @@
 #include <QString>
 #include <functional>
 
-#include "app/Screens.h"
+#include "kit/Screens.h"
 #include "sentence/SentenceView.h"
 
 class AppTimeline;

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Phrasello authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "games/verbs/Results.h"
+#include "kit/ResultsPanel.h"
 
 #include "app/AppTimeline.h"
-#include "app/Parts.h"
-#include "app/logic/Counters.h"
-#include "games/verbs/logic/Stars.h"
+#include "kit/Parts.h"
+#include "kit/logic/Counters.h"
+#include "kit/logic/Stars.h"
 
 void ResultsPanel::openBilan(const QString& assetClass, const QList<int>& counts, std::function<void()> onQuit,
                              std::function<void()> onReplay)
