@@ -8,15 +8,13 @@
 #include "games/classes/ClassHunt.h"
 #include "games/lab/LabGame.h"
 #include "games/quizzes/QuizGame.h"
-#include "kit/ResultsPanel.h"
 #include "games/verbs/VerbHunt.h"
 
 AppTimeline::AppTimeline(Platform& platform, const StartSettings& start, QObject* parent)
-    : QObject(parent), platform_(platform), start_(start)
+    : GameHost(platform, parent), start_(start)
 {
     about = std::make_unique<AboutScreens>(*this);
     verbs = std::make_unique<VerbHunt>(*this);
-    results = std::make_unique<ResultsPanel>(*this);
     functionQuiz = std::make_unique<QuizGame>(*this, 2);
     clauseQuiz = std::make_unique<QuizGame>(*this, 5);
     lab = std::make_unique<LabGame>(*this);
@@ -75,43 +73,4 @@ void AppTimeline::setUpSettingsAndTables(const StartSettings& start)
     loading = Loading{};
     players = {};
     labHistory = LabHistory{};
-}
-
-DisplayObject* AppTimeline::make(const QString& assetClass)
-{
-    return platform_.assets->create(assetClass);
-}
-
-void AppTimeline::remove(Obj& obj)
-{
-    if (obj) {
-        platform_.tweens->kill(obj.data());
-        obj->destroy();
-    }
-    obj = nullptr;
-}
-
-Tween& AppTimeline::tween(DisplayObject* obj, double seconds)
-{
-    return platform_.tweens->to(obj, seconds);
-}
-
-void AppTimeline::arm(DisplayObject* obj, PointerEventType type, std::function<void(DisplayObject*)> handler, bool hand)
-{
-    if (!obj)
-        return;
-    obj->off(type);
-    QPointer<DisplayObject> guard(obj);
-    obj->on(type, [guard, handler](const PointerEvent&) {
-        if (guard)
-            handler(guard.data());
-    });
-    if (hand)
-        obj->setButtonMode(true);
-}
-
-void AppTimeline::disarm(DisplayObject* obj, PointerEventType type)
-{
-    if (obj)
-        obj->off(type);
 }

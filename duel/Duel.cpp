@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "app/AppTimeline.h"
+#include "kit/GameHost.h"
 #include "kit/Parts.h"
 
 void Duel::startVerbDuel()

@@ -4,7 +4,7 @@
 // players in opposite orders; each underlines one word of the class the bar names for them.
 #include "duel/Duel.h"
 
-#include "app/AppTimeline.h"
+#include "kit/GameHost.h"
 #include "kit/Parts.h"
 #include "games/classes/logic/ClassTable.h"
 #include "sentence/Sentence.h"

@@ -5,7 +5,7 @@
 // sequence, and quitting during play.
 #include "duel/Duel.h"
 
-#include "app/AppTimeline.h"
+#include "kit/GameHost.h"
 #include "kit/Parts.h"
 #include "duel/DuelLook.h"
 #include "sentence/Sentence.h"

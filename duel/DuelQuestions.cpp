@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "app/AppTimeline.h"
+#include "kit/GameHost.h"
 #include "kit/Parts.h"
 #include "kit/logic/Counters.h"
 #include "games/verbs/logic/Judging.h"

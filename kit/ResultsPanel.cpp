@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "kit/ResultsPanel.h"
 
-#include "app/AppTimeline.h"
+#include "kit/GameHost.h"
 #include "kit/Parts.h"
 #include "kit/logic/Counters.h"
 #include "kit/logic/Stars.h"

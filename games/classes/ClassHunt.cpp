@@ -4,7 +4,7 @@
 // the underline, validating or the time running out, the correction, the results.
 #include "games/classes/ClassHunt.h"
 
-#include "app/AppTimeline.h"
+#include "kit/GameHost.h"
 #include "kit/Parts.h"
 #include "kit/logic/CategoryDraw.h"
 #include "games/classes/logic/ClassTable.h"

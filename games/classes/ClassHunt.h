@@ -7,11 +7,11 @@
 #include "kit/CategoryGameController.h"
 #include "sentence/SentenceView.h"
 
-class AppTimeline;
+class GameHost;
 
 class ClassHunt : public CategoryGameController {
 public:
-    explicit ClassHunt(AppTimeline& app) : app_(app) {}
+    explicit ClassHunt(GameHost& app) : app_(app) {}
     int game() const override { return 4; }
 
     // screen 20: questions, players, delay and the class choice
@@ -63,6 +63,6 @@ private:
     void holdRecap(DisplayObject* bt, void (ClassHunt::*close)());
     void disarmRecap(DisplayObject* bt);
     DisplayObject* makeRecap();           // the recap panel, its boxes set, not yet shown
-    AppTimeline& app_;
+    GameHost& app_;
     int stageTapId_ = 0;
 };

@@ -5,7 +5,7 @@
 // and the cover over validate) follows only when the panel closes.
 #include "games/classes/ClassHunt.h"
 
-#include "app/AppTimeline.h"
+#include "kit/GameHost.h"
 #include "kit/CheckBoxes.h"
 #include "kit/Parts.h"
 #include "kit/logic/Categories.h"
@@ -19,7 +19,7 @@ int classOf(const DisplayObject* box)
 }
 
 // Not chosen, without the shrinking tick: so a class never ticked looks like one just unticked.
-void showNotChosenAtOnce(AppTimeline& app, DisplayObject* box)
+void showNotChosenAtOnce(GameHost& app, DisplayObject* box)
 {
     hideTickAtOnce(app, box);
     if (DisplayObject* square = part(box, QStringLiteral("fond")))

@@ -4,7 +4,7 @@
 // or pressing its button shows it; the pointer leaving or releasing the button takes it away.
 #include "games/classes/ClassHunt.h"
 
-#include "app/AppTimeline.h"
+#include "kit/GameHost.h"
 #include "kit/Parts.h"
 #include "games/classes/logic/ClassTable.h"
 #include "kit/ResultsPanel.h"

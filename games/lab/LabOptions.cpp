@@ -4,7 +4,7 @@
 // the seven functions; at least three must be chosen.
 #include "games/lab/LabGame.h"
 
-#include "app/AppTimeline.h"
+#include "kit/GameHost.h"
 #include "kit/CheckBoxes.h"
 #include "kit/Parts.h"
 #include "kit/logic/Categories.h"

@@ -7,7 +7,7 @@
 
 #include <QVariantList>
 
-#include "app/AppTimeline.h"
+#include "kit/GameHost.h"
 #include "kit/CheckBoxes.h"
 #include "kit/Parts.h"
 #include "kit/ResultsPanel.h"

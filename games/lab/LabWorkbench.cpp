@@ -3,7 +3,7 @@
 // The working sentence, the tool bar's switches, the delete preview, undo and the frame tool.
 #include "games/lab/LabWorkbench.h"
 
-#include "app/AppTimeline.h"
+#include "kit/GameHost.h"
 #include "kit/Parts.h"
 #include "games/lab/LabDropdown.h"
 #include "games/lab/LabLook.h"
@@ -30,7 +30,7 @@ void LabWorkbench::publish()
     Player& player = app_.solo();
     player.arrayPhrase = sentence.arrayPhrase;
     player.indicesRemplacables = sentence.indicesRemplacables;
-    AppTimeline::LabHistory& history = app_.labHistory;
+    GameHost::LabHistory& history = app_.labHistory;
     history.arrayHistorique = sentence.arrayHistorique;
     history.arrayHistoriqueIndices = sentence.arrayHistoriqueIndices;
     history.arrayHistoriqueTypes = sentence.arrayHistoriqueTypes;

@@ -3,7 +3,7 @@
 // The options of both quizzes: the shared boxes and the category check boxes.
 #include "games/quizzes/QuizGame.h"
 
-#include "app/AppTimeline.h"
+#include "kit/GameHost.h"
 #include "kit/CheckBoxes.h"
 #include "kit/Parts.h"
 #include "kit/logic/Categories.h"

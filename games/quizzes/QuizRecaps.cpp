@@ -4,7 +4,7 @@
 // information bar or of the results panel.
 #include "games/quizzes/QuizGame.h"
 
-#include "app/AppTimeline.h"
+#include "kit/GameHost.h"
 #include "kit/CheckBoxes.h"
 #include "kit/Parts.h"
 #include "games/quizzes/logic/QuizTable.h"

@@ -3,7 +3,7 @@
 // The results panel of both quizzes, its recap button with it.
 #include "games/quizzes/QuizGame.h"
 
-#include "app/AppTimeline.h"
+#include "kit/GameHost.h"
 #include "kit/Parts.h"
 #include "kit/ResultsPanel.h"
 

@@ -5,11 +5,11 @@
 // (level 2) of each sentence, validate or let the time run out, read the correction.
 #include "sentence/SentenceView.h"
 
-class AppTimeline;
+class GameHost;
 
 class VerbHunt {
 public:
-    explicit VerbHunt(AppTimeline& app) : app_(app) {}
+    explicit VerbHunt(GameHost& app) : app_(app) {}
 
     // screen 5: the options
     void setOptions1();
@@ -34,6 +34,6 @@ public:
 
 private:
     void showCorrection(bool right);
-    AppTimeline& app_;
+    GameHost& app_;
     int stageTapId_ = 0;
 };

@@ -10,7 +10,7 @@
 
 #include "games/lab/LabGame.h"
 #include "games/lab/logic/LabChoice.h"
-#include "games/lab/logic/Remplacements.h"
+#include "sentence/logic/Remplacements.h"
 #include "sentence/logic/Tokeniser.h"
 #include "tests/ui/support/AppHarness.h"
 
