@@ -67,11 +67,12 @@ LayoutBox GameHost::questionSentenceBox(const DisplayObject* banner) const
     LayoutBox box = LayoutBox::fullScreen(W(), H());
     const double margin = 0.015 * H();
     if (banner)
-        box.minTop = 1.85 * bandHeight() + banner->height() / 2 + margin;
-    const double bannerH = banner ? banner->height() : 0.1 * H();
-    const double validateTop = H() - 1.5 * 0.8 * bannerH;
+        box.minTop = QuestionLayout::bannerRestBands * bandHeight() + banner->height() / 2 + margin;
+    // The validate button rests one of its heights above the foot, its centre there.
+    const double bannerH = banner ? banner->height() : QuestionLayout::bannerShareOfStage * H();
+    const double validateTop = H() - 1.5 * QuestionLayout::validatePerBanner * bannerH;
     const double bandW = chrome.bandeau ? chrome.bandeau->width() : W();
-    const double correctionTop = H() - 1.05 * bandW * 140.0 / 1024.0;
+    const double correctionTop = H() - QuestionLayout::correction.heightFor(1.05 * bandW);
     box.maxBottom = std::min(validateTop, correctionTop) - margin;
     return box;
 }

@@ -86,9 +86,9 @@ void ClassHunt::choixClasses()
     app_.addFondTrans();
     clipClasses = app_.make(QStringLiteral("ClipClasses"));
     DisplayObject* panel = clipClasses;
-    const double h = app_.fittingPanelHeight(app_.settings.ecranXLarge ? 0.85 : 0.6, app_.H() / 2, 863.0 / 452.0);
+    const double h = app_.fittingPanelHeight(app_.settings.ecranXLarge ? 0.85 : 0.6, app_.H() / 2, finalPanel.widthPerHeight());
     panel->setHeight(h);
-    panel->setWidth(h * 863.0 / 452.0);
+    panel->setWidth(finalPanel.widthFor(h));
     const QStringList& names = categoryGame(4).names;
     for (int c = 1; c <= classCount; ++c) {
         DisplayObject* box = part(panel, QStringLiteral("c%1").arg(c));

@@ -58,7 +58,7 @@ void ClassHunt::afficheRecapClasses()
 {
     holdRecap(part(app_.chrome.infos, QStringLiteral("btClasses")), &ClassHunt::deleteRecapClasses);
     DisplayObject* recap = makeRecap();
-    if (DisplayObject* banner = consigne) {
+    if (DisplayObject* banner = question.consigne) {
         recap->setWidth(banner->width());
         recap->setHeight(2 * banner->height());
         recap->setXY(banner->x(), banner->y());

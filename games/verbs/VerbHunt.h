@@ -3,13 +3,13 @@
 #pragma once
 // Game 1, the verb hunt: frame the conjugated verb (level 1) or every conjugated verb
 // (level 2) of each sentence, validate or let the time run out, read the correction.
-#include "sentence/SentenceView.h"
+#include "kit/HuntQuestion.h"
 
 class GameHost;
 
 class VerbHunt {
 public:
-    explicit VerbHunt(GameHost& app) : app_(app) {}
+    explicit VerbHunt(GameHost& app) : question(app), app_(app) {}
 
     // screen 5: the options
     void setOptions1();
@@ -30,10 +30,8 @@ public:
     void closeBilan1();
     void rejouerExo1();
 
-    Obj consigne, btValider, correction;
+    HuntQuestion question;   // the banner, validate button and correction
 
 private:
-    void showCorrection(bool right);
     GameHost& app_;
-    int stageTapId_ = 0;
 };
