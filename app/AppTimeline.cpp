@@ -72,5 +72,4 @@ void AppTimeline::setUpSettingsAndTables(const StartSettings& start)
     chrome = Chrome{};
     loading = Loading{};
     players = {};
-    labHistory = LabHistory{};
 }

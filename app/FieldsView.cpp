@@ -141,7 +141,6 @@ QVariantMap AppTimeline::fieldValues() const
     addPlayerFields(f, solo(), QString());
     addPlayerFields(f, players[0], QStringLiteral("1"));
     addPlayerFields(f, players[1], QStringLiteral("2"));
-    f[QStringLiteral("nbManip")] = labHistory.nbManip;
     f[QStringLiteral("arrayPoints")] = QVariantList{results->arrayPoints.value(0)};
     for (const CategoryGameController* controller : categoryControllers_)
         controller->addFields(f);

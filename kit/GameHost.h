@@ -100,14 +100,6 @@ public:
     Player& solo() { return players[0]; }
     const Player& solo() const { return players[0]; }
 
-    // ---- the gestures lab's history, started again by every tokenisation ------------------------
-    struct LabHistory {
-        QList<QStringList> arrayHistorique;
-        QList<QList<int>> arrayHistoriqueIndices;
-        QList<int> arrayHistoriqueTypes;
-        int nbManip = 0;
-        bool dejaEncadre = false;
-    } labHistory;
 
 
 
@@ -209,7 +201,7 @@ public:
     QString loaderPath(int game, int category) const;
 
     // ===== sentence engine (sentence/WordBlocks.cpp), on players[0] =====
-    QStringList decoupePhrase(const QString& texte);   // tokens; sets indicesRemplacables, resets the lab history
+    QStringList decoupePhrase(const QString& texte);   // tokens; sets players[0]'s indicesRemplacables
     void initChampTexte(TextField* field);
     TextField* creationMot(const QString& text);
     void affichePhrase(const QStringList& tokens);

@@ -29,12 +29,6 @@ QStringList GameHost::decoupePhrase(const QString& texte)
 {
     const TokenisedSentence t = ::decoupePhrase(texte);
     solo().indicesRemplacables = t.marked;
-    // Every tokenisation starts the lab's history again, whichever game asks.
-    labHistory.arrayHistorique = {t.tokens};
-    labHistory.arrayHistoriqueIndices = {t.marked};
-    labHistory.arrayHistoriqueTypes = {0};
-    labHistory.nbManip = 0;
-    labHistory.dejaEncadre = false;
     return t.tokens;
 }
 

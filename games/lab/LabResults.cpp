@@ -177,6 +177,7 @@ void LabGame::addFields(QVariantMap& fields) const
     for (bool f : s.arrayHistoriqueEncadre)
         framed.append(f);
     fields[QStringLiteral("arrayHistoriqueEncadre")] = framed;
+    fields[QStringLiteral("nbManip")] = s.nbManip;
     fields[QStringLiteral("dejaEncadre")] = s.dejaEncadre;
     fields[QStringLiteral("premierRemplacementFait")] = workbench.memory.premierRemplacementFait;
     fields[QStringLiteral("valeurOriginaleRemp")] = workbench.memory.valeurOriginaleRemp;

@@ -30,12 +30,6 @@ void LabWorkbench::publish()
     Player& player = app_.solo();
     player.arrayPhrase = sentence.arrayPhrase;
     player.indicesRemplacables = sentence.indicesRemplacables;
-    GameHost::LabHistory& history = app_.labHistory;
-    history.arrayHistorique = sentence.arrayHistorique;
-    history.arrayHistoriqueIndices = sentence.arrayHistoriqueIndices;
-    history.arrayHistoriqueTypes = sentence.arrayHistoriqueTypes;
-    history.nbManip = sentence.nbManip;
-    history.dejaEncadre = sentence.dejaEncadre;
 }
 
 void LabWorkbench::start(const QStringList& tokens, const QList<int>& indices, const QString& firstGroup)
