@@ -10,6 +10,7 @@
 #include "kit/CategoryGameController.h"
 #include "kit/Parts.h"
 #include "sentence/logic/Shuffle.h"
+#include "sentence/logic/Tokeniser.h"
 
 QString GameHost::loaderPath(int game, int category) const
 {
@@ -50,11 +51,14 @@ static void requestVerbBank(GameHost& app, void (GameHost::*onArrival)(const QBy
 
 // Takes the entries of a verb bank as the series' sentences; false when it does not parse or
 // holds none. An empty entry would be a question without a sentence, one too long to read a
-// screen no pupil could use, and a short bank makes a shorter series.
+// screen no pupil could use, one without a marked verb a question with nothing to find (and a
+// level-2 score over no verbs); a short bank makes a shorter series.
 static bool takeVerbBank(GameHost& app, const QByteArray& data, bool shuffle)
 {
     BankReadResult bank = readBank(data);
-    bank.entries.removeIf([](const QString& entry) { return entry.isEmpty() || tooLongToRead(entry); });
+    bank.entries.removeIf([](const QString& entry) {
+        return entry.isEmpty() || tooLongToRead(entry) || sortedSolutions(entry).isEmpty();
+    });
     if (!bank.ok || bank.entries.isEmpty())
         return false;
     if (shuffle)
