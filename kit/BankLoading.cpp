@@ -7,16 +7,18 @@
 
 #include <algorithm>
 
-#include "kit/CategoryGameController.h"
+#include "kit/GameController.h"
 #include "kit/Parts.h"
 #include "sentence/logic/Shuffle.h"
 #include "sentence/logic/Tokeniser.h"
 
 QString GameHost::loaderPath(int game, int category) const
 {
+    const QString folder = QStringLiteral("/dataPhrasello/") + banksFolder(game);
+    // The verb hunt's banks are its levels.
     if (game == 1)
-        return QStringLiteral("/dataPhrasello/1/niv%1.xml").arg(category);
-    return QStringLiteral("/dataPhrasello/%1/%2.xml").arg(game).arg(category);
+        return folder + QStringLiteral("/niv%1.xml").arg(category);
+    return folder + QStringLiteral("/%1.xml").arg(category);
 }
 
 // Every series starts its counters from zero as soon as it is asked for, whatever the series
@@ -81,7 +83,7 @@ void GameHost::importData1(const QByteArray& data)
         erreurData();
         return;
     }
-    handOff(HandOff::VerbHunt);
+    controller(1).startSeries(false);
 }
 
 void GameHost::erreurData()
@@ -101,7 +103,7 @@ void GameHost::importDataMulti(const QByteArray& data)
         erreurDataMulti();
         return;
     }
-    handOff(HandOff::VerbDuel);
+    controller(1).startSeries(true);
 }
 
 void GameHost::erreurDataMulti()
@@ -193,7 +195,7 @@ void GameHost::checkLoadingExo(int game, bool twoPlayers)
             afficheErreurData();
         return;
     case BankLoad::Outcome::Complete:
-        categoryController(game).startSeries(twoPlayers);
+        controller(game).startSeries(twoPlayers);
         return;
     case BankLoad::Outcome::Partial:
         afficheErreurDataCategories(game, twoPlayers);
@@ -298,6 +300,6 @@ void GameHost::exitErreurDataCategories(int game, bool twoPlayers)
         state.inPlay = loading.load.categoriesAfterDismiss();
         if (!categoryGame(game).keepsCountAfterMissing)
             state.count = int(state.inPlay.size());
-        categoryController(game).startSeries(twoPlayers);
+        controller(game).startSeries(twoPlayers);
     });
 }

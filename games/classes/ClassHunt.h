@@ -4,13 +4,13 @@
 // Game 4, the word-class hunt: each question names a class drawn among those chosen and shows a
 // sentence of that class's bank; the pupil underlines one word of the class and validates, or
 // lets the time run out. Alone here; the duel takes the same classes and underline gesture.
-#include "kit/CategoryGameController.h"
+#include "kit/GameController.h"
 #include "kit/HuntQuestion.h"
 #include "sentence/SentenceView.h"
 
 class GameHost;
 
-class ClassHunt : public CategoryGameController {
+class ClassHunt : public GameController {
 public:
     explicit ClassHunt(GameHost& app) : question(app), app_(app) {}
     int game() const override { return 4; }
