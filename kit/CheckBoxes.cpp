@@ -1,15 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Phrasello authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/CheckBoxes.h"
+#include "kit/CheckBoxes.h"
 
-#include "app/AppTimeline.h"
-#include "app/Parts.h"
+#include "kit/GameHost.h"
+#include "kit/Parts.h"
 
 namespace {
 constexpr double tickWidth = 24.7, tickHeight = 20;
 }
 
-void showChosen(AppTimeline& app, DisplayObject* box)
+void showChosen(GameHost& app, DisplayObject* box)
 {
     if (DisplayObject* label = part(box, QStringLiteral("val")))
         app.tween(label, Motion::panel).tint(Palette::green);
@@ -26,7 +26,7 @@ void showChosen(AppTimeline& app, DisplayObject* box)
         app.tween(tick, Motion::panel).scaleX(tickWidth / w).scaleY(tickHeight / h).alpha(1);
 }
 
-void hideTickAtOnce(AppTimeline& app, DisplayObject* box)
+void hideTickAtOnce(GameHost& app, DisplayObject* box)
 {
     if (DisplayObject* tick = part(box, QStringLiteral("coche"))) {
         app.platform().tweens->kill(tick);
@@ -35,7 +35,7 @@ void hideTickAtOnce(AppTimeline& app, DisplayObject* box)
     }
 }
 
-void showNotChosen(AppTimeline& app, DisplayObject* box)
+void showNotChosen(GameHost& app, DisplayObject* box)
 {
     if (DisplayObject* square = part(box, QStringLiteral("fond")))
         app.tween(square, Motion::panel).tint(Palette::lilac);
