@@ -3,7 +3,7 @@
 #include "app/About.h"
 
 #include "app/AppTimeline.h"
-#include "app/Parts.h"
+#include "kit/Parts.h"
 
 namespace {
 const QColor couleurFondAllApps = Palette::violet;

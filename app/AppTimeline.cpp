@@ -4,36 +4,31 @@
 
 #include "app/About.h"
 #include "app/logic/DisplayProfile.h"
+#include "app/GameTable.h"
 #include "duel/Duel.h"
-#include "games/classes/ClassHunt.h"
-#include "games/lab/LabGame.h"
-#include "games/quizzes/QuizGame.h"
-#include "games/verbs/Results.h"
-#include "games/verbs/VerbHunt.h"
 
 AppTimeline::AppTimeline(Platform& platform, const StartSettings& start, QObject* parent)
-    : QObject(parent), platform_(platform), start_(start)
+    : GameHost(platform, parent), start_(start)
 {
     about = std::make_unique<AboutScreens>(*this);
-    verbs = std::make_unique<VerbHunt>(*this);
-    results = std::make_unique<ResultsPanel>(*this);
-    functionQuiz = std::make_unique<QuizGame>(*this, 2);
-    clauseQuiz = std::make_unique<QuizGame>(*this, 5);
-    lab = std::make_unique<LabGame>(*this);
-    classes = std::make_unique<ClassHunt>(*this);
+    for (const GameRow& row : gameTable())
+        games_[row.game] = row.makeController(*this);
     duel = std::make_unique<Duel>(*this);
     connectKeyboard();
-    const std::initializer_list<CategoryGameController*> controllers = {functionQuiz.get(), lab.get(), classes.get(),
-                                                                        clauseQuiz.get()};
-    for (CategoryGameController* controller : controllers)
-        categoryControllers_[controller->game()] = controller;
 }
 
 AppTimeline::~AppTimeline() = default;
 
-CategoryGameController& AppTimeline::categoryController(int game)
+GameController& AppTimeline::controller(int game)
 {
-    return *categoryControllers_.value(game, functionQuiz.get());
+    const auto found = games_.find(game);
+    return found != games_.end() ? *found->second : *games_.begin()->second;
+}
+
+QString AppTimeline::banksFolder(int game) const
+{
+    const GameRow* row = gameRow(game);
+    return row ? row->banksFolder : QString::number(game);
 }
 
 void AppTimeline::start()
@@ -74,44 +69,4 @@ void AppTimeline::setUpSettingsAndTables(const StartSettings& start)
     chrome = Chrome{};
     loading = Loading{};
     players = {};
-    labHistory = LabHistory{};
-}
-
-DisplayObject* AppTimeline::make(const QString& assetClass)
-{
-    return platform_.assets->create(assetClass);
-}
-
-void AppTimeline::remove(Obj& obj)
-{
-    if (obj) {
-        platform_.tweens->kill(obj.data());
-        obj->destroy();
-    }
-    obj = nullptr;
-}
-
-Tween& AppTimeline::tween(DisplayObject* obj, double seconds)
-{
-    return platform_.tweens->to(obj, seconds);
-}
-
-void AppTimeline::arm(DisplayObject* obj, PointerEventType type, std::function<void(DisplayObject*)> handler, bool hand)
-{
-    if (!obj)
-        return;
-    obj->off(type);
-    QPointer<DisplayObject> guard(obj);
-    obj->on(type, [guard, handler](const PointerEvent&) {
-        if (guard)
-            handler(guard.data());
-    });
-    if (hand)
-        obj->setButtonMode(true);
-}
-
-void AppTimeline::disarm(DisplayObject* obj, PointerEventType type)
-{
-    if (obj)
-        obj->off(type);
 }

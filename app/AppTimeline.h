@@ -1,44 +1,21 @@
 // SPDX-FileCopyrightText: 2026 The Phrasello authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The one application object. It owns the shared settings, the category tables, the chrome,
-// the bank loading and the walk over numbered screens, and one controller per game, each with
-// its own state and handlers in its game's folder. Per-player state (the sentence, its blocks,
-// the countdown, the counters) lives in `players`: one player uses players[0], the duel both.
-#include <QColor>
+// The one application object: it builds the games, walks the numbered screens, answers the
+// keyboard and shows its state to the automation mode. What the games share is the host
+// (kit/GameHost.h); each game keeps its own state and handlers in its own folder.
 #include <QList>
 #include <QMap>
-#include <QObject>
-#include <QPointer>
-#include <QStringList>
-#include <array>
-#include <functional>
+#include <QString>
+#include <map>
 #include <memory>
 
-#include "app/Look.h"
-#include "app/Player.h"
-#include "app/Screens.h"
-#include "app/logic/CategoryGames.h"
-#include "platform/DisplayObject.h"
-#include "platform/Platform.h"
-#include "platform/TextField.h"
-#include "sentence/logic/BankLoad.h"
-#include "sentence/logic/BankReader.h"
-#include "sentence/logic/LayoutBox.h"
+#include "kit/GameHost.h"
 
 class AboutScreens;
 class Duel;
-class VerbHunt;
-class ResultsPanel;
-class QuizGame;
-class LabGame;
-class ClassHunt;
-class CategoryGameController;
 
-// What runs once the verb bank is in (the category games start their own series).
-enum class HandOff { VerbHunt, VerbDuel };
-
-class AppTimeline : public QObject {
+class AppTimeline : public GameHost {
     Q_OBJECT
 public:
     struct StartSettings {
@@ -52,86 +29,17 @@ public:
     ~AppTimeline() override;
 
     void start();                        // screen 1, which goes on to screen 2
-    int currentScreen() const { return int(screen_); }
-    Platform& platform() { return platform_; }
-
-    // ---- settings (screen 1) ----------------------------------------------------
-    struct Settings {
-        bool test = false, modeTestData = false, testData = false, pc = false;
-        double largeurScene = 1024, hauteurScene = 768;
-        double stageWidth = 1024;        // font sizes follow the real stage width
-        bool ecranLarge = false, ecranXLarge = false;
-        TextFormat formatTexte, formatTexteDP;
-        int id_police = 3;
-        QColor couleur = Palette::white, couleurSelect = Palette::cyan;
-    } settings;
-
-    // ---- the category games (2 to 5): selections kept across games, loads in play ------
-    QMap<int, CategoryState> categories;
-    CategoryState& category(int game) { return categories[game]; }
-    const CategoryState category(int game) const { return categories.value(game); }
-
-    // ---- main menu -----------------------------------------------------------------
-    struct Menu {
-        Obj fond, menuTop, menu;
-    } menu;
-
-    // ---- options panel ----------------------------------------------------------------
-    struct Options {
-        Obj options, boxDelai;
-        int nbNiveaux = 2, nbJoueurs = 1;
-    } options;
-
-    // ---- exercise chrome and the series' settings ---------------------------------------
-    struct Chrome {
-        Obj bandeau, clipQuitte, infos, confirmQuit, fondTrans;
-        bool confirmQuitEstAffiche = false;
-        int nbQuestions = 10, niveau = 1, delai = 1, countTime = 30;
-    } chrome;
-
-    // ---- sentence banks and loading -------------------------------------------------------
-    struct Loading {
-        QStringList arrayExercice;                         // game 1: "rien" then the entries
-        QMap<int, QStringList> arrayExerciceParCategorie;  // games 2, 4, 5: per category
-        QMap<int, QList<LabEntry>> arrayExerciceLab;       // game 3: (sentence, code) per category
-        BankLoad load;                                     // the several-bank load in progress
-        int loadingSuccess = 0;
-        Obj erreurPanel;                                   // the panel shown (no data, missing categories)
-        int stageTapId = 0;                                // its tap-anywhere listener
-        int generation = 0;                                // ignores arrivals of a load already left
-    } loading;
-
-    // ---- the players: players[0] alone, both in a duel ------------------------------------
-    std::array<Player, 2> players;
-    Player& solo() { return players[0]; }
-    const Player& solo() const { return players[0]; }
-
-    // ---- the gestures lab's history, started again by every tokenisation ------------------------
-    struct LabHistory {
-        QList<QStringList> arrayHistorique;
-        QList<QList<int>> arrayHistoriqueIndices;
-        QList<int> arrayHistoriqueTypes;
-        int nbManip = 0;
-        bool dejaEncadre = false;
-    } labHistory;
-
-    // ---- placeholder for games whose questions come later ---------------------------------------------
-    struct Placeholder {
-        Obj panel;
-        int stageTapId = 0;
-    } placeholder;
+    int currentScreen() const override { return int(screen_); }
 
     // ---- the about box and the catalogue, over the menu --------------------------------------------------
     std::unique_ptr<AboutScreens> about;
 
-    // ---- the games ------------------------------------------------------------------------------------
-    std::unique_ptr<VerbHunt> verbs;
-    std::unique_ptr<ResultsPanel> results;
-    std::unique_ptr<QuizGame> functionQuiz, clauseQuiz;
-    std::unique_ptr<LabGame> lab;
-    std::unique_ptr<ClassHunt> classes;
+    // ---- the games, one controller per row of the game table, and the duel of games 1 and 4 ----------
+    GameController& controller(int game) override;   // game 1 to 5
+    template <class Game>
+    Game& game(int n) { return static_cast<Game&>(controller(n)); }
     std::unique_ptr<Duel> duel;
-    CategoryGameController& categoryController(int game);   // game 2 to 5
+    QString banksFolder(int game) const override;
 
     // ---- the automation mode's view of the state ------------------------------------------------------
     // Objects held in fields, by field name, and lists of objects.
@@ -140,7 +48,7 @@ public:
     QVariantMap fieldValues() const;
 
     // ===== screens (app/ScreenFlow.cpp) =====
-    void gotoScreen(Screen screen);
+    void gotoScreen(Screen screen) override;
 
     // ===== main menu (app/MainMenu.cpp) =====
     void addMenuTop();
@@ -156,138 +64,16 @@ public:
     void openAbout();
     void openAllApps();
 
-    // ===== options panel (app/OptionsPanel.cpp) =====
-    void addOptions(int n);
-    void setBoxQuestions(DisplayObject* box, int choice);
-    void setBoxNiveau(DisplayObject* box, int choice);
-    void setBoxJoueurs(DisplayObject* box, int choice);
-    void setBoxDelais(DisplayObject* box, int choice);
-    void deleteBoxQuestions(DisplayObject* box);
-    void deleteBoxNiveau(DisplayObject* box);
-    void deleteBoxNbJoueurs(DisplayObject* box);
-    void deleteBoxDelais(DisplayObject* box);
-    void changeQuestions(DisplayObject* bt);
-    void changeNiveau(DisplayObject* bt);
-    void changeNbJoueurs(DisplayObject* bt);
-    void changeDelais(DisplayObject* bt);
-    void setCountTime(int choice);
-    void putDelayBox(bool multi);         // BoxDelai / BoxDelaiMulti at (291, 108)
-    int boxChoice(DisplayObject* box) const;
-    // shared leave/validate moves of an options screen
-    void quitteOptions();
-    void valideOptions(Screen next, bool twoPlayers);   // toward a duel the chrome leaves too
-    void setBloque(int chosen, int minimum);         // the cover over validate
-    // The boxes every panel has (questions on 10, delay on no limit), quit and validate armed.
-    void setUpSharedBoxes(std::function<void()> onQuit, std::function<void()> onValidate);
-    // Set-up of the panels of the category games that carry their own delay box (2, 3 and 5).
-    void setUpCategoryOptions(int game);
-
-    // ===== exercise chrome (app/Chrome.cpp) =====
-    void addTitreExo(int n);
-    void addBtQuitteExo();
-    void addBarreInfos(int n);
-    void initInfos();
-    void majInfos();
-    void majScore();
-    void setTimer(std::function<void()> onTimeOut);
-    void stopTimer();
-    void openConfirmQuit();
-    void closeConfirmQuit();
-    void setCloseConfirmQuit(bool withSound = true);
-    void fermeFenQuitteSiBesoin();
-    void addFondTrans();
-    void addFondTransSpecial(const QColor& colour, double opacity);
-    void setShadow(DisplayObject* obj, const QColor& colour, double angle);
-    void playSound(const QString& name);
-    double bandHeight() const;
-
-    // ===== shared choreography (app/Choreography.cpp) =====
-    // The title band's quit button: armed with a handler, or answering nothing.
-    void armQuit(std::function<void()> handler);
-    void disarmQuit();
-    // The backdrop as the strip behind the title band, or back home at the top; opaque both.
-    void backdropToStrip(double seconds = Motion::menu);
-    void backdropHome(double seconds = Motion::panel);
-    // Back to the menu: the title band and the quit button slide up, the backdrop goes home,
-    // the given objects fade out; then all of them are removed and the menu is built again.
-    void leaveForMenu(const QList<Obj*>& owned);
-    // A panel's entrance: with the panel shadow, transparent, a third of its height below the
-    // middle of the scene, it rises to targetY while fading in; then onInPlace runs.
-    void enterPanel(DisplayObject* panel, double targetY, std::function<void()> onInPlace);
-    // The reverse: it sinks back while fading out, then onGone runs.
-    void exitPanel(DisplayObject* panel, std::function<void()> onGone = {});
-    double panelStartY(const DisplayObject* panel) const;
-    // A panel's height: `share` of the scene's height, but never more than lets it stand, centred
-    // at centreY, between the title band and the bottom edge, and across the scene at its
-    // width-to-height ratio, with a small margin.
-    double fittingPanelHeight(double share, double centreY, double widthPerHeight) const;
-    // The box of a hunt's sentence: the whole scene, but never over the instruction banner above
-    // (once at rest, 1.85 band heights down) nor under the validate button and the correction
-    // panel below, whatever the screen's shape.
-    LayoutBox questionSentenceBox(const DisplayObject* banner) const;
-    // Quitting a question: "Close" and the confirmation dialog, whose quit button runs `stop`;
-    // the first steps of every stop handler (the countdown stopped, the dialog closed, the quit
-    // button disarmed).
-    void askToQuit(std::function<void()> stop);
-    void confirmStop();
-    // Ending a series: the instruction banner, the quit button and the top bar fade out, then the
-    // banner and the bar go and `openResults` runs.
-    void closeSeriesChrome(Obj& consigne, std::function<void()> openResults);
-
-    // ===== loading (sentence/BankLoading.cpp) =====
-    void loadDataExo1();
-    void loadDataExoMulti();
-    void loadCategoryBanks(int game, bool twoPlayers);   // loadDataExo2..5 and loadDataExoMulti4
-    void importData1(const QByteArray& data);
-    void erreurData();
-    void importDataMulti(const QByteArray& data);
-    void erreurDataMulti();
-    void afficheErreurData();
-    void exitErreurData();
-    void afficheErreurDataMulti();
-    void exitErreurDataMulti();
-    void afficheErreurDataCategories(int game, bool twoPlayers);   // afficheErreurData2..5 and Multi4
-    void exitErreurDataCategories(int game, bool twoPlayers);
-    void checkLoadingExo(int game, bool twoPlayers);                // checkLoadingExo2..5 and Multi4
-    void handOff(HandOff what);
-    QString loaderPath(int game, int category) const;
-
-    // ===== sentence engine (sentence/), on players[0] =====
-    QStringList decoupePhrase(const QString& texte);   // tokens; sets indicesRemplacables, resets the lab history
-    void initChampTexte(TextField* field);
-    TextField* creationMot(const QString& text);
-    void affichePhrase(const QStringList& tokens);
-    void addManipEncadrer1bloc();
-    void addManipEncadrerBlocs();
-    void encadre1Bloc(DisplayObject* bloc, const QColor& colour);
-    void removeManip();
-    void removePhrase();                               // the sentence's container and its lists
-    QString texteDuBloc(DisplayObject* bloc) const;    // the text its block shows
-
     // ===== the keyboard (app/Keys.cpp) =====
     void keyPressed(int key, Qt::KeyboardModifiers modifiers);
     bool backOut();                                    // Escape; false when there is nothing to back out of
     DisplayObject* gameQuitButton() const;
     void quitApplication();                            // Ctrl+Q
 
-    // ===== placeholders for what later work brings (app/Placeholder.cpp) =====
-    void showComingSoon(const QString& message);
-
-    // ===== helpers =====
-    DisplayObject* make(const QString& assetClass);   // from the asset library
-    void remove(Obj& obj);                            // kills its tweens, removes and forgets it
-    Tween& tween(DisplayObject* obj, double seconds);
-    void arm(DisplayObject* obj, PointerEventType type, std::function<void(DisplayObject*)> handler, bool hand = true);
-    void disarm(DisplayObject* obj, PointerEventType type = PointerEventType::Tap);
-    double W() const { return settings.largeurScene; }
-    double H() const { return settings.hauteurScene; }
-
 private:
     void setUpSettingsAndTables(const StartSettings& start);
     void connectKeyboard();
-    bool closeWhenBackOnMenu_ = false;                 // Ctrl+Q during a question, confirmed
-    Platform& platform_;
     StartSettings start_;
-    QMap<int, CategoryGameController*> categoryControllers_;   // by game number
+    std::map<int, std::unique_ptr<GameController>> games_;   // by game number
     Screen screen_ = Screen::None;
 };

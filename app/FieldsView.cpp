@@ -7,10 +7,9 @@
 #include <QVariantList>
 
 #include "app/About.h"
-#include "app/CategoryGameController.h"
+#include "kit/GameController.h"
 #include "duel/Duel.h"
-#include "games/verbs/Results.h"
-#include "games/verbs/VerbHunt.h"
+#include "kit/ResultsPanel.h"
 
 namespace {
 QVariantList toVariantList(const QList<int>& list)
@@ -55,20 +54,18 @@ void addPlayerFields(QVariantMap& f, const Player& player, const QString& suffix
 
 QList<QPair<QString, DisplayObject*>> AppTimeline::namedObjects() const
 {
-    CategoryGameController::NamedObjects objects = {
+    GameController::NamedObjects objects = {
         {QStringLiteral("fond"), menu.fond}, {QStringLiteral("menuTop"), menu.menuTop}, {QStringLiteral("menu"), menu.menu},
         {QStringLiteral("options"), options.options}, {QStringLiteral("boxDelai"), options.boxDelai},
         {QStringLiteral("bandeau"), chrome.bandeau}, {QStringLiteral("clipQuitte"), chrome.clipQuitte},
         {QStringLiteral("infos"), chrome.infos}, {QStringLiteral("confirmQuit"), chrome.confirmQuit},
         {QStringLiteral("fondTrans"), chrome.fondTrans}, {QStringLiteral("erreurPanel"), loading.erreurPanel},
-        {QStringLiteral("clipPhrase"), solo().view.clipPhrase}, {QStringLiteral("consigne"), verbs->consigne},
-        {QStringLiteral("btValider"), verbs->btValider}, {QStringLiteral("correction"), verbs->correction},
-        {QStringLiteral("bilan"), results->bilan}, {QStringLiteral("comingSoon"), placeholder.panel},
+        {QStringLiteral("clipPhrase"), solo().view.clipPhrase}, {QStringLiteral("bilan"), results->bilan},
         {QStringLiteral("clipPhrase1"), players[0].view.clipPhrase}, {QStringLiteral("clipPhrase2"), players[1].view.clipPhrase},
         {QStringLiteral("about"), about->about}, {QStringLiteral("fondAllAps"), about->fondAllAps},
         {QStringLiteral("allApps"), about->allApps}, {QStringLiteral("detail"), about->detail},
     };
-    for (const CategoryGameController* controller : categoryControllers_)
+    for (const auto& [number, controller] : games_)
         controller->addNamedObjects(objects);
     duel->addNamedObjects(objects);
     return objects;
@@ -89,7 +86,7 @@ QList<QPair<QString, QList<DisplayObject*>>> AppTimeline::namedLists() const
         lists.append({QStringLiteral("arrayTextes") + n, plain(view.arrayTextes)});
         lists.append({QStringLiteral("blocsEncadres") + n, plain(view.blocsEncadres)});
     }
-    for (const CategoryGameController* controller : categoryControllers_)
+    for (const auto& [number, controller] : games_)
         controller->addNamedLists(lists);
     duel->addNamedLists(lists);
     return lists;
@@ -141,9 +138,8 @@ QVariantMap AppTimeline::fieldValues() const
     addPlayerFields(f, solo(), QString());
     addPlayerFields(f, players[0], QStringLiteral("1"));
     addPlayerFields(f, players[1], QStringLiteral("2"));
-    f[QStringLiteral("nbManip")] = labHistory.nbManip;
     f[QStringLiteral("arrayPoints")] = QVariantList{results->arrayPoints.value(0)};
-    for (const CategoryGameController* controller : categoryControllers_)
+    for (const auto& [number, controller] : games_)
         controller->addFields(f);
     duel->addFields(f);
     return f;

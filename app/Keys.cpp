@@ -6,8 +6,8 @@
 #include "app/AppTimeline.h"
 
 #include "app/About.h"
-#include "app/Parts.h"
-#include "games/verbs/Results.h"
+#include "kit/Parts.h"
+#include "kit/ResultsPanel.h"
 
 namespace {
 bool armed(const DisplayObject* object)
@@ -100,8 +100,8 @@ bool AppTimeline::backOut()
         return tapOn(part(about->allApps, QStringLiteral("btClose")));
     if (about->about && armed(part(about->about, QStringLiteral("btQuitter"))))
         return tapOn(part(about->about, QStringLiteral("btQuitter")));
-    // The panels that wait for a tap anywhere (no data, missing categories, the notes).
-    if ((loading.erreurPanel || placeholder.panel) && platform_.stage->hasStageListener(PointerEventType::Tap)) {
+    // The panels that wait for a tap anywhere (no data, missing categories).
+    if (loading.erreurPanel && platform_.stage->hasStageListener(PointerEventType::Tap)) {
         platform_.stage->tap(QPointF(W() / 2, H() / 2));
         return true;
     }

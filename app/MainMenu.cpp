@@ -6,8 +6,8 @@
 #include <algorithm>
 
 #include "app/About.h"
-#include "app/CheckBoxes.h"
-#include "app/Parts.h"
+#include "kit/CheckBoxes.h"
+#include "kit/Parts.h"
 #include "platform/Accessible.h"
 
 namespace {

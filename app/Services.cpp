@@ -6,7 +6,7 @@
 #include <QUrl>
 
 #include "app/DataFolder.h"
-#include "app/Look.h"
+#include "kit/Look.h"
 #include "app/assets/Assets.h"
 #include "platform/TextField.h"
 

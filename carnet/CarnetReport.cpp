@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "carnet/CarnetReport.h"
 
-#include "app/Look.h"
+#include "kit/Look.h"
 #include "carnet/logic/CategoryWording.h"
 
 #include <QDate>

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "app/AppTimeline.h"
-#include "app/Parts.h"
+#include "kit/GameHost.h"
+#include "kit/Parts.h"
 
 void Duel::startVerbDuel()
 {

@@ -18,12 +18,12 @@
 #include "sentence/SentenceView.h"
 #include "sentence/logic/LayoutBox.h"
 
-class AppTimeline;
+class GameHost;
 class DisplayObject;
 
 class Duel {
 public:
-    explicit Duel(AppTimeline& app) : app_(app) {}
+    explicit Duel(GameHost& app) : app_(app) {}
 
     void startVerbDuel();    // screen 8: initMulti, then initWait
     void startClassDuel();   // screen 23: creationQuestionMulti4, initMulti4, initWait4
@@ -95,5 +95,5 @@ private:
     void removeHalves();                    // every element of either half
     // Adds a piece of a half to the scene, under the quit dialog's overlay while it is up.
     void show(DisplayObject* obj);
-    AppTimeline& app_;
+    GameHost& app_;
 };

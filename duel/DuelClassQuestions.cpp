@@ -4,8 +4,9 @@
 // players in opposite orders; each underlines one word of the class the bar names for them.
 #include "duel/Duel.h"
 
-#include "app/AppTimeline.h"
-#include "app/Parts.h"
+#include "kit/GameHost.h"
+#include "kit/HuntQuestion.h"
+#include "kit/Parts.h"
 #include "games/classes/logic/ClassTable.h"
 #include "sentence/Sentence.h"
 
@@ -45,16 +46,10 @@ void Duel::validation4J(int j)
     removeManipJ(j);
     const bool right = classAnswerIsRight(view.textesEncadres(), player.arraySol);
     // The marks of the one-player hunt, so that the correction reads without its colours too.
-    for (const Obj& bloc : view.blocsEncadres)
-        showCorrected(app_, bloc, right ? Cue::Found : Cue::Wrong, right ? Palette::green : Palette::red);
-    if (right) {
+    markClassCorrection(app_, view, player.arraySol, right);
+    if (right)
         player.verbes_identifies += 1;
-    } else {
+    else
         player.verbes_erreurs += 1;
-        // Every block bearing the text of a marked word is shown, wherever it stands.
-        for (const Obj& bloc : view.arrayBlocs)
-            if (bloc && player.arraySol.contains(view.texteDuBloc(bloc)))
-                showCorrected(app_, bloc, Cue::Missed, Palette::green);
-    }
     closeQuestion(j, right);
 }

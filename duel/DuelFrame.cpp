@@ -5,8 +5,8 @@
 // sequence, and quitting during play.
 #include "duel/Duel.h"
 
-#include "app/AppTimeline.h"
-#include "app/Parts.h"
+#include "kit/GameHost.h"
+#include "kit/Parts.h"
 #include "duel/DuelLook.h"
 #include "sentence/Sentence.h"
 

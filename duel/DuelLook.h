@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Phrasello authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The duel's own colour and timings, beside the shared ones of app/Look.h.
+// The duel's own colour and timings, beside the shared ones of kit/Look.h.
 #include <QColor>
 
 namespace DuelLook {

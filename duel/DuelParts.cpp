@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Phrasello authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The named children the duel's screens reach for in its assets.
-#include "app/Parts.h"
+#include "kit/Parts.h"
 
 #include "duel/DuelLook.h"
 

@@ -6,16 +6,15 @@
 
 #include <algorithm>
 
-#include "app/AppTimeline.h"
-#include "app/Parts.h"
-#include "app/logic/Counters.h"
+#include "kit/GameHost.h"
+#include "kit/HuntQuestion.h"
+#include "kit/Parts.h"
+#include "kit/logic/Counters.h"
 #include "games/verbs/logic/Judging.h"
 #include "sentence/Sentence.h"
 #include "sentence/logic/Tokeniser.h"
 
 namespace {
-// The correction panels' own proportions.
-constexpr double correctionRatio = 140.0 / 1024.0;
 // A desktop's validate button, as a share of the scene's height.
 constexpr double desktopButtonHeight = 0.1;
 }
@@ -29,7 +28,7 @@ LayoutBox Duel::sentenceBox(int j) const
         return box;
     const QRectF room = half(j);
     const double margin = 0.02 * app_.H();
-    const double thickness = app_.W() / 2 * correctionRatio;
+    const double thickness = QuestionLayout::correction.heightFor(app_.W() / 2);
     const double buttonTop = app_.H() - thickness - desktopButtonHeight / 2 * app_.H();
     box.minTop = room.top() + margin;
     box.maxBottom = std::min(app_.H() - 1.5 * thickness, buttonTop) - margin;
@@ -74,7 +73,7 @@ void Duel::openQuestion(int j, const QString& texte, std::function<void()> onRea
         bt->setXY(j == 0 ? x : w - x, h / 2);
         bt->setRotationDeg(j == 0 ? 90 : -90);
     } else {
-        const double thickness = w / 2 * correctionRatio;
+        const double thickness = QuestionLayout::correction.heightFor(w / 2);
         bt->setScale(desktopButtonHeight * h / bt->height());
         bt->setXY(j == 0 ? w / 4 : 3 * w / 4, h - thickness);
     }
@@ -239,24 +238,6 @@ void Duel::validationJ(int j)
     player.verbes_identifies += judged.found;
     player.verbes_erreurs += judged.errors;
     // The marks of the one-player hunt, so that the correction reads without its colours too.
-    if (judged.right) {
-        for (const Obj& bloc : view.blocsEncadres)
-            showCorrected(app_, bloc, Cue::Found, Palette::green);
-    } else {
-        for (const Obj& bloc : view.blocsEncadres)
-            if (bloc && !player.arraySol.contains(view.texteDuBloc(bloc)))
-                showCorrected(app_, bloc, Cue::Wrong, Palette::red);
-        // Every block showing a solution is framed: green when found, in the selection colour
-        // and dashed when missed.
-        for (const Obj& bloc : view.arrayBlocs) {
-            const QString text = view.texteDuBloc(bloc);
-            if (!player.arraySol.contains(text))
-                continue;
-            if (answer.contains(text))
-                showCorrected(app_, bloc, Cue::Found, Palette::green);
-            else
-                showCorrected(app_, bloc, Cue::Missed, app_.settings.couleurSelect);
-        }
-    }
+    markVerbCorrection(app_, view, answer, player.arraySol, judged.right);
     closeQuestion(j, judged.right);
 }

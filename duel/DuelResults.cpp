@@ -4,8 +4,8 @@
 // winner, and the way out or back to the options from either panel.
 #include "duel/Duel.h"
 
-#include "app/AppTimeline.h"
-#include "app/Parts.h"
+#include "kit/GameHost.h"
+#include "kit/Parts.h"
 #include "duel/DuelLook.h"
 
 void Duel::afficheBilan()
@@ -79,7 +79,7 @@ void Duel::listenerBilan()
 
 namespace {
 // Either player's button acts for both: all four stop answering, both panels fade out.
-void leaveResults(AppTimeline& app, std::array<Duel::Seat, 2>& seats, std::function<void()> then)
+void leaveResults(GameHost& app, std::array<Duel::Seat, 2>& seats, std::function<void()> then)
 {
     for (const Duel::Seat& seat : seats)
         for (const char* name : {"btQuitter", "btRejouer"})

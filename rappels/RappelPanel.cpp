@@ -3,7 +3,7 @@
 #include "rappels/RappelPanel.h"
 
 
-#include "app/Look.h"
+#include "kit/Look.h"
 #include "platform/TextField.h"
 #include "platform/Tweens.h"
 #include "rappels/RappelLook.h"

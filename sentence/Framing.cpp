@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Framing word blocks: one at a time (verb hunt level 1) or several (level 2). Punctuation
 // blocks never react. A framed block is tinted and outlined in the selection colour.
-#include "app/AppTimeline.h"
+#include "kit/GameHost.h"
 
 #include "sentence/Sentence.h"
 #include "sentence/logic/Tokeniser.h"
@@ -14,13 +14,13 @@ bool reacts(const SentenceView& view, const DisplayObject* bloc)
 }
 
 // A new tint of a holder takes over from one still running.
-void tintBloc(AppTimeline& app, DisplayObject* bloc, const QColor& colour)
+void tintBloc(GameHost& app, DisplayObject* bloc, const QColor& colour)
 {
     app.platform().tweens->kill(bloc);
     app.tween(bloc, Motion::panel).tint(colour);
 }
 
-void unframe(AppTimeline& app, DisplayObject* bloc)
+void unframe(GameHost& app, DisplayObject* bloc)
 {
     bloc->graphics().clear();
     bloc->graphicsChanged();
@@ -28,7 +28,7 @@ void unframe(AppTimeline& app, DisplayObject* bloc)
     tintBloc(app, bloc, app.settings.couleur);
 }
 
-void frameChosen(AppTimeline& app, SentenceView& view, DisplayObject* bloc)
+void frameChosen(GameHost& app, SentenceView& view, DisplayObject* bloc)
 {
     encadre1Bloc(app, bloc, app.settings.couleurSelect);
     bloc->setProperty("select", true);
@@ -36,7 +36,7 @@ void frameChosen(AppTimeline& app, SentenceView& view, DisplayObject* bloc)
 }
 }
 
-void encadre1Bloc(AppTimeline& app, DisplayObject* bloc, const QColor& colour)
+void encadre1Bloc(GameHost& app, DisplayObject* bloc, const QColor& colour)
 {
     if (!bloc)
         return;
@@ -48,7 +48,7 @@ void encadre1Bloc(AppTimeline& app, DisplayObject* bloc, const QColor& colour)
     tintBloc(app, bloc, colour);
 }
 
-void showCorrected(AppTimeline& app, DisplayObject* bloc, Cue cue, const QColor& colour)
+void showCorrected(GameHost& app, DisplayObject* bloc, Cue cue, const QColor& colour)
 {
     if (!bloc)
         return;
@@ -59,7 +59,7 @@ void showCorrected(AppTimeline& app, DisplayObject* bloc, Cue cue, const QColor&
     tintBloc(app, bloc, colour);
 }
 
-void armFraming(AppTimeline& app, SentenceView& view, Gesture gesture)
+void armFraming(GameHost& app, SentenceView& view, Gesture gesture)
 {
     removeGesture(app, view);
     view.id_manip = gesture;
@@ -77,7 +77,7 @@ void armFraming(AppTimeline& app, SentenceView& view, Gesture gesture)
     }
 }
 
-void encadreUniqueBloc(AppTimeline& app, SentenceView& view, DisplayObject* bloc)
+void encadreUniqueBloc(GameHost& app, SentenceView& view, DisplayObject* bloc)
 {
     if (bloc->property("select").toBool()) {
         unframe(app, bloc);
@@ -91,7 +91,7 @@ void encadreUniqueBloc(AppTimeline& app, SentenceView& view, DisplayObject* bloc
     frameChosen(app, view, bloc);
 }
 
-void encadreBlocs(AppTimeline& app, SentenceView& view, DisplayObject* bloc)
+void encadreBlocs(GameHost& app, SentenceView& view, DisplayObject* bloc)
 {
     if (!bloc->property("select").toBool()) {
         frameChosen(app, view, bloc);
@@ -103,7 +103,7 @@ void encadreBlocs(AppTimeline& app, SentenceView& view, DisplayObject* bloc)
         view.blocsEncadres.removeAt(k);
 }
 
-void removeGesture(AppTimeline& app, SentenceView& view)
+void removeGesture(GameHost& app, SentenceView& view)
 {
     switch (view.id_manip) {
     case Gesture::FrameOne:
@@ -126,7 +126,4 @@ void removeGesture(AppTimeline& app, SentenceView& view)
     view.id_manip = Gesture::None;
 }
 
-void AppTimeline::addManipEncadrer1bloc() { armFraming(*this, solo().view, Gesture::FrameOne); }
-void AppTimeline::addManipEncadrerBlocs() { armFraming(*this, solo().view, Gesture::FrameSeveral); }
-void AppTimeline::encadre1Bloc(DisplayObject* bloc, const QColor& colour) { ::encadre1Bloc(*this, bloc, colour); }
-void AppTimeline::removeManip() { removeGesture(*this, solo().view); }
+void GameHost::encadre1Bloc(DisplayObject* bloc, const QColor& colour) { ::encadre1Bloc(*this, bloc, colour); }

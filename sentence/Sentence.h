@@ -7,35 +7,35 @@
 #include <QColor>
 #include <QStringList>
 
-#include "app/Cues.h"
+#include "kit/Cues.h"
 #include "platform/PointerEvent.h"
 #include "sentence/SentenceView.h"
 #include "sentence/logic/LayoutBox.h"
 
-class AppTimeline;
+class GameHost;
 
 // Replaces what the view held with the blocks of these tokens, laid out in the box, and adds
 // the container to the scene, opaque (the caller fades it in).
-void layOutSentence(AppTimeline& app, SentenceView& view, const QStringList& tokens, const LayoutBox& box);
+void layOutSentence(GameHost& app, SentenceView& view, const QStringList& tokens, const LayoutBox& box);
 // Removes the container and forgets the blocks.
-void removeSentence(AppTimeline& app, SentenceView& view);
+void removeSentence(GameHost& app, SentenceView& view);
 
 // Takes off the gesture in force, then arms framing (FrameOne or FrameSeveral) on every block
 // that is not punctuation.
-void armFraming(AppTimeline& app, SentenceView& view, Gesture gesture);
+void armFraming(GameHost& app, SentenceView& view, Gesture gesture);
 // The tap handlers: one block at a time, or several.
-void encadreUniqueBloc(AppTimeline& app, SentenceView& view, DisplayObject* bloc);
-void encadreBlocs(AppTimeline& app, SentenceView& view, DisplayObject* bloc);
+void encadreUniqueBloc(GameHost& app, SentenceView& view, DisplayObject* bloc);
+void encadreBlocs(GameHost& app, SentenceView& view, DisplayObject* bloc);
 // Frames a block in that colour and tints it to it (the corrections show solutions with it).
-void encadre1Bloc(AppTimeline& app, DisplayObject* bloc, const QColor& colour);
+void encadre1Bloc(GameHost& app, DisplayObject* bloc, const QColor& colour);
 // A corrected block: the mark of its state (found, missed, wrong) drawn around it, and the
 // block tinted to the state's colour, so the state reads without the colour too.
-void showCorrected(AppTimeline& app, DisplayObject* bloc, Cue cue, const QColor& colour);
+void showCorrected(GameHost& app, DisplayObject* bloc, Cue cue, const QColor& colour);
 // Takes the gesture in force off the blocks.
-void removeGesture(AppTimeline& app, SentenceView& view);
+void removeGesture(GameHost& app, SentenceView& view);
 
 // Takes off the gesture in force, then arms underlining on every block that is not punctuation:
 // one word at a time, shown by its colour alone.
-void armUnderline(AppTimeline& app, SentenceView& view);
+void armUnderline(GameHost& app, SentenceView& view);
 // The tap handler: a second tap releases the word, a tap on another word moves the underline.
-void souligneBloc(AppTimeline& app, SentenceView& view, DisplayObject* bloc);
+void souligneBloc(GameHost& app, SentenceView& view, DisplayObject* bloc);

@@ -9,9 +9,8 @@
 #include <QStringList>
 
 #include "platform/DisplayObject.h"
+#include "platform/Obj.h"
 #include "platform/TextField.h"
-
-using Obj = QPointer<DisplayObject>;
 
 // The gesture in force on the word blocks (the lab's tools take 1 to 4).
 enum class Gesture { None = 0, FrameOne = 11, FrameSeveral = 12, Underline = 41 };

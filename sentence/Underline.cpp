@@ -2,27 +2,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Underlining one word of a sentence (the word-class hunt, alone or in the duel). The underline
 // is the word's colour alone: nothing is drawn, so the correction's colours replace it cleanly.
-#include "app/AppTimeline.h"
+#include "kit/GameHost.h"
 
 #include "sentence/Sentence.h"
 #include "sentence/logic/Tokeniser.h"
 
 namespace {
 // A new tint of a holder takes over from one still running.
-void tintBloc(AppTimeline& app, DisplayObject* bloc, const QColor& colour)
+void tintBloc(GameHost& app, DisplayObject* bloc, const QColor& colour)
 {
     app.platform().tweens->kill(bloc);
     app.tween(bloc, Motion::panel).tint(colour);
 }
 
-void release(AppTimeline& app, DisplayObject* bloc)
+void release(GameHost& app, DisplayObject* bloc)
 {
     bloc->setProperty("select", false);
     tintBloc(app, bloc, app.settings.couleur);
 }
 }
 
-void armUnderline(AppTimeline& app, SentenceView& view)
+void armUnderline(GameHost& app, SentenceView& view)
 {
     removeGesture(app, view);
     view.id_manip = Gesture::Underline;
@@ -35,7 +35,7 @@ void armUnderline(AppTimeline& app, SentenceView& view)
     }
 }
 
-void souligneBloc(AppTimeline& app, SentenceView& view, DisplayObject* bloc)
+void souligneBloc(GameHost& app, SentenceView& view, DisplayObject* bloc)
 {
     const bool wasUnderlined = bloc->property("select").toBool();
     for (const Obj& underlined : view.blocsEncadres)

@@ -3,7 +3,7 @@
 // A sentence laid out as word blocks: one holder per token, lines wrapped inside the layout
 // box, invisible spacers between words, then scaled and placed in the box. The arithmetic is
 // the logic library's; this file makes the display objects.
-#include "app/AppTimeline.h"
+#include "kit/GameHost.h"
 
 #include "platform/Accessible.h"
 #include "sentence/Sentence.h"
@@ -26,20 +26,14 @@ QStringList SentenceView::textesEncadres() const
     return texts;
 }
 
-QStringList AppTimeline::decoupePhrase(const QString& texte)
+QStringList GameHost::decoupePhrase(const QString& texte)
 {
     const TokenisedSentence t = ::decoupePhrase(texte);
     solo().indicesRemplacables = t.marked;
-    // Every tokenisation starts the lab's history again, whichever game asks.
-    labHistory.arrayHistorique = {t.tokens};
-    labHistory.arrayHistoriqueIndices = {t.marked};
-    labHistory.arrayHistoriqueTypes = {0};
-    labHistory.nbManip = 0;
-    labHistory.dejaEncadre = false;
     return t.tokens;
 }
 
-void AppTimeline::initChampTexte(TextField* field)
+void GameHost::initChampTexte(TextField* field)
 {
     field->setMouseEnabled(false);
     switch (settings.id_police) {
@@ -52,7 +46,7 @@ void AppTimeline::initChampTexte(TextField* field)
     field->setAutoSize();
 }
 
-TextField* AppTimeline::creationMot(const QString& text)
+TextField* GameHost::creationMot(const QString& text)
 {
     auto* field = new TextField();
     initChampTexte(field);
@@ -64,7 +58,7 @@ TextField* AppTimeline::creationMot(const QString& text)
 namespace {
 // Blocks are measured by their advance, not by their field's blank margins, so that "vite,"
 // closes up; a spacer counts its whole field, margins included, as the word gap.
-double advanceOf(AppTimeline& app, const QString& text, double size)
+double advanceOf(GameHost& app, const QString& text, double size)
 {
     TextField probe;
     app.initChampTexte(&probe);
@@ -88,7 +82,7 @@ QPointF originFor(const QPointF& local, double scale, double turn, double x, dou
 }
 }
 
-void layOutSentence(AppTimeline& app, SentenceView& view, const QStringList& tokens, const LayoutBox& box)
+void layOutSentence(GameHost& app, SentenceView& view, const QStringList& tokens, const LayoutBox& box)
 {
     removeSentence(app, view);
     LayoutParams params;
@@ -139,7 +133,7 @@ void layOutSentence(AppTimeline& app, SentenceView& view, const QStringList& tok
     view.clipPhrase = container;
 }
 
-void removeSentence(AppTimeline& app, SentenceView& view)
+void removeSentence(GameHost& app, SentenceView& view)
 {
     for (const Obj& bloc : view.arrayBlocs)
         if (bloc)
@@ -150,17 +144,17 @@ void removeSentence(AppTimeline& app, SentenceView& view)
     view.blocsEncadres.clear();
 }
 
-void AppTimeline::affichePhrase(const QStringList& tokens)
+void GameHost::affichePhrase(const QStringList& tokens)
 {
     layOutSentence(*this, solo().view, tokens, LayoutBox::fullScreen(W(), H()));
 }
 
-void AppTimeline::removePhrase()
+void GameHost::removePhrase()
 {
     removeSentence(*this, solo().view);
 }
 
-QString AppTimeline::texteDuBloc(DisplayObject* bloc) const
+QString GameHost::texteDuBloc(DisplayObject* bloc) const
 {
     return solo().view.texteDuBloc(bloc);
 }

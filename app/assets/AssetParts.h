@@ -9,8 +9,8 @@
 #include <QSizeF>
 #include <QString>
 
-#include "app/Cues.h"
-#include "app/Look.h"
+#include "kit/Cues.h"
+#include "kit/Look.h"
 #include "platform/TextField.h"
 
 class AssetLibrary;

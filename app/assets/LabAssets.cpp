@@ -9,7 +9,7 @@
 #include <QStringList>
 
 #include "app/assets/AssetParts.h"
-#include "app/logic/CategoryGames.h"
+#include "kit/logic/CategoryGames.h"
 #include "games/lab/LabLook.h"
 #include "platform/AssetLibrary.h"
 #include "platform/DisplayObject.h"

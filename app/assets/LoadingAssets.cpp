@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Phrasello authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The panels a game shows when its banks cannot all be read, and the note for what comes later.
+// The panels a game shows when its banks cannot all be read.
 // Each waits for a tap anywhere, so each says so at its foot.
 #include "app/assets/Assets.h"
 
@@ -13,7 +13,6 @@ using namespace AssetParts;
 namespace {
 
 const QRectF errorArea(-225, -192, 450, 384);
-const QRectF noteArea(-280, -110, 560, 220);
 
 DisplayObject* panelOf(const QRectF& area)
 {
@@ -66,23 +65,10 @@ DisplayObject* missingCategories(AssetLibrary& lib)
     return root;
 }
 
-// A short note in place of what a later version brings; `message` says what.
-DisplayObject* comingSoon()
-{
-    DisplayObject* root = panelOf(noteArea);
-    const double width = noteArea.width() - 60;
-    TextField* message = decoration(paragraph(QString(), format(30), width, {}, QStringLiteral("message")));
-    message->setXY(-width / 2, -72);
-    root->addChild(message);
-    addInvite(root, QStringLiteral("Touche l'écran pour continuer."), 66, width);
-    return root;
-}
-
 }
 
 void registerLoadingAssets(AssetLibrary& lib)
 {
     lib.add(QStringLiteral("XMLErrror"), noData);
     lib.add(QStringLiteral("XMLError2"), missingCategories);
-    lib.add(QStringLiteral("ComingSoon"), [](AssetLibrary&) { return comingSoon(); });
 }

@@ -8,7 +8,7 @@
 #include <QStringList>
 
 #include "app/assets/AssetParts.h"
-#include "app/logic/CategoryGames.h"
+#include "kit/logic/CategoryGames.h"
 #include "platform/AssetLibrary.h"
 #include "platform/DisplayObject.h"
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/logic/CategoryDraw.h"
+#include "kit/logic/CategoryDraw.h"
 #include "games/classes/logic/ClassTable.h"
 #include "sentence/logic/Tokeniser.h"
 

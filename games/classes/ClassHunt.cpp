@@ -4,11 +4,11 @@
 // the underline, validating or the time running out, the correction, the results.
 #include "games/classes/ClassHunt.h"
 
-#include "app/AppTimeline.h"
-#include "app/Parts.h"
-#include "app/logic/CategoryDraw.h"
+#include "kit/GameHost.h"
+#include "kit/Parts.h"
+#include "kit/logic/CategoryDraw.h"
 #include "games/classes/logic/ClassTable.h"
-#include "games/verbs/Results.h"
+#include "kit/ResultsPanel.h"
 #include "sentence/Sentence.h"
 #include "sentence/logic/Tokeniser.h"
 
@@ -37,16 +37,7 @@ void ClassHunt::addBarreInfos4()
 
 void ClassHunt::addConsigne4()
 {
-    app_.remove(consigne);
-    consigne = app_.make(QStringLiteral("Consigne4"));
-    DisplayObject* banner = consigne;
-    const double barW = app_.chrome.infos ? app_.chrome.infos->width() : 0.75 * app_.W();
-    banner->setWidth(0.9 * barW);
-    banner->setHeight(0.9 * barW * 122.0 / 771.0);
-    banner->setXY(app_.W() / 2, 3 * app_.bandHeight());
-    banner->setAlpha(0);
-    app_.platform().stage->root()->addChild(banner);
-    app_.tween(banner, Motion::panel).y(1.85 * app_.bandHeight()).alpha(1);
+    question.addBanner(QStringLiteral("Consigne4"));
 }
 
 void ClassHunt::setQuestionsExo4()
@@ -71,24 +62,13 @@ void ClassHunt::setQuestionsExo4()
     player.texte = banks.value(classe).value(player.numQuestion);
     player.arraySol = sortedSolutions(player.texte);
     player.arrayPhrase = app_.decoupePhrase(player.texte);
-    layOutSentence(app_, player.view, player.arrayPhrase, app_.questionSentenceBox(consigne));
+    layOutSentence(app_, player.view, player.arrayPhrase, app_.questionSentenceBox(question.consigne));
     player.view.clipPhrase->setAlpha(0);
     app_.tween(player.view.clipPhrase, Motion::sentenceFadeIn).alpha(1);
 
-    app_.remove(btValider);
-    btValider = app_.make(QStringLiteral("BtValider"));
-    DisplayObject* bt = btValider;
-    const double bannerH = consigne ? consigne->height() : 0.1 * app_.H();
-    bt->setScale(0.8 * bannerH / bt->height());
-    bt->setXY(app_.W() / 2, app_.H() + bt->height());
-    bt->setAlpha(0);
-    bt->setMouseChildren(false);
-    app_.setShadow(bt, Palette::validateShadow, 45);
-    app_.platform().stage->root()->addChild(bt);
-    // Nothing answers until the button is in place.
-    app_.tween(bt, Motion::menu).y(app_.H() - bt->height()).alpha(1).onComplete([this] {
+    question.addValidate([this] {
         addManipSoulignerBloc4();
-        app_.arm(btValider, PointerEventType::Tap, [this](DisplayObject*) { valideExo4(); });
+        app_.arm(question.btValider, PointerEventType::Tap, [this](DisplayObject*) { valideExo4(); });
         app_.armQuit([this] { quitterEnCoursExo4(); });
         app_.solo().delaiDepasse = false;
         app_.setTimer([this] { valideAutoExo4(); });
@@ -106,7 +86,7 @@ void ClassHunt::majInfos4()
 
 void ClassHunt::setConsigne4(int c)
 {
-    if (TextField* val = textPart(consigne, QStringLiteral("val")))
+    if (TextField* val = textPart(question.consigne, QStringLiteral("val")))
         val->setText(classInstructionName(c));
 }
 
@@ -133,75 +113,36 @@ void ClassHunt::valideRep4()
     Player& player = app_.solo();
     SentenceView& view = player.view;
     // Nothing underlined and time left: the question stays open (without a countdown now).
-    if (view.blocsEncadres.isEmpty() && !player.delaiDepasse)
+    if (!question.takeAnswer(player))
         return;
-    app_.disarmQuit();
-    removeGesture(app_, view);
-    if (btValider) {
-        app_.disarm(btValider);
-        app_.tween(btValider, Motion::panel).y(app_.H() + btValider->height()).alpha(0);
-    }
 
     const bool right = classAnswerIsRight(view.textesEncadres(), player.arraySol);
-    for (const Obj& bloc : view.blocsEncadres)
-        showCorrected(app_, bloc, right ? Cue::Found : Cue::Wrong, right ? Palette::green : Palette::red);
+    markClassCorrection(app_, view, player.arraySol, right);
     if (right) {
         player.score += 1;
         player.verbes_identifies += 1;
     } else {
         player.verbes_erreurs += 1;
-        // Every block bearing the text of a marked word is shown, wherever it stands.
-        for (const Obj& bloc : view.arrayBlocs)
-            if (bloc && player.arraySol.contains(view.texteDuBloc(bloc)))
-                showCorrected(app_, bloc, Cue::Missed, Palette::green);
     }
     app_.majScore();
-    showCorrection(right);
-}
-
-void ClassHunt::showCorrection(bool right)
-{
-    app_.remove(correction);
-    correction = app_.make(QStringLiteral("Correction4"));
-    DisplayObject* panel = correction;
-    const double bandW = app_.chrome.bandeau ? app_.chrome.bandeau->width() : app_.W();
-    panel->setWidth(bandW);
-    panel->setHeight(bandW * 140.0 / 1024.0);
-    panel->setXY(app_.W() / 2, app_.H() + 0.55 * panel->height());
-    panel->setAlpha(0);
-    if (right) {
-        panel->gotoFrame(1);
-        app_.playSound(QStringLiteral("Juste"));
-    } else {
-        app_.playSound(QStringLiteral("Faux"));
-        panel->gotoFrame(2);
-        if (DisplayObject* invite = part(panel, QStringLiteral("toucheEcran")))
-            invite->setY(-100);
-    }
-    app_.platform().stage->root()->addChild(panel);
-    app_.tween(panel, Motion::panel).y(app_.H() - 0.55 * panel->height()).alpha(1).onComplete([this] {
-        stageTapId_ = app_.platform().stage->onStage(PointerEventType::Tap, [this](const PointerEvent& event) {
-            // Holding the recap button open to look at the classes does not end the correction.
-            if (event.target && event.target == part(app_.chrome.infos, QStringLiteral("btClasses")))
-                return;
-            suiteExo4();
-        });
+    question.showCorrection(QStringLiteral("Correction4"), right, [this](const PointerEvent& event) {
+        // Holding the recap button open to look at the classes does not end the correction.
+        if (event.target && event.target == part(app_.chrome.infos, QStringLiteral("btClasses")))
+            return;
+        suiteExo4();
     });
 }
 
 void ClassHunt::suiteExo4()
 {
-    app_.platform().stage->offStage(stageTapId_);
-    stageTapId_ = 0;
-    if (correction)
-        app_.tween(correction, Motion::panel).y(app_.H() + 0.55 * correction->height()).alpha(0);
+    question.correctionOut();
     Obj& clip = app_.solo().view.clipPhrase;
     if (!clip)
         return;
     app_.tween(clip, Motion::panel).alpha(0).onComplete([this] {
-        app_.remove(btValider);
+        app_.remove(question.btValider);
         app_.removePhrase();
-        app_.remove(correction);
+        app_.remove(question.correction);
         if (app_.solo().numQuestion < app_.chrome.nbQuestions)
             setQuestionsExo4();
         else
@@ -213,7 +154,7 @@ void ClassHunt::endSeries()
 {
     disarmRecap(part(app_.chrome.infos, QStringLiteral("btClasses")));
     app_.remove(recapClasses);
-    app_.closeSeriesChrome(consigne, [this] { openBilan4(); });
+    app_.closeSeriesChrome(question.consigne, [this] { openBilan4(); });
 }
 
 void ClassHunt::quitterEnCoursExo4()
@@ -224,15 +165,12 @@ void ClassHunt::quitterEnCoursExo4()
 void ClassHunt::stopExo4()
 {
     app_.confirmStop();
-    if (btValider) {
-        app_.disarm(btValider);
-        app_.tween(btValider, Motion::panel).y(app_.H() + btValider->height() / 2).alpha(0);
-    }
+    question.validateAway();
     disarmRecap(part(app_.chrome.infos, QStringLiteral("btClasses")));
     removeGesture(app_, app_.solo().view);
     if (DisplayObject* bar = app_.chrome.infos)
         app_.tween(bar, Motion::panel).y(-bar->height()).alpha(0);
-    app_.leaveForMenu({&consigne, &app_.solo().view.clipPhrase, &btValider, &app_.chrome.infos, &recapClasses});
+    app_.leaveForMenu({&question.consigne, &app_.solo().view.clipPhrase, &question.btValider, &app_.chrome.infos, &recapClasses});
 }
 
 // ---- the results ----------------------------------------------------------------------------------
@@ -267,8 +205,8 @@ void ClassHunt::rejouerExo4()
 void ClassHunt::addNamedObjects(NamedObjects& objects) const
 {
     const QList<QPair<QString, Obj>> own = {
-        {QStringLiteral("clipClasses"), clipClasses}, {QStringLiteral("consigne"), consigne},
-        {QStringLiteral("btValider"), btValider},     {QStringLiteral("correction"), correction},
+        {QStringLiteral("clipClasses"), clipClasses}, {QStringLiteral("consigne"), question.consigne},
+        {QStringLiteral("btValider"), question.btValider}, {QStringLiteral("correction"), question.correction},
         {QStringLiteral("recapClasses"), recapClasses},
     };
     for (const auto& [name, object] : own)

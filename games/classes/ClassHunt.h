@@ -4,14 +4,15 @@
 // Game 4, the word-class hunt: each question names a class drawn among those chosen and shows a
 // sentence of that class's bank; the pupil underlines one word of the class and validates, or
 // lets the time run out. Alone here; the duel takes the same classes and underline gesture.
-#include "app/CategoryGameController.h"
+#include "kit/GameController.h"
+#include "kit/HuntQuestion.h"
 #include "sentence/SentenceView.h"
 
-class AppTimeline;
+class GameHost;
 
-class ClassHunt : public CategoryGameController {
+class ClassHunt : public GameController {
 public:
-    explicit ClassHunt(AppTimeline& app) : app_(app) {}
+    explicit ClassHunt(GameHost& app) : question(app), app_(app) {}
     int game() const override { return 4; }
 
     // screen 20: questions, players, delay and the class choice
@@ -50,19 +51,18 @@ public:
     void addNamedObjects(NamedObjects& objects) const override;
     void addFields(QVariantMap& fields) const override;
 
-    Obj clipClasses, consigne, btValider, correction, recapClasses;
+    HuntQuestion question;                // the banner, validate button and correction
+    Obj clipClasses, recapClasses;
     int classe = 0;                       // the class the current question asks for
 
 private:
     void showClassBox();                  // the options panel's class box, by the classes chosen
     void disarmClassBox();
-    void showCorrection(bool right);
     void endSeries();                     // the chrome fades, then the results
     // The recap button: opening on pointer over or press, then closing on pointer out or release.
     void armRecap(DisplayObject* bt, void (ClassHunt::*open)());
     void holdRecap(DisplayObject* bt, void (ClassHunt::*close)());
     void disarmRecap(DisplayObject* bt);
     DisplayObject* makeRecap();           // the recap panel, its boxes set, not yet shown
-    AppTimeline& app_;
-    int stageTapId_ = 0;
+    GameHost& app_;
 };

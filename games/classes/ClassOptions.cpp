@@ -5,10 +5,10 @@
 // and the cover over validate) follows only when the panel closes.
 #include "games/classes/ClassHunt.h"
 
-#include "app/AppTimeline.h"
-#include "app/CheckBoxes.h"
-#include "app/Parts.h"
-#include "app/logic/Categories.h"
+#include "kit/GameHost.h"
+#include "kit/CheckBoxes.h"
+#include "kit/Parts.h"
+#include "kit/logic/Categories.h"
 #include "games/classes/logic/ClassTable.h"
 
 namespace {
@@ -19,7 +19,7 @@ int classOf(const DisplayObject* box)
 }
 
 // Not chosen, without the shrinking tick: so a class never ticked looks like one just unticked.
-void showNotChosenAtOnce(AppTimeline& app, DisplayObject* box)
+void showNotChosenAtOnce(GameHost& app, DisplayObject* box)
 {
     hideTickAtOnce(app, box);
     if (DisplayObject* square = part(box, QStringLiteral("fond")))
@@ -86,9 +86,9 @@ void ClassHunt::choixClasses()
     app_.addFondTrans();
     clipClasses = app_.make(QStringLiteral("ClipClasses"));
     DisplayObject* panel = clipClasses;
-    const double h = app_.fittingPanelHeight(app_.settings.ecranXLarge ? 0.85 : 0.6, app_.H() / 2, 863.0 / 452.0);
+    const double h = app_.fittingPanelHeight(app_.settings.ecranXLarge ? 0.85 : 0.6, app_.H() / 2, finalPanel.widthPerHeight());
     panel->setHeight(h);
-    panel->setWidth(h * 863.0 / 452.0);
+    panel->setWidth(finalPanel.widthFor(h));
     const QStringList& names = categoryGame(4).names;
     for (int c = 1; c <= classCount; ++c) {
         DisplayObject* box = part(panel, QStringLiteral("c%1").arg(c));

@@ -4,10 +4,10 @@
 // or pressing its button shows it; the pointer leaving or releasing the button takes it away.
 #include "games/classes/ClassHunt.h"
 
-#include "app/AppTimeline.h"
-#include "app/Parts.h"
+#include "kit/GameHost.h"
+#include "kit/Parts.h"
 #include "games/classes/logic/ClassTable.h"
-#include "games/verbs/Results.h"
+#include "kit/ResultsPanel.h"
 
 void ClassHunt::armRecap(DisplayObject* bt, void (ClassHunt::*open)())
 {
@@ -58,7 +58,7 @@ void ClassHunt::afficheRecapClasses()
 {
     holdRecap(part(app_.chrome.infos, QStringLiteral("btClasses")), &ClassHunt::deleteRecapClasses);
     DisplayObject* recap = makeRecap();
-    if (DisplayObject* banner = consigne) {
+    if (DisplayObject* banner = question.consigne) {
         recap->setWidth(banner->width());
         recap->setHeight(2 * banner->height());
         recap->setXY(banner->x(), banner->y());

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "app/AppTimeline.h"
+#include "kit/GameHost.h"
 #include "games/lab/LabLook.h"
 
 namespace {
@@ -21,7 +21,7 @@ void drawRowBackground(DisplayObject* row, double width, double height, bool hov
     row->graphicsChanged();
 }
 
-DisplayObject* makeRow(AppTimeline& app, const DropdownRow& content, int index, double width, double height)
+DisplayObject* makeRow(GameHost& app, const DropdownRow& content, int index, double width, double height)
 {
     auto* row = new DisplayObject(QStringLiteral("item%1").arg(index));
     row->setMouseChildren(false);
@@ -55,7 +55,7 @@ DisplayObject* makeRow(AppTimeline& app, const DropdownRow& content, int index, 
 }
 }
 
-TextField* creationMotDP(AppTimeline& app, const QString& text)
+TextField* creationMotDP(GameHost& app, const QString& text)
 {
     auto* field = new TextField();
     field->setMouseEnabled(false);
@@ -67,7 +67,7 @@ TextField* creationMotDP(AppTimeline& app, const QString& text)
     return field;
 }
 
-DisplayObject* openDropdown(AppTimeline& app, DisplayObject* bloc, const QList<DropdownRow>& rows,
+DisplayObject* openDropdown(GameHost& app, DisplayObject* bloc, const QList<DropdownRow>& rows,
                             std::function<void(int)> choose)
 {
     const double W = app.W(), H = app.H();

@@ -9,7 +9,7 @@
 #include <QString>
 #include <functional>
 
-class AppTimeline;
+class GameHost;
 class DisplayObject;
 class TextField;
 
@@ -19,10 +19,10 @@ struct DropdownRow {
 };
 
 // A text field for a row: single line, sized from the left, inert, in the lists' style.
-TextField* creationMotDP(AppTimeline& app, const QString& text);
+TextField* creationMotDP(GameHost& app, const QString& text);
 
 // The list of these rows under the block, on top of everything; a tap on row i runs choose(i).
-DisplayObject* openDropdown(AppTimeline& app, DisplayObject* bloc, const QList<DropdownRow>& rows,
+DisplayObject* openDropdown(GameHost& app, DisplayObject* bloc, const QList<DropdownRow>& rows,
                             std::function<void(int)> choose);
 
 // Whether the stage point falls on what the object or its children draw.

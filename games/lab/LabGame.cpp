@@ -7,12 +7,12 @@
 
 #include <algorithm>
 
-#include "app/AppTimeline.h"
-#include "app/Parts.h"
-#include "app/logic/CategoryDraw.h"
+#include "kit/GameHost.h"
+#include "kit/Parts.h"
+#include "kit/logic/CategoryDraw.h"
 #include "games/lab/LabLook.h"
 #include "games/lab/logic/LabChoice.h"
-#include "games/lab/logic/Remplacements.h"
+#include "sentence/logic/Remplacements.h"
 #include "sentence/Sentence.h"
 #include "sentence/logic/Tokeniser.h"
 

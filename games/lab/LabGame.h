@@ -6,16 +6,16 @@
 #include <QList>
 #include <functional>
 
-#include "app/CategoryGameController.h"
+#include "kit/GameController.h"
 #include "games/lab/LabLook.h"
 #include "games/lab/LabWorkbench.h"
 #include "sentence/SentenceView.h"
 
-class AppTimeline;
+class GameHost;
 
-class LabGame : public CategoryGameController {
+class LabGame : public GameController {
 public:
-    explicit LabGame(AppTimeline& app) : workbench(app), app_(app) {}
+    explicit LabGame(GameHost& app) : workbench(app), app_(app) {}
     int game() const override { return 3; }
 
     // ---- screen 15: the options; the lab needs three functions in play ----
@@ -78,7 +78,7 @@ private:
     void endSeries();
     void armRecapButton(DisplayObject* button, bool onResults);
     void initCaseCocheE3(DisplayObject* recap);
-    AppTimeline& app_;
+    GameHost& app_;
     int stageTapId_ = 0;
     bool choiceArriving_ = false;               // the box is taking the tool bar's place
     double toolBarY_ = 0;                       // where the tool bar stands, and the box after it

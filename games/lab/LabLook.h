@@ -5,7 +5,7 @@
 // drop-down lists, and the tints of the choice box's rows.
 #include <QColor>
 
-#include "app/Look.h"
+#include "kit/Look.h"
 
 namespace LabPalette {
 inline const QColor handle{QRgb(0x2CCBFF)};          // a block the active tool can act on, the lifted block

@@ -5,7 +5,7 @@
 // release; a release with no drop place puts it back.
 #include "games/lab/LabWorkbench.h"
 
-#include "app/AppTimeline.h"
+#include "kit/GameHost.h"
 #include "games/lab/LabLook.h"
 #include "games/lab/logic/LabMove.h"
 #include "sentence/Sentence.h"

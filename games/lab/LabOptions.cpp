@@ -4,10 +4,10 @@
 // the seven functions; at least three must be chosen.
 #include "games/lab/LabGame.h"
 
-#include "app/AppTimeline.h"
-#include "app/CheckBoxes.h"
-#include "app/Parts.h"
-#include "app/logic/Categories.h"
+#include "kit/GameHost.h"
+#include "kit/CheckBoxes.h"
+#include "kit/Parts.h"
+#include "kit/logic/Categories.h"
 
 namespace {
 constexpr int minimumFunctions = 3;

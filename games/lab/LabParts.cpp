@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Phrasello authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The named children this game's screens reach for in its assets.
-#include "app/Parts.h"
+#include "kit/Parts.h"
 
 namespace {
 // Rows c1 to c7 with their label, background and tick, under an optional box.

@@ -4,9 +4,9 @@
 // chosen substitute takes the group's place, and the tool stays on for the next one.
 #include "games/lab/LabWorkbench.h"
 
-#include "app/AppTimeline.h"
+#include "kit/GameHost.h"
 #include "games/lab/LabDropdown.h"
-#include "games/lab/logic/Remplacements.h"
+#include "sentence/logic/Remplacements.h"
 #include "sentence/logic/Tokeniser.h"
 
 void LabWorkbench::activerRemplacement()

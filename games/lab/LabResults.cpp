@@ -7,10 +7,10 @@
 
 #include <QVariantList>
 
-#include "app/AppTimeline.h"
-#include "app/CheckBoxes.h"
-#include "app/Parts.h"
-#include "games/verbs/Results.h"
+#include "kit/GameHost.h"
+#include "kit/CheckBoxes.h"
+#include "kit/Parts.h"
+#include "kit/ResultsPanel.h"
 #include "sentence/Sentence.h"
 
 void LabGame::armRecapButton(DisplayObject* button, bool onResults)
@@ -177,6 +177,7 @@ void LabGame::addFields(QVariantMap& fields) const
     for (bool f : s.arrayHistoriqueEncadre)
         framed.append(f);
     fields[QStringLiteral("arrayHistoriqueEncadre")] = framed;
+    fields[QStringLiteral("nbManip")] = s.nbManip;
     fields[QStringLiteral("dejaEncadre")] = s.dejaEncadre;
     fields[QStringLiteral("premierRemplacementFait")] = workbench.memory.premierRemplacementFait;
     fields[QStringLiteral("valeurOriginaleRemp")] = workbench.memory.valeurOriginaleRemp;

@@ -3,8 +3,8 @@
 // The working sentence, the tool bar's switches, the delete preview, undo and the frame tool.
 #include "games/lab/LabWorkbench.h"
 
-#include "app/AppTimeline.h"
-#include "app/Parts.h"
+#include "kit/GameHost.h"
+#include "kit/Parts.h"
 #include "games/lab/LabDropdown.h"
 #include "games/lab/LabLook.h"
 #include "sentence/Sentence.h"
@@ -30,12 +30,6 @@ void LabWorkbench::publish()
     Player& player = app_.solo();
     player.arrayPhrase = sentence.arrayPhrase;
     player.indicesRemplacables = sentence.indicesRemplacables;
-    AppTimeline::LabHistory& history = app_.labHistory;
-    history.arrayHistorique = sentence.arrayHistorique;
-    history.arrayHistoriqueIndices = sentence.arrayHistoriqueIndices;
-    history.arrayHistoriqueTypes = sentence.arrayHistoriqueTypes;
-    history.nbManip = sentence.nbManip;
-    history.dejaEncadre = sentence.dejaEncadre;
 }
 
 void LabWorkbench::start(const QStringList& tokens, const QList<int>& indices, const QString& firstGroup)

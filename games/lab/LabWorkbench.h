@@ -12,7 +12,7 @@
 #include "platform/PointerEvent.h"
 #include "sentence/SentenceView.h"
 
-class AppTimeline;
+class GameHost;
 
 // The active tool (`id_manip`), kept in the sentence view's gesture field.
 enum LabTool { OutilAucun = 0, OutilEncadrement = 1, OutilRemplacement = 2, OutilDeplacement = 3,
@@ -20,7 +20,7 @@ enum LabTool { OutilAucun = 0, OutilEncadrement = 1, OutilRemplacement = 2, Outi
 
 class LabWorkbench {
 public:
-    explicit LabWorkbench(AppTimeline& app) : app_(app) {}
+    explicit LabWorkbench(GameHost& app) : app_(app) {}
 
     // The question's sentence as first shown (history entry 0), with no tool on and the
     // replace tool's memory reset to the group's first value.
@@ -82,7 +82,7 @@ public:
 private:
     SentenceView& view();
     void setIdManip(int tool);
-    void publish();                           // the player's and the application's copies follow
+    void publish();                           // the player's tokens and groups follow the sentence
     void refreshFrameButton();
     void showToolFrame(const char* button, int frame);
     QList<DisplayObject*> groupBlocks();      // the blocks of the target group, on screen
@@ -98,7 +98,7 @@ private:
     void outlineDropPlaces(int nearest);
     void stopDragListeners();
 
-    AppTimeline& app_;
+    GameHost& app_;
     int outsideTapId_ = 0;
     int dragMoveId_ = 0, dragReleaseId_ = 0;
     int dragTouchId_ = 0;                     // the finger (or 0, the mouse) that lifted the block

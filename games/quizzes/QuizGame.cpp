@@ -5,9 +5,9 @@
 
 #include <algorithm>
 
-#include "app/AppTimeline.h"
-#include "app/Parts.h"
-#include "app/logic/CategoryDraw.h"
+#include "kit/GameHost.h"
+#include "kit/Parts.h"
+#include "kit/logic/CategoryDraw.h"
 #include "games/quizzes/logic/QuizTable.h"
 #include "sentence/Sentence.h"
 #include "sentence/logic/QuizTokeniser.h"
@@ -18,7 +18,7 @@ const QString btFaux = QStringLiteral("btFaux");
 constexpr double bannerHeightPerWidth = 73.5 / 771.0;
 }
 
-QuizGame::QuizGame(AppTimeline& app, int game) : app_(app), game_(game), table_(quizTable(game)) {}
+QuizGame::QuizGame(GameHost& app, int game) : app_(app), game_(game), table_(quizTable(game)) {}
 
 // ---- the series --------------------------------------------------------------------------------
 

@@ -8,17 +8,17 @@
 #include <QList>
 #include <functional>
 
-#include "app/CategoryGameController.h"
+#include "kit/GameController.h"
 #include "sentence/SentenceView.h"
 #include "sentence/logic/LayoutBox.h"
 
-class AppTimeline;
+class GameHost;
 struct QuizTable;
 enum class QuizOutcome;
 
-class QuizGame : public CategoryGameController {
+class QuizGame : public GameController {
 public:
-    QuizGame(AppTimeline& app, int game);
+    QuizGame(GameHost& app, int game);
     int game() const override { return game_; }
 
     // Screens 10 and 25: the options and the category check boxes.
@@ -77,7 +77,7 @@ private:
     void disarmRecapButton(DisplayObject* bt);
     bool playing() const;         // one of this game's screens is shown
 
-    AppTimeline& app_;
+    GameHost& app_;
     int game_;
     const QuizTable& table_;
     int stageTapId_ = 0;

@@ -3,10 +3,10 @@
 // The options of both quizzes: the shared boxes and the category check boxes.
 #include "games/quizzes/QuizGame.h"
 
-#include "app/AppTimeline.h"
-#include "app/CheckBoxes.h"
-#include "app/Parts.h"
-#include "app/logic/Categories.h"
+#include "kit/GameHost.h"
+#include "kit/CheckBoxes.h"
+#include "kit/Parts.h"
+#include "kit/logic/Categories.h"
 #include "games/quizzes/logic/QuizTable.h"
 
 // ---- screens 10 and 25: questions, delay and the categories --------------------------------

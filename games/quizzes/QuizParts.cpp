@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Phrasello authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The named children this game's screens reach for in its assets.
-#include "app/Parts.h"
+#include "kit/Parts.h"
 
 namespace {
 // A category check box and what the screens tint, label and tick in it.

@@ -4,11 +4,11 @@
 // information bar or of the results panel.
 #include "games/quizzes/QuizGame.h"
 
-#include "app/AppTimeline.h"
-#include "app/CheckBoxes.h"
-#include "app/Parts.h"
+#include "kit/GameHost.h"
+#include "kit/CheckBoxes.h"
+#include "kit/Parts.h"
 #include "games/quizzes/logic/QuizTable.h"
-#include "games/verbs/Results.h"
+#include "kit/ResultsPanel.h"
 
 // ---- the recaps --------------------------------------------------------------------------------
 

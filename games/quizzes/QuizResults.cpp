@@ -3,9 +3,9 @@
 // The results panel of both quizzes, its recap button with it.
 #include "games/quizzes/QuizGame.h"
 
-#include "app/AppTimeline.h"
-#include "app/Parts.h"
-#include "games/verbs/Results.h"
+#include "kit/GameHost.h"
+#include "kit/Parts.h"
+#include "kit/ResultsPanel.h"
 
 // ---- the results -------------------------------------------------------------------------------
 

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "games/verbs/VerbHunt.h"
 
-#include "app/AppTimeline.h"
-#include "app/Parts.h"
-#include "games/verbs/Results.h"
+#include "kit/GameHost.h"
+#include "kit/Parts.h"
+#include "kit/ResultsPanel.h"
 #include "games/verbs/logic/Judging.h"
 #include "sentence/Sentence.h"
 #include "sentence/logic/Tokeniser.h"
@@ -33,8 +33,16 @@ void VerbHunt::valideOptions1()
 
 // ---- the series -------------------------------------------------------------------------------
 
-void VerbHunt::startSeries()
+void VerbHunt::startSeries(bool duel)
 {
+    if (duel) {
+        for (Player& p : app_.players) {
+            p.resetCounters();
+            p.verbes_total = app_.chrome.niveau == 1 ? app_.chrome.nbQuestions : 0;
+        }
+        app_.gotoScreen(Screen::VerbDuel);
+        return;
+    }
     Player& player = app_.solo();
     player.resetCounters();
     player.verbes_total = app_.chrome.niveau == 1 ? app_.chrome.nbQuestions : 0;
@@ -46,18 +54,7 @@ void VerbHunt::startSeries()
 
 void VerbHunt::addConsigne1()
 {
-    app_.remove(consigne);
-    consigne = app_.make(QStringLiteral("Consigne11"));
-    DisplayObject* banner = consigne;
-    const double barW = app_.chrome.infos ? app_.chrome.infos->width() : 0.75 * app_.W();
-    banner->setWidth(0.9 * barW);
-    banner->setHeight(0.9 * barW * 122.0 / 771.0);
-    if (app_.chrome.niveau == 2)
-        banner->gotoFrame(2);
-    banner->setXY(app_.W() / 2, 3 * app_.bandHeight());
-    banner->setAlpha(0);
-    app_.platform().stage->root()->addChild(banner);
-    app_.tween(banner, Motion::panel).y(1.85 * app_.bandHeight()).alpha(1);
+    question.addBanner(QStringLiteral("Consigne11"), app_.chrome.niveau == 2 ? 2 : 1);
 }
 
 void VerbHunt::setQuestionsExo1()
@@ -71,24 +68,14 @@ void VerbHunt::setQuestionsExo1()
     if (app_.chrome.niveau == 2)
         player.verbes_total += int(player.arraySol.size());
     player.arrayPhrase = app_.decoupePhrase(player.texte);
-    layOutSentence(app_, player.view, player.arrayPhrase, app_.questionSentenceBox(consigne));
+    layOutSentence(app_, player.view, player.arrayPhrase, app_.questionSentenceBox(question.consigne));
     player.view.clipPhrase->setAlpha(0);
     app_.tween(player.view.clipPhrase, Motion::sentenceFadeIn).alpha(1);
 
-    app_.remove(btValider);
-    btValider = app_.make(QStringLiteral("BtValider"));
-    DisplayObject* bt = btValider;
-    const double bannerH = consigne ? consigne->height() : 0.1 * app_.H();
-    bt->setScale(0.8 * bannerH / bt->height());
-    bt->setXY(app_.W() / 2, app_.H() + bt->height());
-    bt->setAlpha(0);
-    bt->setMouseChildren(false);
-    app_.setShadow(bt, Palette::validateShadow, 45);
-    app_.platform().stage->root()->addChild(bt);
-    app_.tween(bt, Motion::menu).y(app_.H() - bt->height()).alpha(1).onComplete([this] {
+    question.addValidate([this] {
         Player& p = app_.solo();
         armFraming(app_, p.view, app_.chrome.niveau == 1 ? Gesture::FrameOne : Gesture::FrameSeveral);
-        app_.arm(btValider, PointerEventType::Tap, [this](DisplayObject*) { valideExo1(); });
+        app_.arm(question.btValider, PointerEventType::Tap, [this](DisplayObject*) { valideExo1(); });
         app_.armQuit([this] { quitterEnCoursExo1(); });
         p.delaiDepasse = false;
         app_.setTimer([this] { valideAutoExo1(); });
@@ -113,14 +100,8 @@ void VerbHunt::valideRep1()
     Player& player = app_.solo();
     SentenceView& view = player.view;
     // Nothing framed and time left: the question stays open (without a countdown now).
-    if (view.blocsEncadres.isEmpty() && !player.delaiDepasse)
+    if (!question.takeAnswer(player))
         return;
-    app_.disarmQuit();
-    removeGesture(app_, view);
-    if (btValider) {
-        app_.disarm(btValider);
-        app_.tween(btValider, Motion::panel).y(app_.H() + btValider->height()).alpha(0);
-    }
 
     const QStringList answer = view.textesEncadres();
     const VerbJudgement j = judgeVerbAnswer(answer, player.arraySol, app_.chrome.niveau);
@@ -128,72 +109,26 @@ void VerbHunt::valideRep1()
     player.verbes_identifies += j.found;
     player.verbes_erreurs += j.errors;
 
-    if (j.right) {
-        for (const Obj& bloc : view.blocsEncadres)
-            showCorrected(app_, bloc, Cue::Found, Palette::green);
-    } else {
-        for (const Obj& bloc : view.blocsEncadres)
-            if (bloc && !player.arraySol.contains(view.texteDuBloc(bloc)))
-                showCorrected(app_, bloc, Cue::Wrong, Palette::red);
-        // Every block showing a solution is framed: green when found, in the selection colour
-        // and dashed when missed.
-        for (const Obj& bloc : view.arrayBlocs) {
-            const QString text = view.texteDuBloc(bloc);
-            if (!player.arraySol.contains(text))
-                continue;
-            if (answer.contains(text))
-                showCorrected(app_, bloc, Cue::Found, Palette::green);
-            else
-                showCorrected(app_, bloc, Cue::Missed, app_.settings.couleurSelect);
-        }
-    }
+    markVerbCorrection(app_, view, answer, player.arraySol, j.right);
     app_.majScore();
-    showCorrection(j.right);
-}
-
-void VerbHunt::showCorrection(bool right)
-{
-    app_.remove(correction);
-    correction = app_.make(QStringLiteral("Correction1"));
-    DisplayObject* panel = correction;
-    const double bandW = app_.chrome.bandeau ? app_.chrome.bandeau->width() : app_.W();
-    panel->setWidth(bandW);
-    panel->setHeight(bandW * 140.0 / 1024.0);
-    panel->setXY(app_.W() / 2, app_.H() + 0.55 * panel->height());
-    panel->setAlpha(0);
-    if (right) {
-        panel->gotoFrame(1);
-        app_.playSound(QStringLiteral("Juste"));
-    } else {
-        app_.playSound(QStringLiteral("Faux"));
-        panel->gotoFrame(2);
-        if (DisplayObject* invite = part(panel, QStringLiteral("toucheEcran")))
-            invite->setY(-100);
-    }
-    app_.platform().stage->root()->addChild(panel);
-    app_.tween(panel, Motion::panel).y(app_.H() - 0.55 * panel->height()).alpha(1).onComplete([this] {
-        stageTapId_ = app_.platform().stage->onStage(PointerEventType::Tap, [this](const PointerEvent&) { suiteExo1(); });
-    });
+    question.showCorrection(QStringLiteral("Correction1"), j.right, [this](const PointerEvent&) { suiteExo1(); });
 }
 
 void VerbHunt::suiteExo1()
 {
-    app_.platform().stage->offStage(stageTapId_);
-    stageTapId_ = 0;
-    if (correction)
-        app_.tween(correction, Motion::panel).y(app_.H() + 0.55 * correction->height()).alpha(0);
+    question.correctionOut();
     Obj& clip = app_.solo().view.clipPhrase;
     if (!clip)
         return;
     app_.tween(clip, Motion::panel).alpha(0).onComplete([this] {
-        app_.remove(btValider);
+        app_.remove(question.btValider);
         app_.removePhrase();
-        app_.remove(correction);
+        app_.remove(question.correction);
         if (app_.solo().numQuestion < app_.chrome.nbQuestions) {
             setQuestionsExo1();
             return;
         }
-        app_.closeSeriesChrome(consigne, [this] { openBilan1(); });
+        app_.closeSeriesChrome(question.consigne, [this] { openBilan1(); });
     });
 }
 
@@ -205,14 +140,11 @@ void VerbHunt::quitterEnCoursExo1()
 void VerbHunt::stopExo1()
 {
     app_.confirmStop();
-    if (btValider) {
-        app_.disarm(btValider);
-        app_.tween(btValider, Motion::panel).y(app_.H() + btValider->height() / 2).alpha(0);
-    }
+    question.validateAway();
     removeGesture(app_, app_.solo().view);
     if (DisplayObject* bar = app_.chrome.infos)
         app_.tween(bar, Motion::panel).y(-bar->height()).alpha(0);
-    app_.leaveForMenu({&consigne, &app_.solo().view.clipPhrase, &btValider, &app_.chrome.infos});
+    app_.leaveForMenu({&question.consigne, &app_.solo().view.clipPhrase, &question.btValider, &app_.chrome.infos});
 }
 
 // ---- the results -------------------------------------------------------------------------------
@@ -226,3 +158,18 @@ void VerbHunt::openBilan1()
 
 void VerbHunt::closeBilan1() { app_.results->closeBilan(Screen::Menu); }
 void VerbHunt::rejouerExo1() { app_.results->closeBilan(Screen::VerbOptions); }
+
+// ---- what the automation mode shows ----------------------------------------------------------------
+
+// Named only while they exist: the word-class hunt's go by the same names.
+void VerbHunt::addNamedObjects(NamedObjects& objects) const
+{
+    const QList<QPair<QString, Obj>> own = {
+        {QStringLiteral("consigne"), question.consigne},
+        {QStringLiteral("btValider"), question.btValider},
+        {QStringLiteral("correction"), question.correction},
+    };
+    for (const auto& [name, object] : own)
+        if (object)
+            objects.append({name, object.data()});
+}

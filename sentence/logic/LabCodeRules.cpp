@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sentence/logic/LabCodeRules.h"
 
-#include "games/lab/logic/Remplacements.h"
+#include "sentence/logic/Remplacements.h"
 #include "sentence/logic/BankReader.h"
 #include "sentence/logic/EntryRules.h"
 

@@ -4,7 +4,7 @@
 // run out at that question.
 #include <QtTest>
 
-#include "app/logic/CategoryDraw.h"
+#include "kit/logic/CategoryDraw.h"
 #include "platform/logic/Random.h"
 
 class TestCategoryDraw : public QObject {

@@ -5,6 +5,7 @@
 // arithmetic, the drop place and the group's word count.
 #include <QtTest>
 
+#include "games/lab/logic/LabChoice.h"
 #include "games/lab/logic/LabMove.h"
 #include "games/lab/logic/LabSentence.h"
 #include "sentence/logic/Tokeniser.h"
@@ -257,6 +258,29 @@ private slots:
         QCOMPARE(s.shownTokens(), shown);
         QVERIFY(s.annulerDerniereManip());
         QCOMPARE(s.shownTokens(), s.arrayHistorique.first());
+    }
+
+    // The correction's lines name the function in full, as the quizzes do.
+    void correctionNamesTheFunction_data()
+    {
+        QTest::addColumn<int>("numF");
+        QTest::addColumn<QString>("wrongChoice");
+        QTest::newRow("COD") << 2 << QStringLiteral("J'ai colorié la bonne fonction en vert !\n"
+                                                    "Il s'agissait d'un COD (complément d'objet direct).");
+        QTest::newRow("COI") << 5 << QStringLiteral("J'ai colorié la bonne fonction en vert !\n"
+                                                    "Il s'agissait d'un COI (complément d'objet indirect).");
+        QTest::newRow("CC") << 7 << QStringLiteral("J'ai colorié la bonne fonction en vert !\n"
+                                                   "Il s'agissait d'un CC (complément circonstanciel).");
+    }
+    void correctionNamesTheFunction()
+    {
+        QFETCH(int, numF);
+        QFETCH(QString, wrongChoice);
+        QCOMPARE(texteMauvaiseReponse(numF), wrongChoice);
+        const QString name = wrongChoice.section(QStringLiteral("Il s'agissait d'"), 1).chopped(1);
+        QCOMPARE(texteGroupe(1, numF), QStringLiteral("Dans cette phrase, le mot affiché en bleu est ") + name);
+        QCOMPARE(texteGroupe(3, numF),
+                 QStringLiteral("Dans cette phrase, le groupe de mots affichés en bleu est ") + name);
     }
 };
 

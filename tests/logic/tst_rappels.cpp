@@ -4,7 +4,7 @@
 // the bank checker makes of them, and the teacher's cards laid over the shipped ones.
 #include <QtTest>
 
-#include "app/logic/CategoryGames.h"
+#include "kit/logic/CategoryGames.h"
 #include "platform/logic/DataFileRead.h"
 #include "rappels/logic/RappelBudget.h"
 #include "rappels/logic/RappelCards.h"

@@ -4,7 +4,7 @@
 // the form "je/j'" takes before the next word.
 #include <QtTest>
 
-#include "games/lab/logic/Remplacements.h"
+#include "sentence/logic/Remplacements.h"
 #include "platform/logic/Random.h"
 
 namespace {

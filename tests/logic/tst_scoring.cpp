@@ -3,10 +3,10 @@
 // Counters, percentages, level-2 points and stars: the arithmetic a pupil sees on screen.
 #include <QtTest>
 
-#include "app/logic/Counters.h"
+#include "kit/logic/Counters.h"
 #include "app/logic/DisplayProfile.h"
 #include "games/verbs/logic/Judging.h"
-#include "games/verbs/logic/Stars.h"
+#include "kit/logic/Stars.h"
 
 class TestScoring : public QObject {
     Q_OBJECT
@@ -43,6 +43,8 @@ private slots:
         QTest::newRow("2.5 of 10") << 2.5 << 10 << 25;
         QTest::newRow("19.5 of 20") << 19.5 << 20 << 98;
         QTest::newRow("tenths summed: 0.7+0.3+0.7 of 3") << (0.7 + 0.3 + 0.7) << 3 << 57;
+        // 0.2 + 0.7 is a hair under 0.9 in binary: 4.5 % still rounds up.
+        QTest::newRow("tenths summed: 0.2+0.7 of 20 is 4.5") << (0.2 + 0.7) << 20 << 5;
         QTest::newRow("nothing answered yet") << 0.0 << 0 << 0;
     }
     void percentRoundsHalvesUp()

@@ -112,21 +112,26 @@ private slots:
         QTest::addColumn<QStringList>("tokens");
         QTest::addColumn<double>("size");
         QTest::addColumn<int>("nombreLignes");
+        QTest::addColumn<bool>("duel");   // the duel lets a line end with a lone apostrophe
         // At size 10 the last block wraps; at 9 everything fits on one line.
-        QTest::newRow("before a comma") << 10.0 << QStringList{"aaaaaaaaaaaaaaaaa", ","} << 9.0 << 0;
-        QTest::newRow("before a full stop") << 10.0 << QStringList{"aaaaaaaaaaaaaaaaa", "."} << 9.0 << 0;
-        QTest::newRow("before ?!") << 10.0 << QStringList{"aaaaaaaaaaaaaaaa", "?!"} << 9.0 << 0;
-        QTest::newRow("before ».") << 10.0 << QStringList{"aaaaaaaaaaaaaaaa", "»."} << 9.0 << 0;
-        QTest::newRow("before ...") << 10.0 << QStringList{"aaaaaaaaaaaaaaaa", "..."} << 9.0 << 0;
-        QTest::newRow("right after «") << 10.0 << QStringList{"aaaaaaaaaaaaaa", "«", "bbb"} << 9.0 << 0;
-        QTest::newRow("right after a lone apostrophe") << 10.0 << QStringList{"aaaaaaaaaaaaaa", "'", "bbb"} << 9.0 << 0;
+        QTest::newRow("before a comma") << 10.0 << QStringList{"aaaaaaaaaaaaaaaaa", ","} << 9.0 << 0 << false;
+        QTest::newRow("before a full stop") << 10.0 << QStringList{"aaaaaaaaaaaaaaaaa", "."} << 9.0 << 0 << false;
+        QTest::newRow("before ?!") << 10.0 << QStringList{"aaaaaaaaaaaaaaaa", "?!"} << 9.0 << 0 << false;
+        QTest::newRow("before ».") << 10.0 << QStringList{"aaaaaaaaaaaaaaaa", "»."} << 9.0 << 0 << false;
+        QTest::newRow("before ...") << 10.0 << QStringList{"aaaaaaaaaaaaaaaa", "..."} << 9.0 << 0 << false;
+        QTest::newRow("right after «") << 10.0 << QStringList{"aaaaaaaaaaaaaa", "«", "bbb"} << 9.0 << 0 << false;
+        QTest::newRow("right after a lone apostrophe") << 10.0 << QStringList{"aaaaaaaaaaaaaa", "'", "bbb"} << 9.0 << 0 << false;
         // Still wrapping badly at 11, the sentence fits at 10: two restarts, one size each.
-        QTest::newRow("each restart lowers by one") << 12.0 << QStringList{"aaaaaaaaaaaaaa", "?!"} << 10.0 << 0;
-        QTest::newRow("before a word keeps the size") << 10.0 << QStringList{"aaaaaaaaaaaaaaaa", "bb"} << 10.0 << 1;
+        QTest::newRow("each restart lowers by one") << 12.0 << QStringList{"aaaaaaaaaaaaaa", "?!"} << 10.0 << 0 << false;
+        QTest::newRow("before a word keeps the size") << 10.0 << QStringList{"aaaaaaaaaaaaaaaa", "bb"} << 10.0 << 1 << false;
         QTest::newRow("after an elided word keeps the size")
-            << 10.0 << QStringList{"aaaaaaaaaaaaaa", "l'", "bbb"} << 10.0 << 1;
+            << 10.0 << QStringList{"aaaaaaaaaaaaaa", "l'", "bbb"} << 10.0 << 1 << false;
         QTest::newRow("before an opening guillemet keeps the size")
-            << 10.0 << QStringList{"aaaaaaaaaaaaaaaaa", "«"} << 10.0 << 1;
+            << 10.0 << QStringList{"aaaaaaaaaaaaaaaaa", "«"} << 10.0 << 1 << false;
+        QTest::newRow("in the duel, right after a lone apostrophe keeps the size")
+            << 10.0 << QStringList{"aaaaaaaaaaaaaa", "'", "bbb"} << 10.0 << 1 << true;
+        QTest::newRow("in the duel, before a comma still restarts")
+            << 10.0 << QStringList{"aaaaaaaaaaaaaaaaa", ","} << 9.0 << 0 << true;
     }
     void badWrapRestartsOneSizeSmaller()
     {
@@ -134,7 +139,10 @@ private slots:
         QFETCH(QStringList, tokens);
         QFETCH(double, size);
         QFETCH(int, nombreLignes);
-        const WordLayout layout = layOut(tokens, narrowScene(startSize));
+        QFETCH(bool, duel);
+        LayoutParams params = narrowScene(startSize);
+        params.restartAfterApostrophe = !duel;
+        const WordLayout layout = layOut(tokens, params);
         QCOMPARE(layout.size, size);
         QCOMPARE(layout.nombreLignes, nombreLignes);
         for (const PlacedBlock& block : layout.blocks)

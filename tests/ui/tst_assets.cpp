@@ -8,7 +8,7 @@
 #include <memory>
 #include <utility>
 
-#include "app/Parts.h"
+#include "kit/Parts.h"
 #include "app/assets/Assets.h"
 #include "platform/AssetLibrary.h"
 #include "platform/DisplayObject.h"
@@ -90,7 +90,6 @@ QList<AssetCase> assetCases()
         {"BoxDelaiMulti", boxExtent, {}, {"bt02", "bt03", "bt04"}, {}, {}},
         {"XMLErrror", {-225, -192, 450, 384}, {}, {}, {}, {}},
         {"XMLError2", {-225, -192, 450, 384}, {"info"}, {}, {}, {}},
-        {"ComingSoon", {-280, -110, 560, 220}, {"message"}, {}, {}, {}},
         {"Consigne11", {-385.5, -61, 771, 122}, {}, {}, {""}, {2}},
         {"BtValider", {-120, -45, 240, 90}, {}, {""}, {}, {}},
         {"Correction1", {-512, -70, 1024, 140}, {}, {}, {""}, {2}},

@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "app/Cues.h"
+#include "kit/Cues.h"
 #include "platform/Graphics.h"
 #include "tests/ui/support/AppHarness.h"
 

@@ -40,6 +40,12 @@ bool putInPlaceOfTheBank(const QString& kind, const QString& data, const QString
         return QFile::link(QStringLiteral("/dev/zero"), bank);
     if (kind == QLatin1String("link outside"))
         return QFile::link(outside + QStringLiteral("/niv1.xml"), bank);
+    if (kind == QLatin1String("link into a sibling")) {
+        // "data-old" begins as "data" does: read as text alone, its path would seem inside.
+        const QString sibling = data + QStringLiteral("-old");
+        return writeFile(sibling, QStringLiteral("niv1.xml"), bankXml({QStringLiteral("Le secret +dort+.")}))
+            && QFile::link(sibling + QStringLiteral("/niv1.xml"), bank);
+    }
     if (kind == QLatin1String("folder linked outside"))
         return QDir(data + QStringLiteral("/1")).removeRecursively() && QFile::link(outside, data + QStringLiteral("/1"));
     if (kind == QLatin1String("directory"))
@@ -169,6 +175,7 @@ private slots:
         QTest::newRow("device node") << "device" << "c'est un périphérique (mode caractère), pas un fichier ordinaire";
         QTest::newRow("link to a device") << "link to a device" << "mène hors des dossiers de données (vers /dev/zero)";
         QTest::newRow("link out of the data folder") << "link outside" << "mène hors des dossiers de données (vers ";
+        QTest::newRow("link into a sibling named alike") << "link into a sibling" << "mène hors des dossiers de données (vers ";
         QTest::newRow("game folder linked outside") << "folder linked outside" << "mène hors des dossiers de données";
         QTest::newRow("directory") << "directory" << "c'est un dossier, pas un fichier";
         QTest::newRow("unreadable") << "unreadable" << "le fichier ne peut pas être lu (droits insuffisants)";

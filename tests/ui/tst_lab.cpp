@@ -10,7 +10,7 @@
 
 #include "games/lab/LabGame.h"
 #include "games/lab/logic/LabChoice.h"
-#include "games/lab/logic/Remplacements.h"
+#include "sentence/logic/Remplacements.h"
 #include "sentence/logic/Tokeniser.h"
 #include "tests/ui/support/AppHarness.h"
 
@@ -36,8 +36,8 @@ struct Lab {
         h = std::make_unique<AppHarness>(o);
     }
     AppTimeline& app() { return h->app(); }
-    LabGame& lab() { return *app().lab; }
-    LabWorkbench& bench() { return app().lab->workbench; }
+    LabGame& lab() { return app().game<LabGame>(3); }
+    LabWorkbench& bench() { return app().game<LabGame>(3).workbench; }
     QStringList tokens() { return app().solo().arrayPhrase; }
     int tool() { return bench().idManip(); }
 
@@ -248,7 +248,7 @@ private slots:
             QVERIFY(t.tapped("menu.btnAnnule"));
             QCOMPARE(t.tokens(), before[step].tokens);
             QCOMPARE(t.app().solo().indicesRemplacables, before[step].group);
-            QCOMPARE(t.app().labHistory.nbManip, step);
+            QCOMPARE(t.lab().workbench.sentence.nbManip, step);
         }
         QCOMPARE(t.tool(), int(OutilAucun));
         QCOMPARE(t.h->obj("menu.btnSupprime")->frame(), 1);
@@ -268,12 +268,12 @@ private slots:
         QCOMPARE(t.h->obj("menu.btnSupprime")->frame(), 2);
         QVERIFY(t.tapped("menu.btnSupprime"));
         QCOMPARE(t.tokens(), shown);
-        QCOMPARE(t.app().labHistory.nbManip, 0);
+        QCOMPARE(t.lab().workbench.sentence.nbManip, 0);
         // Another tool takes the preview back before it comes on.
         QVERIFY(t.tapped("menu.btnSupprime"));
         QVERIFY(t.tapped("menu.btnDeplace"));
         QCOMPARE(t.tokens(), shown);
-        QCOMPARE(t.app().labHistory.nbManip, 0);
+        QCOMPARE(t.lab().workbench.sentence.nbManip, 0);
         QCOMPARE(t.tool(), int(OutilDeplacement));
         QCOMPARE(t.h->obj("menu.btnSupprime")->frame(), 1);
         // And so does going on to the choice: the deletion never reaches it.
@@ -300,7 +300,7 @@ private slots:
         QVERIFY(!t.h->obj("clipDropdownEnc"));
         QCOMPARE(t.bench().indexMotCibleEnc, -1);
         QCOMPARE(t.tool(), int(OutilEncadrement));
-        QCOMPARE(t.app().labHistory.nbManip, 0);
+        QCOMPARE(t.lab().workbench.sentence.nbManip, 0);
         // Undo with a list open and a gesture made: the list closes, the tool stays armed.
         QVERIFY(t.tapped("menu.btnEncadre"));
         QVERIFY(t.tapped("menu.btnRemplace"));
@@ -330,7 +330,7 @@ private slots:
         QCOMPARE(t.listRow("clipDropdown", displayedText(held)), -1);
         QVERIFY(t.tapped("clipDropdown.item0"));
         QCOMPARE(t.tokens().value(group), QStringLiteral("le_petit_chat"));
-        QCOMPARE(t.app().labHistory.nbManip, 2);
+        QCOMPARE(t.lab().workbench.sentence.nbManip, 2);
     }
 
     // During a drag the lifted block follows its own finger, the nearest word is lit, and other
@@ -388,7 +388,7 @@ private slots:
         QVERIFY(!t.bench().clipDragged);
         QCOMPARE(t.app().solo().view.arrayBlocs[group]->parentObject(), t.h->obj("clipPhrase"));
         QCOMPARE(t.app().solo().view.arrayBlocs[group]->alpha(), 1.0);
-        QCOMPARE(t.app().labHistory.nbManip, 0);
+        QCOMPARE(t.lab().workbench.sentence.nbManip, 0);
         QCOMPARE(t.lab().etape3, 3);
         QVERIFY(t.h->obj("correction"));
         stage.release(from + QPointF(-200, 40));
@@ -422,7 +422,7 @@ private slots:
         QCOMPARE(t.h->sounds(), QStringList{"Faux"});
         QCOMPARE(t.app().solo().verbes_erreurs, 1);
         // The sentence stays as it was left.
-        QCOMPARE(t.app().labHistory.nbManip, replaced ? 1 : 0);
+        QCOMPARE(t.lab().workbench.sentence.nbManip, replaced ? 1 : 0);
         t.next();
         QCOMPARE(t.app().solo().numQuestion, 2);
         QCOMPARE(t.lab().etape3, 1);

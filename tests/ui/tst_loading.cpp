@@ -49,15 +49,15 @@ QStringList numberedSentences(int n)
     return entries;
 }
 
-// A verb series on a level-1 bank of those entries.
+// A verb series on a bank of those entries.
 struct VerbSeries {
     QTemporaryDir dir;
     std::unique_ptr<AppHarness> h;
-    // Writes the bank and starts the series, in test-data mode if asked; true once its first
-    // question is shown.
-    [[nodiscard]] bool start(const QStringList& bank, bool testData = false)
+    // Writes the bank of that level and starts the series, in test-data mode if asked; true once
+    // its first question is shown.
+    [[nodiscard]] bool start(const QStringList& bank, bool testData = false, int level = 1)
     {
-        if (!writeFile(dir.path(), QStringLiteral("1/niv1.xml"), bankXml(bank)))
+        if (!writeFile(dir.path(), QStringLiteral("1/niv%1.xml").arg(level), bankXml(bank)))
             return false;
         HarnessOptions o;
         o.dataDir = dir.path();
@@ -68,7 +68,11 @@ struct VerbSeries {
                 return false;
             h->wait(0.4);
         }
-        if (!h->enterGame(1) || !h->tap(QStringLiteral("options.btValider")))
+        if (!h->enterGame(1))
+            return false;
+        if (level == 2 && !h->tap(QStringLiteral("options.boxNiveau.bt02")))
+            return false;
+        if (!h->tap(QStringLiteral("options.btValider")))
             return false;
         h->wait(2);
         return h->screen() == 6 && h->app().solo().numQuestion == 1;
@@ -195,16 +199,30 @@ private slots:
         QCOMPARE(lab[1].code, QStringLiteral("12"));
     }
 
-    // Test-data mode: the bank in file order, one question per sentence, one verb each at level 1.
+    // Test-data mode: the bank in file order, one question per sentence, one verb each. An entry
+    // that cannot make a question is left out: an empty one would be a question without a
+    // sentence, one without a marked verb a question no answer could miss.
+    void testDataModeAsksEverySentenceInOrder_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QString>("leftOut");
+        QTest::newRow("empty entry") << 1 << QStringLiteral("   ");
+        QTest::newRow("no verb marked, level 1") << 1 << QStringLiteral("Le chat dort au soleil.");
+        QTest::newRow("no verb marked, level 2") << 2 << QStringLiteral("Le chat dort au soleil.");
+    }
     void testDataModeAsksEverySentenceInOrder()
     {
+        QFETCH(int, level);
+        QFETCH(QString, leftOut);
         const QStringList entries = numberedSentences(7);
-        // An empty entry is left out: it would be a question without a sentence.
+        QStringList bank = entries;
+        bank.insert(3, leftOut);
         VerbSeries series;
-        QVERIFY(series.start(QStringList(entries) << QStringLiteral("   "), true));
+        QVERIFY(series.start(bank, true, level));
         AppHarness& h = *series.h;
         QCOMPARE(h.app().chrome.nbQuestions, 7);
-        QCOMPARE(h.app().solo().verbes_total, 7);
+        // Level 1 counts a verb per question from the start, level 2 the verbs of the sentences given.
+        QCOMPARE(h.app().solo().verbes_total, level == 1 ? 7 : 1);
         QCOMPARE(h.app().loading.arrayExercice, QStringList{"rien"} + entries);
         QCOMPARE(h.app().solo().texte, entries.first());
     }

@@ -6,7 +6,7 @@
 // With PHRASELLO_RAPPEL_SHOTS set to a folder, the cards are also written there as PNG.
 #include <QtTest>
 
-#include "app/Look.h"
+#include "kit/Look.h"
 #include "platform/Clock.h"
 #include "platform/Stage.h"
 #include "platform/TextField.h"

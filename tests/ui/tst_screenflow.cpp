@@ -217,7 +217,6 @@ private slots:
         QCOMPARE(h.screen(), playing);
         // The duel's own bar comes in, the backdrop still hidden behind it.
         QVERIFY(h.obj("infos"));
-        QVERIFY(!h.obj("comingSoon"));
         QCOMPARE(h.obj("fond")->alpha(), 0.0);
     }
 

@@ -42,7 +42,7 @@ lab_right_row() {   # lab_right_row DUMP: the choice row naming the question's f
     numF=$(grep -oE '"numF": ?[0-9]+' <<<"$1" | grep -oE '[0-9]+$')
     case $numF in 1) name=Sujet ;; 2) name=COD ;; 5) name=COI ;; 7) name=CC ;; esac
     for k in 1 2 3; do
-        lab_grep -qE "\"text\": ?\"$name\"" <<<"$(node "$1" "exercice\.f$k\.val")" && { echo "$k"; return; }
+        grep -qE "\"text\": ?\"$name\"" <<<"$(lab_node "$1" "exercice\.f$k\.val")" && { echo "$k"; return; }
     done
     echo 1
 }

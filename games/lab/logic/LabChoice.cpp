@@ -11,10 +11,10 @@ QString retrouveNomFonction3DepuisId(int category)
     static const QStringList names = {
         QString(),
         QStringLiteral("un sujet"),
-        QStringLiteral("un COD (complément d'object direct)"),
+        QStringLiteral("un COD (complément d'objet direct)"),
         QStringLiteral("un attribut du sujet"),
         QStringLiteral("un adjectif épithète"),
-        QStringLiteral("un COI (complément d'object indirect)"),
+        QStringLiteral("un COI (complément d'objet indirect)"),
         QStringLiteral("un CDN (complément du nom)"),
         QStringLiteral("un CC (complément circonstanciel)"),
     };

@@ -8,7 +8,7 @@
 
 class Random;
 
-// "un sujet", "un COD (complément d'object direct)"...: a function's long name by category.
+// "un sujet", "un COD (complément d'objet direct)"...: a function's long name by category.
 QString retrouveNomFonction3DepuisId(int category);
 
 // The right function and two others of those in play, in random order (as many as there are

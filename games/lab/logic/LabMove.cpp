@@ -4,7 +4,7 @@
 
 #include <QLineF>
 
-#include "games/lab/logic/Remplacements.h"
+#include "sentence/logic/Remplacements.h"
 
 QList<int> dropTargets(const QStringList& tokens, const QList<int>& group, int dragged)
 {

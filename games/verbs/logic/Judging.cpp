@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "app/logic/Counters.h"
+#include "kit/logic/Counters.h"
 
 VerbJudgement judgeVerbAnswer(const QStringList& answer, const QStringList& solutions, int niveau)
 {

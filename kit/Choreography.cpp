@@ -3,36 +3,36 @@
 // Moves that every screen makes the same way: the quit button armed and disarmed, the
 // backdrop between the menu and the title band, panels entering and leaving, the way back to
 // the menu.
-#include "app/AppTimeline.h"
+#include "kit/GameHost.h"
 
 #include <algorithm>
 
-#include "app/Parts.h"
+#include "kit/Parts.h"
 
-void AppTimeline::armQuit(std::function<void()> handler)
+void GameHost::armQuit(std::function<void()> handler)
 {
     arm(part(chrome.clipQuitte, QStringLiteral("btQuitte")), PointerEventType::Tap,
         [handler = std::move(handler)](DisplayObject*) { handler(); });
 }
 
-void AppTimeline::disarmQuit()
+void GameHost::disarmQuit()
 {
     disarm(part(chrome.clipQuitte, QStringLiteral("btQuitte")));
 }
 
-void AppTimeline::backdropToStrip(double seconds)
+void GameHost::backdropToStrip(double seconds)
 {
     if (menu.fond)
         tween(menu.fond, seconds).y(-backdropStripRise * menu.fond->height()).alpha(1);
 }
 
-void AppTimeline::backdropHome(double seconds)
+void GameHost::backdropHome(double seconds)
 {
     if (menu.fond)
         tween(menu.fond, seconds).y(0).alpha(1);
 }
 
-void AppTimeline::leaveForMenu(const QList<Obj*>& owned)
+void GameHost::leaveForMenu(const QList<Obj*>& owned)
 {
     for (Obj* obj : owned)
         if (*obj && obj != &chrome.bandeau && obj != &chrome.clipQuitte && obj != &menu.fond)
@@ -54,7 +54,7 @@ void AppTimeline::leaveForMenu(const QList<Obj*>& owned)
         done();
 }
 
-double AppTimeline::fittingPanelHeight(double share, double centreY, double widthPerHeight) const
+double GameHost::fittingPanelHeight(double share, double centreY, double widthPerHeight) const
 {
     const double margin = 0.01 * std::min(W(), H());
     const double tall = 2 * std::min(centreY - bandHeight() - margin, H() - margin - centreY);
@@ -62,26 +62,27 @@ double AppTimeline::fittingPanelHeight(double share, double centreY, double widt
     return std::max(0.0, std::min({share * H(), tall, wide}));
 }
 
-LayoutBox AppTimeline::questionSentenceBox(const DisplayObject* banner) const
+LayoutBox GameHost::questionSentenceBox(const DisplayObject* banner) const
 {
     LayoutBox box = LayoutBox::fullScreen(W(), H());
     const double margin = 0.015 * H();
     if (banner)
-        box.minTop = 1.85 * bandHeight() + banner->height() / 2 + margin;
-    const double bannerH = banner ? banner->height() : 0.1 * H();
-    const double validateTop = H() - 1.5 * 0.8 * bannerH;
+        box.minTop = QuestionLayout::bannerRestBands * bandHeight() + banner->height() / 2 + margin;
+    // The validate button rests one of its heights above the foot, its centre there.
+    const double bannerH = banner ? banner->height() : QuestionLayout::bannerShareOfStage * H();
+    const double validateTop = H() - 1.5 * QuestionLayout::validatePerBanner * bannerH;
     const double bandW = chrome.bandeau ? chrome.bandeau->width() : W();
-    const double correctionTop = H() - 1.05 * bandW * 140.0 / 1024.0;
+    const double correctionTop = H() - QuestionLayout::correction.heightFor(1.05 * bandW);
     box.maxBottom = std::min(validateTop, correctionTop) - margin;
     return box;
 }
 
-double AppTimeline::panelStartY(const DisplayObject* panel) const
+double GameHost::panelStartY(const DisplayObject* panel) const
 {
     return H() / 2 + panel->height() / 3;
 }
 
-void AppTimeline::enterPanel(DisplayObject* panel, double targetY, std::function<void()> onInPlace)
+void GameHost::enterPanel(DisplayObject* panel, double targetY, std::function<void()> onInPlace)
 {
     setShadow(panel, Palette::panelShadow, 45);
     panel->setXY(W() / 2, panelStartY(panel));
@@ -92,7 +93,7 @@ void AppTimeline::enterPanel(DisplayObject* panel, double targetY, std::function
         t.onComplete(std::move(onInPlace));
 }
 
-void AppTimeline::exitPanel(DisplayObject* panel, std::function<void()> onGone)
+void GameHost::exitPanel(DisplayObject* panel, std::function<void()> onGone)
 {
     if (!panel) {
         if (onGone)
@@ -104,7 +105,7 @@ void AppTimeline::exitPanel(DisplayObject* panel, std::function<void()> onGone)
         t.onComplete(std::move(onGone));
 }
 
-void AppTimeline::closeSeriesChrome(Obj& consigne, std::function<void()> openResults)
+void GameHost::closeSeriesChrome(Obj& consigne, std::function<void()> openResults)
 {
     if (consigne)
         tween(consigne, Motion::panel).alpha(0);
@@ -122,7 +123,7 @@ void AppTimeline::closeSeriesChrome(Obj& consigne, std::function<void()> openRes
     tween(chrome.infos, Motion::panel).alpha(0).onComplete(std::move(finish));
 }
 
-void AppTimeline::askToQuit(std::function<void()> stop)
+void GameHost::askToQuit(std::function<void()> stop)
 {
     playSound(QStringLiteral("Close"));
     openConfirmQuit();
@@ -130,7 +131,7 @@ void AppTimeline::askToQuit(std::function<void()> stop)
         [stop = std::move(stop)](DisplayObject*) { stop(); });
 }
 
-void AppTimeline::confirmStop()
+void GameHost::confirmStop()
 {
     playSound(QStringLiteral("Close"));
     stopTimer();

@@ -3,25 +3,28 @@
 // Loading the sentence banks of a game: one bank for the verb hunt, one bank per chosen
 // category for the others, requested together and ended in any order; then the hand-off
 // to the game, or a panel when banks are missing.
-#include "app/AppTimeline.h"
+#include "kit/GameHost.h"
 
 #include <algorithm>
 
-#include "app/CategoryGameController.h"
-#include "app/Parts.h"
+#include "kit/GameController.h"
+#include "kit/Parts.h"
 #include "sentence/logic/EntryRules.h"
 #include "sentence/logic/Shuffle.h"
+#include "sentence/logic/Tokeniser.h"
 
-QString AppTimeline::loaderPath(int game, int category) const
+QString GameHost::loaderPath(int game, int category) const
 {
+    const QString folder = QStringLiteral("/dataPhrasello/") + banksFolder(game);
+    // The verb hunt's banks are its levels.
     if (game == 1)
-        return QStringLiteral("/dataPhrasello/1/niv%1.xml").arg(category);
-    return QStringLiteral("/dataPhrasello/%1/%2.xml").arg(game).arg(category);
+        return folder + QStringLiteral("/niv%1.xml").arg(category);
+    return folder + QStringLiteral("/%1.xml").arg(category);
 }
 
 // Every series starts its counters from zero as soon as it is asked for, whatever the series
 // before it (one player or two) left in them: nothing on screen counts the old one meanwhile.
-static void zeroTheCounters(AppTimeline& app)
+static void zeroTheCounters(GameHost& app)
 {
     for (Player& player : app.players) {
         player.resetCounters();
@@ -33,8 +36,8 @@ static void zeroTheCounters(AppTimeline& app)
 // ---- the verb hunt: one bank -------------------------------------------------------------
 
 // The verb bank of the chosen level; answers of a load already left are ignored.
-static void requestVerbBank(AppTimeline& app, void (AppTimeline::*onArrival)(const QByteArray&),
-                            void (AppTimeline::*onFailure)())
+static void requestVerbBank(GameHost& app, void (GameHost::*onArrival)(const QByteArray&),
+                            void (GameHost::*onFailure)())
 {
     zeroTheCounters(app);
     const int generation = ++app.loading.generation;
@@ -51,7 +54,7 @@ static void requestVerbBank(AppTimeline& app, void (AppTimeline::*onArrival)(con
 
 // Takes the entries of a verb bank as the series' sentences; false when it does not parse or
 // holds none that the game may ask. A short bank makes a shorter series.
-static bool takeVerbBank(AppTimeline& app, const QByteArray& data, bool shuffle)
+static bool takeVerbBank(GameHost& app, const QByteArray& data, bool shuffle)
 {
     BankReadResult bank = readBank(data);
     bank.entries = askableEntries({BankGame::VerbHunt, app.chrome.niveau}, bank);
@@ -66,48 +69,48 @@ static bool takeVerbBank(AppTimeline& app, const QByteArray& data, bool shuffle)
     return true;
 }
 
-void AppTimeline::loadDataExo1()
+void GameHost::loadDataExo1()
 {
-    requestVerbBank(*this, &AppTimeline::importData1, &AppTimeline::erreurData);
+    requestVerbBank(*this, &GameHost::importData1, &GameHost::erreurData);
 }
 
-void AppTimeline::importData1(const QByteArray& data)
+void GameHost::importData1(const QByteArray& data)
 {
     if (!takeVerbBank(*this, data, !settings.testData)) {
         erreurData();
         return;
     }
-    handOff(HandOff::VerbHunt);
+    controller(1).startSeries(false);
 }
 
-void AppTimeline::erreurData()
+void GameHost::erreurData()
 {
     afficheErreurData();
 }
 
-void AppTimeline::loadDataExoMulti()
+void GameHost::loadDataExoMulti()
 {
-    requestVerbBank(*this, &AppTimeline::importDataMulti, &AppTimeline::erreurDataMulti);
+    requestVerbBank(*this, &GameHost::importDataMulti, &GameHost::erreurDataMulti);
 }
 
 // The duel always shuffles: test-data mode does not apply to it.
-void AppTimeline::importDataMulti(const QByteArray& data)
+void GameHost::importDataMulti(const QByteArray& data)
 {
     if (!takeVerbBank(*this, data, true)) {
         erreurDataMulti();
         return;
     }
-    handOff(HandOff::VerbDuel);
+    controller(1).startSeries(true);
 }
 
-void AppTimeline::erreurDataMulti()
+void GameHost::erreurDataMulti()
 {
     afficheErreurDataMulti();
 }
 
 // ---- several banks --------------------------------------------------------------------------
 
-void AppTimeline::loadCategoryBanks(int game, bool twoPlayers)
+void GameHost::loadCategoryBanks(int game, bool twoPlayers)
 {
     zeroTheCounters(*this);
     CategoryState& state = category(game);
@@ -177,7 +180,7 @@ void AppTimeline::loadCategoryBanks(int game, bool twoPlayers)
     }
 }
 
-void AppTimeline::checkLoadingExo(int game, bool twoPlayers)
+void GameHost::checkLoadingExo(int game, bool twoPlayers)
 {
     switch (loading.load.outcome()) {
     case BankLoad::Outcome::Pending:
@@ -189,7 +192,7 @@ void AppTimeline::checkLoadingExo(int game, bool twoPlayers)
             afficheErreurData();
         return;
     case BankLoad::Outcome::Complete:
-        categoryController(game).startSeries(twoPlayers);
+        controller(game).startSeries(twoPlayers);
         return;
     case BankLoad::Outcome::Partial:
         afficheErreurDataCategories(game, twoPlayers);
@@ -200,7 +203,7 @@ void AppTimeline::checkLoadingExo(int game, bool twoPlayers)
 // ---- the panels -------------------------------------------------------------------------------
 
 // All three share a geometry; they rise into place, then wait for a tap anywhere.
-static DisplayObject* showLoadingPanel(AppTimeline& app, const QString& assetClass, std::function<void()> onTap)
+static DisplayObject* showLoadingPanel(GameHost& app, const QString& assetClass, std::function<void()> onTap)
 {
     app.remove(app.loading.erreurPanel);
     DisplayObject* panel = app.make(assetClass);
@@ -220,7 +223,7 @@ static DisplayObject* showLoadingPanel(AppTimeline& app, const QString& assetCla
 
 // The files of the load that could not be read, as the data folder names them, for the
 // teacher who has to mend them: "Fichiers illisibles : 2/1.xml, 2/4.xml".
-static void nameUnreadFiles(AppTimeline& app, DisplayObject* panel, int game)
+static void nameUnreadFiles(GameHost& app, DisplayObject* panel, int game)
 {
     QStringList files;
     if (game == 1)
@@ -235,32 +238,32 @@ static void nameUnreadFiles(AppTimeline& app, DisplayObject* panel, int game)
 }
 
 // Game N loads its banks on screens 5N + 1 and 5N + 2.
-static int loadingGame(const AppTimeline& app)
+static int loadingGame(const GameHost& app)
 {
     return app.currentScreen() / 5;
 }
 
-void AppTimeline::afficheErreurData()
+void GameHost::afficheErreurData()
 {
     addFondTrans();
     nameUnreadFiles(*this, showLoadingPanel(*this, QStringLiteral("XMLErrror"), [this] { exitErreurData(); }),
                     loadingGame(*this));
 }
 
-void AppTimeline::exitErreurData()
+void GameHost::exitErreurData()
 {
     playSound(QStringLiteral("Close"));
     exitPanel(loading.erreurPanel);
     leaveForMenu({&chrome.fondTrans, &loading.erreurPanel});
 }
 
-void AppTimeline::afficheErreurDataMulti()
+void GameHost::afficheErreurDataMulti()
 {
     nameUnreadFiles(*this, showLoadingPanel(*this, QStringLiteral("XMLErrror"), [this] { exitErreurDataMulti(); }),
                     loadingGame(*this));
 }
 
-void AppTimeline::exitErreurDataMulti()
+void GameHost::exitErreurDataMulti()
 {
     playSound(QStringLiteral("Close"));
     exitPanel(loading.erreurPanel, [this] {
@@ -271,7 +274,7 @@ void AppTimeline::exitErreurDataMulti()
     });
 }
 
-void AppTimeline::afficheErreurDataCategories(int game, bool twoPlayers)
+void GameHost::afficheErreurDataCategories(int game, bool twoPlayers)
 {
     addFondTrans();
     DisplayObject* panel = showLoadingPanel(*this, QStringLiteral("XMLError2"),
@@ -281,7 +284,7 @@ void AppTimeline::afficheErreurDataCategories(int game, bool twoPlayers)
     nameUnreadFiles(*this, panel, game);
 }
 
-void AppTimeline::exitErreurDataCategories(int game, bool twoPlayers)
+void GameHost::exitErreurDataCategories(int game, bool twoPlayers)
 {
     if (chrome.fondTrans)
         tween(chrome.fondTrans, Motion::panel).alpha(0);
@@ -294,6 +297,6 @@ void AppTimeline::exitErreurDataCategories(int game, bool twoPlayers)
         state.inPlay = loading.load.categoriesAfterDismiss();
         if (!categoryGame(game).keepsCountAfterMissing)
             state.count = int(state.inPlay.size());
-        categoryController(game).startSeries(twoPlayers);
+        controller(game).startSeries(twoPlayers);
     });
 }

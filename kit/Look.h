@@ -38,6 +38,30 @@ constexpr double dialogClose = 0.5;
 // Where the backdrop stands behind the title band: its lower 35 % stays in view.
 constexpr double backdropStripRise = 0.65;
 
+// A drawing's proportions: its size at one scale, from which one side gives the other.
+struct Proportion {
+    double width, height;
+    constexpr double heightFor(double w) const { return w * height / width; }
+    constexpr double widthFor(double h) const { return h * width / height; }
+    constexpr double widthPerHeight() const { return width / height; }
+};
+
+// Where a hunt's question stands: the instruction banner under the top bar, the validate button
+// and the correction panel at the foot. The question's sentence keeps clear of all three.
+namespace QuestionLayout {
+constexpr Proportion banner{771, 122};
+constexpr double bannerWidthPerBar = 0.9;          // the banner spans 90 % of the top bar
+constexpr double bannerStartBands = 3;             // it comes in from 3 band heights down...
+constexpr double bannerRestBands = 1.85;           // ...and rests 1.85 band heights down
+constexpr double validatePerBanner = 0.8;          // the validate button: 80 % of the banner's height
+constexpr Proportion correction{1024, 140};        // the correction panel, as wide as the title band
+constexpr double correctionRestShare = 0.55;       // its centre, that share of its height above the foot
+constexpr double bannerShareOfStage = 0.1;         // the banner's height when there is none yet
+}
+
+// The results panels and the class-choice panel.
+constexpr Proportion finalPanel{863, 452};
+
 namespace Shadows {
 inline FilterParams filter(const QColor& colour, double alpha, double blur, double strength, double angle, double distance)
 {

@@ -2,19 +2,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What every game screen wears: title band, quit button, information bar and countdown,
 // the confirmation dialog, the dimming overlay, shadows and sounds.
-#include "app/AppTimeline.h"
+#include "kit/GameHost.h"
 
 #include <algorithm>
 
-#include "app/Parts.h"
-#include "app/logic/Counters.h"
+#include "kit/Parts.h"
+#include "kit/logic/Counters.h"
 
-double AppTimeline::bandHeight() const
+double GameHost::bandHeight() const
 {
     return chrome.bandeau ? chrome.bandeau->height() : 0.0;
 }
 
-void AppTimeline::addTitreExo(int n)
+void GameHost::addTitreExo(int n)
 {
     remove(chrome.bandeau);
     chrome.bandeau = make(QStringLiteral("BandeauSup%1").arg(n));
@@ -26,7 +26,7 @@ void AppTimeline::addTitreExo(int n)
     tween(band, Motion::panel).y(0).alpha(1);
 }
 
-void AppTimeline::addBtQuitteExo()
+void GameHost::addBtQuitteExo()
 {
     remove(chrome.clipQuitte);
     chrome.clipQuitte = make(QStringLiteral("ClipQuitte"));
@@ -42,7 +42,7 @@ void AppTimeline::addBtQuitteExo()
     tween(quit, Motion::panel).y(0).alpha(1);
 }
 
-void AppTimeline::addBarreInfos(int n)
+void GameHost::addBarreInfos(int n)
 {
     remove(chrome.infos);
     chrome.infos = make(QStringLiteral("BarreInfos%1").arg(n));
@@ -58,7 +58,7 @@ void AppTimeline::addBarreInfos(int n)
     tween(bar, Motion::panel).y(bandHeight()).alpha(1);
 }
 
-void AppTimeline::initInfos()
+void GameHost::initInfos()
 {
     solo().numQuestion = 0;
     if (TextField* t = textPart(chrome.infos, QStringLiteral("text01")))
@@ -72,19 +72,19 @@ void AppTimeline::initInfos()
             clip->gotoFrame(2);
 }
 
-void AppTimeline::majInfos()
+void GameHost::majInfos()
 {
     if (TextField* t = textPart(chrome.infos, QStringLiteral("text01")))
         t->setText(questionCounterText(solo().numQuestion, chrome.nbQuestions));
 }
 
-void AppTimeline::majScore()
+void GameHost::majScore()
 {
     if (TextField* s = textPart(chrome.infos, QStringLiteral("score")))
         s->setText(QString::number(percentHalfUp(solo().score, solo().numQuestion)) + QLatin1Char('%'));
 }
 
-void AppTimeline::setTimer(std::function<void()> onTimeOut)
+void GameHost::setTimer(std::function<void()> onTimeOut)
 {
     DisplayObject* clip = part(chrome.infos, QStringLiteral("clipTime"));
     if (!clip)
@@ -96,12 +96,12 @@ void AppTimeline::setTimer(std::function<void()> onTimeOut)
     startCountdown(*platform_.tweens, solo().countdown, clip, chrome.countTime, std::move(onTimeOut));
 }
 
-void AppTimeline::stopTimer()
+void GameHost::stopTimer()
 {
     stopCountdown(*platform_.tweens, solo().countdown);
 }
 
-void AppTimeline::openConfirmQuit()
+void GameHost::openConfirmQuit()
 {
     // A dialog still closing goes at once; its overlay removes itself when it has faded.
     remove(chrome.confirmQuit);
@@ -123,14 +123,14 @@ void AppTimeline::openConfirmQuit()
     tween(dialog, Motion::panel).y(H() / 2).alpha(1);
 }
 
-void AppTimeline::closeConfirmQuit()
+void GameHost::closeConfirmQuit()
 {
     // Going on playing also takes back a Ctrl+Q that opened the dialog.
     closeWhenBackOnMenu_ = false;
     setCloseConfirmQuit(true);
 }
 
-void AppTimeline::setCloseConfirmQuit(bool withSound)
+void GameHost::setCloseConfirmQuit(bool withSound)
 {
     DisplayObject* dialog = chrome.confirmQuit;
     // Already closing (a time-out during the go-on animation): nothing more to do.
@@ -153,19 +153,19 @@ void AppTimeline::setCloseConfirmQuit(bool withSound)
     });
 }
 
-void AppTimeline::fermeFenQuitteSiBesoin()
+void GameHost::fermeFenQuitteSiBesoin()
 {
     closeWhenBackOnMenu_ = false;
     if (chrome.confirmQuitEstAffiche)
         setCloseConfirmQuit(false);
 }
 
-void AppTimeline::addFondTrans()
+void GameHost::addFondTrans()
 {
     addFondTransSpecial(Palette::night, 0.4);
 }
 
-void AppTimeline::addFondTransSpecial(const QColor& colour, double opacity)
+void GameHost::addFondTransSpecial(const QColor& colour, double opacity)
 {
     remove(chrome.fondTrans);
     auto* overlay = new DisplayObject(QStringLiteral("fondTrans"));
@@ -177,13 +177,13 @@ void AppTimeline::addFondTransSpecial(const QColor& colour, double opacity)
     chrome.fondTrans = overlay;
 }
 
-void AppTimeline::setShadow(DisplayObject* obj, const QColor& colour, double angle)
+void GameHost::setShadow(DisplayObject* obj, const QColor& colour, double angle)
 {
     if (obj)
         obj->setShadow(Shadows::drop(colour, angle));
 }
 
-void AppTimeline::playSound(const QString& name)
+void GameHost::playSound(const QString& name)
 {
     platform_.sounds->play(name);
 }

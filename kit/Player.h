@@ -7,7 +7,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "app/Countdown.h"
+#include "kit/Countdown.h"
 #include "sentence/SentenceView.h"
 
 struct Player {

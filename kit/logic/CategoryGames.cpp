@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Phrasello authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/logic/CategoryGames.h"
+#include "kit/logic/CategoryGames.h"
 
 const QList<CategoryGame>& categoryGames()
 {

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Phrasello authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "games/verbs/logic/Stars.h"
+#include "kit/logic/Stars.h"
 
 int starsForPercent(int percent)
 {

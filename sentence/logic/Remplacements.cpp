@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Phrasello authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "games/lab/logic/Remplacements.h"
+#include "sentence/logic/Remplacements.h"
 
 #include <QSet>
 

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Phrasello authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "games/verbs/Results.h"
+#include "kit/ResultsPanel.h"
 
-#include "app/AppTimeline.h"
-#include "app/Parts.h"
-#include "app/logic/Counters.h"
-#include "games/verbs/logic/Stars.h"
+#include "kit/GameHost.h"
+#include "kit/Parts.h"
+#include "kit/logic/Counters.h"
+#include "kit/logic/Stars.h"
 
 void ResultsPanel::openBilan(const QString& assetClass, const QList<int>& counts, std::function<void()> onQuit,
                              std::function<void()> onReplay)
@@ -15,9 +15,9 @@ void ResultsPanel::openBilan(const QString& assetClass, const QList<int>& counts
     DisplayObject* panel = bilan;
     app_.playSound(QStringLiteral("Fin"));
     const double h = app_.fittingPanelHeight(app_.settings.ecranXLarge ? 0.85 : 0.6, (app_.H() + app_.bandHeight()) / 2,
-                                             863.0 / 452.0);
+                                             finalPanel.widthPerHeight());
     panel->setHeight(h);
-    panel->setWidth(h * 863.0 / 452.0);
+    panel->setWidth(finalPanel.widthFor(h));
     for (int k = 0; k < counts.size(); ++k)
         if (TextField* t = textPart(panel, QStringLiteral("t0%1").arg(k + 1)))
             t->setText(QString::number(counts[k]) + QLatin1Char('.'));

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Phrasello authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/Parts.h"
+#include "kit/Parts.h"
 
 #include <QSet>
 #include <QtGlobal>
@@ -55,7 +55,6 @@ const QList<ScreenParts>& screenParts()
              {QStringLiteral("bt02"), QStringLiteral("bt03"), QStringLiteral("bt04"), QStringLiteral("dot")}},
             {QStringLiteral("XMLErrror"), {QStringLiteral("fichiers")}},
             {QStringLiteral("XMLError2"), {QStringLiteral("info"), QStringLiteral("fichiers")}},
-            {QStringLiteral("ComingSoon"), {QStringLiteral("message")}},
             {QStringLiteral("Correction1"), {QStringLiteral("toucheEcran")}},
             {QStringLiteral("FinExo1"),
              {QStringLiteral("t01"), QStringLiteral("t02"), QStringLiteral("t03"), QStringLiteral("scoreT"),

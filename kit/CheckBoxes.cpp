@@ -1,16 +1,16 @@
 // SPDX-FileCopyrightText: 2026 The Phrasello authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/CheckBoxes.h"
+#include "kit/CheckBoxes.h"
 
-#include "app/AppTimeline.h"
-#include "app/Parts.h"
+#include "kit/GameHost.h"
+#include "kit/Parts.h"
 #include "platform/Accessible.h"
 
 namespace {
 constexpr double tickWidth = 24.7, tickHeight = 20;
 }
 
-void showChosen(AppTimeline& app, DisplayObject* box)
+void showChosen(GameHost& app, DisplayObject* box)
 {
     setAccessibleCheckBox(box, true);
     if (DisplayObject* label = part(box, QStringLiteral("val")))
@@ -28,7 +28,7 @@ void showChosen(AppTimeline& app, DisplayObject* box)
         app.tween(tick, Motion::panel).scaleX(tickWidth / w).scaleY(tickHeight / h).alpha(1);
 }
 
-void hideTickAtOnce(AppTimeline& app, DisplayObject* box)
+void hideTickAtOnce(GameHost& app, DisplayObject* box)
 {
     setAccessibleCheckBox(box, false);
     if (DisplayObject* tick = part(box, QStringLiteral("coche"))) {
@@ -38,7 +38,7 @@ void hideTickAtOnce(AppTimeline& app, DisplayObject* box)
     }
 }
 
-void showNotChosen(AppTimeline& app, DisplayObject* box)
+void showNotChosen(GameHost& app, DisplayObject* box)
 {
     setAccessibleCheckBox(box, false);
     if (DisplayObject* square = part(box, QStringLiteral("fond")))

@@ -2,13 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The options panel of every game and its single-choice boxes. Box buttons react when
 // pressed, not on release; the dot pops onto the chosen button.
-#include "app/AppTimeline.h"
+#include "kit/GameHost.h"
 
-#include "app/Parts.h"
+#include "kit/Parts.h"
 
 #include <algorithm>
 
-#include "app/logic/Categories.h"
+#include "kit/logic/Categories.h"
 
 namespace {
 QString buttonName(int choice)
@@ -45,7 +45,7 @@ void placeDot(DisplayObject* box, int choice, bool pop, Tweens& tweens)
 }
 }
 
-void AppTimeline::addOptions(int n)
+void GameHost::addOptions(int n)
 {
     options.options = make(QStringLiteral("Options%1").arg(n));
     DisplayObject* panel = options.options;
@@ -59,14 +59,14 @@ void AppTimeline::addOptions(int n)
     options.boxDelai = panel->child(QStringLiteral("boxDelai"));
 }
 
-int AppTimeline::boxChoice(DisplayObject* box) const
+int GameHost::boxChoice(DisplayObject* box) const
 {
     return box ? box->property("num").toInt() : 0;
 }
 
 // Arms buttons first..last of a box with the press handler, and puts the dot on `choice` at once.
-static void setBox(AppTimeline& app, DisplayObject* box, int first, int last, int choice,
-                   void (AppTimeline::*handler)(DisplayObject*))
+static void setBox(GameHost& app, DisplayObject* box, int first, int last, int choice,
+                   void (GameHost::*handler)(DisplayObject*))
 {
     if (!box)
         return;
@@ -81,7 +81,7 @@ static void setBox(AppTimeline& app, DisplayObject* box, int first, int last, in
     box->setProperty("num", choice);
 }
 
-static void deleteBox(AppTimeline& app, DisplayObject* box, int first, int last)
+static void deleteBox(GameHost& app, DisplayObject* box, int first, int last)
 {
     if (!box)
         return;
@@ -90,32 +90,32 @@ static void deleteBox(AppTimeline& app, DisplayObject* box, int first, int last)
 }
 
 // Duels always have a time limit: with two players on screens 5 and 20 only choices 2 to 4 exist.
-static int firstDelayChoice(const AppTimeline& app)
+static int firstDelayChoice(const GameHost& app)
 {
     const int screen = app.currentScreen();
     return (app.options.nbJoueurs == 2 && (screen == int(Screen::VerbOptions) || screen == int(Screen::ClassOptions))) ? 2
                                                                                                                    : 1;
 }
 
-void AppTimeline::setBoxQuestions(DisplayObject* box, int choice) { setBox(*this, box, 1, 4, choice, &AppTimeline::changeQuestions); }
-void AppTimeline::setBoxNiveau(DisplayObject* box, int choice) { setBox(*this, box, 1, options.nbNiveaux, choice, &AppTimeline::changeNiveau); }
-void AppTimeline::setBoxJoueurs(DisplayObject* box, int choice)
+void GameHost::setBoxQuestions(DisplayObject* box, int choice) { setBox(*this, box, 1, 4, choice, &GameHost::changeQuestions); }
+void GameHost::setBoxNiveau(DisplayObject* box, int choice) { setBox(*this, box, 1, options.nbNiveaux, choice, &GameHost::changeNiveau); }
+void GameHost::setBoxJoueurs(DisplayObject* box, int choice)
 {
-    setBox(*this, box, 1, 2, choice, &AppTimeline::changeNbJoueurs);
+    setBox(*this, box, 1, 2, choice, &GameHost::changeNbJoueurs);
     options.nbJoueurs = choice;
 }
-void AppTimeline::setBoxDelais(DisplayObject* box, int choice)
+void GameHost::setBoxDelais(DisplayObject* box, int choice)
 {
-    setBox(*this, box, firstDelayChoice(*this), 4, choice, &AppTimeline::changeDelais);
+    setBox(*this, box, firstDelayChoice(*this), 4, choice, &GameHost::changeDelais);
     setCountTime(choice);
 }
-void AppTimeline::deleteBoxQuestions(DisplayObject* box) { deleteBox(*this, box, 1, 4); }
-void AppTimeline::deleteBoxNiveau(DisplayObject* box) { deleteBox(*this, box, 1, options.nbNiveaux); }
-void AppTimeline::deleteBoxNbJoueurs(DisplayObject* box) { deleteBox(*this, box, 1, 2); }
-void AppTimeline::deleteBoxDelais(DisplayObject* box) { deleteBox(*this, box, firstDelayChoice(*this), 4); }
+void GameHost::deleteBoxQuestions(DisplayObject* box) { deleteBox(*this, box, 1, 4); }
+void GameHost::deleteBoxNiveau(DisplayObject* box) { deleteBox(*this, box, 1, options.nbNiveaux); }
+void GameHost::deleteBoxNbJoueurs(DisplayObject* box) { deleteBox(*this, box, 1, 2); }
+void GameHost::deleteBoxDelais(DisplayObject* box) { deleteBox(*this, box, firstDelayChoice(*this), 4); }
 
 // Steps shared by every box: the dot pops onto the pressed button and the box remembers it.
-static int pressBoxButton(AppTimeline& app, DisplayObject* bt)
+static int pressBoxButton(GameHost& app, DisplayObject* bt)
 {
     DisplayObject* box = bt->parentObject();
     const int choice = choiceOf(bt);
@@ -126,11 +126,11 @@ static int pressBoxButton(AppTimeline& app, DisplayObject* bt)
     return choice;
 }
 
-void AppTimeline::changeQuestions(DisplayObject* bt) { pressBoxButton(*this, bt); }
-void AppTimeline::changeNiveau(DisplayObject* bt) { pressBoxButton(*this, bt); }
-void AppTimeline::changeDelais(DisplayObject* bt) { setCountTime(pressBoxButton(*this, bt)); }
+void GameHost::changeQuestions(DisplayObject* bt) { pressBoxButton(*this, bt); }
+void GameHost::changeNiveau(DisplayObject* bt) { pressBoxButton(*this, bt); }
+void GameHost::changeDelais(DisplayObject* bt) { setCountTime(pressBoxButton(*this, bt)); }
 
-void AppTimeline::changeNbJoueurs(DisplayObject* bt)
+void GameHost::changeNbJoueurs(DisplayObject* bt)
 {
     const int choice = pressBoxButton(*this, bt);
     // The delay chosen before is lost: a new box takes the old one's place.
@@ -139,7 +139,7 @@ void AppTimeline::changeNbJoueurs(DisplayObject* bt)
     putDelayBox(choice == 2);
 }
 
-void AppTimeline::putDelayBox(bool multi)
+void GameHost::putDelayBox(bool multi)
 {
     remove(options.boxDelai);
     if (!options.options)
@@ -151,7 +151,7 @@ void AppTimeline::putDelayBox(bool multi)
     setBoxDelais(options.boxDelai, multi ? 2 : 1);
 }
 
-void AppTimeline::setCountTime(int choice)
+void GameHost::setCountTime(int choice)
 {
     switch (choice) {
     case 2: chrome.countTime = 30; break;
@@ -162,7 +162,7 @@ void AppTimeline::setCountTime(int choice)
 }
 
 // Every box of the panel, the validate button and the quit button stop answering.
-static void disarmOptions(AppTimeline& app, DisplayObject* panel)
+static void disarmOptions(GameHost& app, DisplayObject* panel)
 {
     app.deleteBoxQuestions(panel->child(QStringLiteral("boxQuestions")));
     app.deleteBoxNiveau(panel->child(QStringLiteral("boxNiveau")));
@@ -173,7 +173,7 @@ static void disarmOptions(AppTimeline& app, DisplayObject* panel)
 }
 
 // Leaving an options screen for the menu.
-void AppTimeline::quitteOptions()
+void GameHost::quitteOptions()
 {
     playSound(QStringLiteral("Close"));
     DisplayObject* panel = options.options;
@@ -186,7 +186,7 @@ void AppTimeline::quitteOptions()
 }
 
 // Once the panel has faded: the choices become the series' settings, and the panel goes.
-static void takeChoicesAndRemovePanel(AppTimeline& app)
+static void takeChoicesAndRemovePanel(GameHost& app)
 {
     DisplayObject* p = app.options.options;
     if (DisplayObject* niveau = p->child(QStringLiteral("boxNiveau")))
@@ -201,7 +201,7 @@ static void takeChoicesAndRemovePanel(AppTimeline& app)
 // Validating: the click, every box and button of the panel stops answering (a press during the
 // panel's exit must change nothing), the panel fades, then the choices are read. Toward a duel
 // the title band, the quit button and the backdrop leave too.
-void AppTimeline::valideOptions(Screen next, bool twoPlayers)
+void GameHost::valideOptions(Screen next, bool twoPlayers)
 {
     DisplayObject* panel = options.options;
     if (!panel)
@@ -228,7 +228,7 @@ void AppTimeline::valideOptions(Screen next, bool twoPlayers)
     });
 }
 
-void AppTimeline::setBloque(int chosen, int minimum)
+void GameHost::setBloque(int chosen, int minimum)
 {
     DisplayObject* cover = part(options.options, QStringLiteral("bloque"));
     if (!cover)
@@ -241,7 +241,7 @@ void AppTimeline::setBloque(int chosen, int minimum)
     tween(cover, Motion::panel).alpha(blocks ? 1 : 0);
 }
 
-void AppTimeline::setUpSharedBoxes(std::function<void()> onQuit, std::function<void()> onValidate)
+void GameHost::setUpSharedBoxes(std::function<void()> onQuit, std::function<void()> onValidate)
 {
     armQuit(std::move(onQuit));
     options.nbJoueurs = 1;
@@ -254,7 +254,7 @@ void AppTimeline::setUpSharedBoxes(std::function<void()> onQuit, std::function<v
     arm(validate, PointerEventType::Tap, [onValidate = std::move(onValidate)](DisplayObject*) { onValidate(); });
 }
 
-void AppTimeline::setUpCategoryOptions(int game)
+void GameHost::setUpCategoryOptions(int game)
 {
     CategoryState& state = category(game);
     state.count = countChosen(state.selection);

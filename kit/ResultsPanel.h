@@ -7,14 +7,14 @@
 #include <QString>
 #include <functional>
 
-#include "app/Screens.h"
+#include "kit/Screens.h"
 #include "sentence/SentenceView.h"
 
-class AppTimeline;
+class GameHost;
 
 class ResultsPanel {
 public:
-    explicit ResultsPanel(AppTimeline& app) : app_(app) {}
+    explicit ResultsPanel(GameHost& app) : app_(app) {}
 
     // Opens the panel of that asset with its three counts; once it is in place its quit and
     // replay buttons run the game's handlers.
@@ -30,6 +30,6 @@ public:
     QList<double> arrayPoints{0.0};
 
 private:
-    AppTimeline& app_;
+    GameHost& app_;
     int tickId_ = 0;
 };

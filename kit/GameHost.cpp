@@ -1,0 +1,52 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "kit/GameHost.h"
+
+#include "kit/ResultsPanel.h"
+
+GameHost::GameHost(Platform& platform, QObject* parent)
+    : QObject(parent), platform_(platform)
+{
+    results = std::make_unique<ResultsPanel>(*this);
+}
+
+GameHost::~GameHost() = default;
+
+DisplayObject* GameHost::make(const QString& assetClass)
+{
+    return platform_.assets->create(assetClass);
+}
+
+void GameHost::remove(Obj& obj)
+{
+    if (obj) {
+        platform_.tweens->kill(obj.data());
+        obj->destroy();
+    }
+    obj = nullptr;
+}
+
+Tween& GameHost::tween(DisplayObject* obj, double seconds)
+{
+    return platform_.tweens->to(obj, seconds);
+}
+
+void GameHost::arm(DisplayObject* obj, PointerEventType type, std::function<void(DisplayObject*)> handler, bool hand)
+{
+    if (!obj)
+        return;
+    obj->off(type);
+    QPointer<DisplayObject> guard(obj);
+    obj->on(type, [guard, handler](const PointerEvent&) {
+        if (guard)
+            handler(guard.data());
+    });
+    if (hand)
+        obj->setButtonMode(true);
+}
+
+void GameHost::disarm(DisplayObject* obj, PointerEventType type)
+{
+    if (obj)
+        obj->off(type);
+}

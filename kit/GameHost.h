@@ -1,0 +1,223 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// What a game is given by the program that hosts it: the shared settings and category tables,
+// the chrome, the choreography, the option boxes, the bank loading, the sentence engine, the
+// players, and the screen changes, which the root makes. Per-player state (the sentence, its
+// blocks, the countdown, the counters) lives in `players`: one player uses players[0], the duel both.
+#include <QColor>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "kit/Look.h"
+#include "kit/Player.h"
+#include "kit/Screens.h"
+#include "platform/Obj.h"
+#include "kit/logic/CategoryGames.h"
+#include "platform/DisplayObject.h"
+#include "platform/Platform.h"
+#include "platform/TextField.h"
+#include "sentence/logic/BankLoad.h"
+#include "sentence/logic/BankReader.h"
+#include "sentence/logic/LayoutBox.h"
+
+class ResultsPanel;
+class GameController;
+
+
+class GameHost : public QObject {
+    Q_OBJECT
+public:
+    explicit GameHost(Platform& platform, QObject* parent = nullptr);
+    ~GameHost() override;
+    Platform& platform() { return platform_; }
+
+    // ===== what the root does: the screen walk and the games' controllers =====
+    virtual void gotoScreen(Screen screen) = 0;
+    virtual int currentScreen() const = 0;
+    virtual GameController& controller(int game) = 0;   // game 1 to 5
+    virtual QString banksFolder(int game) const = 0;    // under the data folder
+
+    // ---- settings (screen 1) ----------------------------------------------------
+    struct Settings {
+        bool test = false, modeTestData = false, testData = false, pc = false;
+        double largeurScene = 1024, hauteurScene = 768;
+        double stageWidth = 1024;        // font sizes follow the real stage width
+        bool ecranLarge = false, ecranXLarge = false;
+        TextFormat formatTexte, formatTexteDP;
+        int id_police = 3;
+        QColor couleur = Palette::white, couleurSelect = Palette::cyan;
+    } settings;
+
+    // ---- the category games (2 to 5): selections kept across games, loads in play ------
+    QMap<int, CategoryState> categories;
+    CategoryState& category(int game) { return categories[game]; }
+    const CategoryState category(int game) const { return categories.value(game); }
+
+    // ---- main menu -----------------------------------------------------------------
+    struct Menu {
+        Obj fond, menuTop, menu;
+    } menu;
+
+    // ---- options panel ----------------------------------------------------------------
+    struct Options {
+        Obj options, boxDelai;
+        int nbNiveaux = 2, nbJoueurs = 1;
+    } options;
+
+    // ---- exercise chrome and the series' settings ---------------------------------------
+    struct Chrome {
+        Obj bandeau, clipQuitte, infos, confirmQuit, fondTrans;
+        bool confirmQuitEstAffiche = false;
+        int nbQuestions = 10, niveau = 1, delai = 1, countTime = 30;
+    } chrome;
+
+    // ---- sentence banks and loading -------------------------------------------------------
+    struct Loading {
+        QStringList arrayExercice;                         // game 1: "rien" then the entries
+        QMap<int, QStringList> arrayExerciceParCategorie;  // games 2, 4, 5: per category
+        QMap<int, QList<LabEntry>> arrayExerciceLab;       // game 3: (sentence, code) per category
+        BankLoad load;                                     // the several-bank load in progress
+        int loadingSuccess = 0;
+        Obj erreurPanel;                                   // the panel shown (no data, missing categories)
+        int stageTapId = 0;                                // its tap-anywhere listener
+        int generation = 0;                                // ignores arrivals of a load already left
+    } loading;
+
+    // ---- the results panel of the one-player games ----------------------------------------------------
+    std::unique_ptr<ResultsPanel> results;
+
+    // ---- the players: players[0] alone, both in a duel ------------------------------------
+    std::array<Player, 2> players;
+    Player& solo() { return players[0]; }
+    const Player& solo() const { return players[0]; }
+
+
+
+
+
+
+    // ===== options panel (kit/OptionsPanel.cpp) =====
+    void addOptions(int n);
+    void setBoxQuestions(DisplayObject* box, int choice);
+    void setBoxNiveau(DisplayObject* box, int choice);
+    void setBoxJoueurs(DisplayObject* box, int choice);
+    void setBoxDelais(DisplayObject* box, int choice);
+    void deleteBoxQuestions(DisplayObject* box);
+    void deleteBoxNiveau(DisplayObject* box);
+    void deleteBoxNbJoueurs(DisplayObject* box);
+    void deleteBoxDelais(DisplayObject* box);
+    void changeQuestions(DisplayObject* bt);
+    void changeNiveau(DisplayObject* bt);
+    void changeNbJoueurs(DisplayObject* bt);
+    void changeDelais(DisplayObject* bt);
+    void setCountTime(int choice);
+    void putDelayBox(bool multi);         // BoxDelai / BoxDelaiMulti at (291, 108)
+    int boxChoice(DisplayObject* box) const;
+    // shared leave/validate moves of an options screen
+    void quitteOptions();
+    void valideOptions(Screen next, bool twoPlayers);   // toward a duel the chrome leaves too
+    void setBloque(int chosen, int minimum);         // the cover over validate
+    // The boxes every panel has (questions on 10, delay on no limit), quit and validate armed.
+    void setUpSharedBoxes(std::function<void()> onQuit, std::function<void()> onValidate);
+    // Set-up of the panels of the category games that carry their own delay box (2, 3 and 5).
+    void setUpCategoryOptions(int game);
+
+    // ===== exercise chrome (kit/Chrome.cpp) =====
+    void addTitreExo(int n);
+    void addBtQuitteExo();
+    void addBarreInfos(int n);
+    void initInfos();
+    void majInfos();
+    void majScore();
+    void setTimer(std::function<void()> onTimeOut);
+    void stopTimer();
+    void openConfirmQuit();
+    void closeConfirmQuit();
+    void setCloseConfirmQuit(bool withSound = true);
+    void fermeFenQuitteSiBesoin();
+    void addFondTrans();
+    void addFondTransSpecial(const QColor& colour, double opacity);
+    void setShadow(DisplayObject* obj, const QColor& colour, double angle);
+    void playSound(const QString& name);
+    double bandHeight() const;
+
+    // ===== shared choreography (kit/Choreography.cpp) =====
+    // The title band's quit button: armed with a handler, or answering nothing.
+    void armQuit(std::function<void()> handler);
+    void disarmQuit();
+    // The backdrop as the strip behind the title band, or back home at the top; opaque both.
+    void backdropToStrip(double seconds = Motion::menu);
+    void backdropHome(double seconds = Motion::panel);
+    // Back to the menu: the title band and the quit button slide up, the backdrop goes home,
+    // the given objects fade out; then all of them are removed and the menu is built again.
+    void leaveForMenu(const QList<Obj*>& owned);
+    // A panel's entrance: with the panel shadow, transparent, a third of its height below the
+    // middle of the scene, it rises to targetY while fading in; then onInPlace runs.
+    void enterPanel(DisplayObject* panel, double targetY, std::function<void()> onInPlace);
+    // The reverse: it sinks back while fading out, then onGone runs.
+    void exitPanel(DisplayObject* panel, std::function<void()> onGone = {});
+    double panelStartY(const DisplayObject* panel) const;
+    // A panel's height: `share` of the scene's height, but never more than lets it stand, centred
+    // at centreY, between the title band and the bottom edge, and across the scene at its
+    // width-to-height ratio, with a small margin.
+    double fittingPanelHeight(double share, double centreY, double widthPerHeight) const;
+    // The box of a hunt's sentence: the whole scene, but never over the instruction banner above
+    // (once at rest, 1.85 band heights down) nor under the validate button and the correction
+    // panel below, whatever the screen's shape.
+    LayoutBox questionSentenceBox(const DisplayObject* banner) const;
+    // Quitting a question: "Close" and the confirmation dialog, whose quit button runs `stop`;
+    // the first steps of every stop handler (the countdown stopped, the dialog closed, the quit
+    // button disarmed).
+    void askToQuit(std::function<void()> stop);
+    void confirmStop();
+    // Ending a series: the instruction banner, the quit button and the top bar fade out, then the
+    // banner and the bar go and `openResults` runs.
+    void closeSeriesChrome(Obj& consigne, std::function<void()> openResults);
+
+    // ===== loading (kit/BankLoading.cpp) =====
+    void loadDataExo1();
+    void loadDataExoMulti();
+    void loadCategoryBanks(int game, bool twoPlayers);   // loadDataExo2..5 and loadDataExoMulti4
+    void importData1(const QByteArray& data);
+    void erreurData();
+    void importDataMulti(const QByteArray& data);
+    void erreurDataMulti();
+    void afficheErreurData();
+    void exitErreurData();
+    void afficheErreurDataMulti();
+    void exitErreurDataMulti();
+    void afficheErreurDataCategories(int game, bool twoPlayers);   // afficheErreurData2..5 and Multi4
+    void exitErreurDataCategories(int game, bool twoPlayers);
+    void checkLoadingExo(int game, bool twoPlayers);                // checkLoadingExo2..5 and Multi4
+    QString loaderPath(int game, int category) const;
+
+    // ===== sentence engine (sentence/WordBlocks.cpp), on players[0] =====
+    QStringList decoupePhrase(const QString& texte);   // tokens; sets players[0]'s indicesRemplacables
+    void initChampTexte(TextField* field);
+    TextField* creationMot(const QString& text);
+    void affichePhrase(const QStringList& tokens);
+    void encadre1Bloc(DisplayObject* bloc, const QColor& colour);
+    void removePhrase();                               // the sentence's container and its lists
+    QString texteDuBloc(DisplayObject* bloc) const;    // the text its block shows
+
+
+    // ===== helpers =====
+    DisplayObject* make(const QString& assetClass);   // from the asset library
+    void remove(Obj& obj);                            // kills its tweens, removes and forgets it
+    Tween& tween(DisplayObject* obj, double seconds);
+    void arm(DisplayObject* obj, PointerEventType type, std::function<void(DisplayObject*)> handler, bool hand = true);
+    void disarm(DisplayObject* obj, PointerEventType type = PointerEventType::Tap);
+    double W() const { return settings.largeurScene; }
+    double H() const { return settings.hauteurScene; }
+
+protected:
+    Platform& platform_;
+    bool closeWhenBackOnMenu_ = false;   // Ctrl+Q during a question, confirmed; going on playing takes it back
+};
