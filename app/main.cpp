@@ -113,7 +113,7 @@ int main(int argc, char** argv)
         return automation.run(in, out);
     }
 
-    StageView view(*platform.stage, start.pc);
+    StageView view(*platform.stage, start.pc, platform.clock.get());
     platform.closeWindow = [&view] { view.close(); };
     platform.toggleFullScreen = [&view] { view.toggleFullScreen(); };
     view.setWindowTitle(QStringLiteral("Phrasello"));
