@@ -76,12 +76,12 @@ def centres(program, args, steps):
 
 
 def lab_group(program, args):
-    """The middle of the lab's target group: the first block of the sentence that moves."""
+    """The middle of the lab's target group: the block of the sentence that listens to presses."""
     out = subprocess.run([program, "--drive"] + args, input="\n".join(LAB + ["dump", "quit"]) + "\n",
                          capture_output=True, text=True, env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))
     tree = json.loads(out.stdout.splitlines()[-2])["tree"]
-    blocks = [n for n in tree if n["path"].startswith("arrayBlocs.") and n["bounds"][2] > 0]
-    x, y, w, h = blocks[len(blocks) // 2]["bounds"]
+    group = next(n for n in tree if n["path"].startswith("arrayBlocs.") and "press" in n["events"])
+    x, y, w, h = group["bounds"]
     return round(x + w / 2), round(y + h / 2)
 
 
