@@ -6,7 +6,8 @@ receives them (the DAMAGE extension reports every change of the window): per sce
 second while it moves, the largest gap between two pictures, the program's CPU (and the part of
 it in Qt's pooled threads), tap to first change.
 Needs Debian's xvfb and python3-xlib.
-    bench/window_frames.py [PROGRAM] [REPEATS] [WxH ...]      (default build/phrasello 3 1920x1080 3840x2160)
+    bench/window_frames.py [PROGRAM] [REPEATS] [SCENE] [WxH ...]
+(default build/phrasello, 3 runs, every scene ("" or part of a scene's name), 1920x1080 and 3840x2160)
 The pointer is clicked and moved through XTEST where the automation mode says each button is."""
 import json
 import os
@@ -15,14 +16,16 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 from Xlib import X, display as xdisplay
 from Xlib.ext import damage, xtest
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-# Damage reports of one picture come together: rectangles closer than this are the same picture.
-SAME_PICTURE_S = 0.002
+# Damage reports of one picture come together (at 4K a picture takes the server a few ms):
+# rectangles closer than this are the same picture, well under a 60 Hz period.
+SAME_PICTURE_S = 0.005
 BANK = ["Le petit chat +dort+ au soleil.", "Demain, Léa +partira+ tôt.", "Le vent +souffle+."]
 
 # A scene: the steps before it (automation commands, replayed as clicks), what starts it, how
@@ -87,6 +90,7 @@ def lab_group(program, args):
 
 class Window:
     def __init__(self, name, program, args):
+        self.name = name
         self.x = xdisplay.Display(name)
         self.proc = subprocess.Popen([program] + args, stdout=subprocess.DEVNULL,
                                      stderr=subprocess.DEVNULL, env=dict(os.environ, DISPLAY=name, QT_QPA_PLATFORM="xcb"))
@@ -132,18 +136,22 @@ class Window:
         self.x.flush()
 
     def drag(self, at, seconds):
-        xtest.fake_input(self.x, X.MotionNotify, x=at[0], y=at[1])
-        xtest.fake_input(self.x, X.ButtonPress, 1)
-        self.x.flush()
-        end = time.perf_counter() + seconds
-        step = 0
-        while time.perf_counter() < end:
-            step += 1
-            xtest.fake_input(self.x, X.MotionNotify, x=at[0] + step % 400, y=at[1] + (step % 400) // 4)
-            self.x.flush()
-            time.sleep(0.004)
-        xtest.fake_input(self.x, X.ButtonRelease, 1)
-        self.x.flush()
+        """Presses at `at` and moves every 4 ms, from a thread of its own while pictures are timed."""
+        def run():
+            x = xdisplay.Display(self.name)
+            xtest.fake_input(x, X.MotionNotify, x=at[0], y=at[1])
+            xtest.fake_input(x, X.ButtonPress, 1)
+            x.flush()
+            end = time.perf_counter() + seconds
+            step = 0
+            while time.perf_counter() < end:
+                step += 1
+                xtest.fake_input(x, X.MotionNotify, x=at[0] + step % 400, y=at[1] + (step % 400) // 4)
+                x.flush()
+                time.sleep(0.004)
+            xtest.fake_input(x, X.ButtonRelease, 1)
+            x.close()
+        threading.Thread(target=run, daemon=True).start()
 
     def close(self):
         self.proc.kill()
@@ -188,7 +196,8 @@ def median(values):
 def main():
     program = os.path.realpath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "build/phrasello"))
     repeats = int(sys.argv[2]) if len(sys.argv) > 2 else 3
-    sizes = sys.argv[3:] or ["1920x1080", "3840x2160"]
+    only = sys.argv[3] if len(sys.argv) > 3 else ""
+    sizes = sys.argv[4:] or ["1920x1080", "3840x2160"]
     work = tempfile.mkdtemp()
     os.makedirs(f"{work}/1")
     with open(f"{work}/1/niv1.xml", "w") as f:
@@ -205,7 +214,7 @@ def main():
         args = ["--test-data-mode", "--data", work, "--seed", "5"]
         print(size.replace("x", " x "), f"real window, {repeats} runs a scene, medians [min-max]", flush=True)
         try:
-            for scene in SCENES:
+            for scene in (s for s in SCENES if only in s[0]):
                 runs = [measure(name, program, args + ["--window", size], scene) for _ in range(repeats)]
                 column = lambda i: [r[i] for r in runs]
                 spread = lambda i, fmt: f"{fmt % median(column(i))} [{fmt % min(column(i))}-{fmt % max(column(i))}]"
