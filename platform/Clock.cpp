@@ -36,7 +36,7 @@ Clock::Clock(Mode mode, QObject* parent)
 void Clock::setFrameRate(double hz)
 {
     periodNs_ = FramePacing::periodForRate(hz);
-    runStartNs_ = lastFrameAtNs_;
+    runStartNs_ = lastDeadlineNs_;
     runFrame_ = 0;
 }
 
@@ -48,7 +48,7 @@ void Clock::runRealFrame()
     const qint64 frame = FramePacing::frameDue(t - runStartNs_, periodNs_, runFrame_);
     const double dt = double((frame - runFrame_) * periodNs_) / 1e9;
     runFrame_ = frame;
-    lastFrameAtNs_ = t;
+    lastDeadlineNs_ = runStartNs_ + frame * periodNs_;
     runFrame(dt);
     if (running_ && !frameTimer_.isActive())
         frameTimer_.start(FramePacing::msUntilFrame(elapsed_.nsecsElapsed() - runStartNs_, periodNs_, runFrame_ + 1));
@@ -151,11 +151,12 @@ void Clock::updateTimer()
         running_ = false;
     } else if (!running_) {
         // After a rest the first frame comes at once (a tap answers in the next turn of the
-        // loop), but never sooner than a period after the last one: one step of time, and
-        // no more frames than the screen shows however often the clock wakes.
+        // loop), but never before the beat's next deadline: one step of time, and no more
+        // frames than the screen shows however often the clock rests and wakes (moves of
+        // the pointer); counting from the deadline, not from the late wake-up, keeps the beat.
         running_ = true;
         const qint64 t = elapsed_.nsecsElapsed();
-        const qint64 wait = std::max<qint64>(0, lastFrameAtNs_ + periodNs_ - t);
+        const qint64 wait = std::max<qint64>(0, lastDeadlineNs_ + periodNs_ - t);
         runStartNs_ = t + wait - periodNs_;
         runFrame_ = 0;
         frameTimer_.start(FramePacing::msUntilFrame(t - runStartNs_, periodNs_, 1));

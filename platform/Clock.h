@@ -55,7 +55,7 @@ private:
     bool running_ = false;
     qint64 runStartNs_ = 0;                    // frame k of the current run is due k periods after this
     qint64 runFrame_ = 0;                      // the last frame run in it
-    qint64 lastFrameAtNs_ = -(qint64(1) << 40);   // when the last frame ran: a new run keeps the beat
+    qint64 lastDeadlineNs_ = -(qint64(1) << 40);   // when the last frame was due: a new run keeps the beat
     int nextId_ = 1;
     std::map<int, std::function<void(double)>> ticks_;
     struct Repeating { double interval; double nextAt; std::function<void()> callback; };
