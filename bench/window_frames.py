@@ -129,6 +129,16 @@ class Window:
             time.sleep(0.0005)
         return start, pictures
 
+    def settle(self, quiet=0.8, longest=30):
+        """Waits until the window has not changed for `quiet` seconds: the start-up is over, however slow."""
+        end = time.perf_counter() + longest
+        last = time.perf_counter()
+        while time.perf_counter() < end and time.perf_counter() - last < quiet:
+            while self.x.pending_events():
+                if self.x.next_event().type == self.damage_notify:
+                    last = time.perf_counter()
+            time.sleep(0.01)
+
     def click(self, at):
         xtest.fake_input(self.x, X.MotionNotify, x=at[0], y=at[1])
         xtest.fake_input(self.x, X.ButtonPress, 1)
@@ -163,6 +173,7 @@ def measure(name, program, args, scene):
     clicks = iter(centres(program, args, steps + ([start] if start and start.startswith("tap ") else [])))
     group = lab_group(program, args) if start == "drag" else None
     window = Window(name, program, args)
+    window.settle()
     for step in steps:   # the window's own time: a little more than the automation's
         if step.startswith("tap "):
             window.click(next(clicks))
