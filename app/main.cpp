@@ -145,7 +145,7 @@ int main(int argc, char** argv)
         return automation.run(in, out);
     }
 
-    StageView view(*platform.stage, start.pc);
+    StageView view(*platform.stage, start.pc, platform.clock.get());
     platform.closeWindow = [&view] { view.close(); };
     std::optional<bool> fullScreenChosen;   // by F11 during the run
     platform.toggleFullScreen = [&view, &fullScreenChosen] {
