@@ -314,6 +314,13 @@ private slots:
             << QStringLiteral("phrase 2 (ligne 3) : Le gros chien du voisin guette +une souris+.\n    Cette phrase "
                               "reprend à 1 mot près les mêmes mots que la phrase 1 de 2/3.xml :")
             << 0;
+        QTest::newRow("Cycle 4 part repeating its own bank's sentence")
+            << "2/1-cycle4.xml" << QByteArray("<contenu><oui>Le chat n2101 r2101 s2101 mange +une souris+.</oui></contenu>")
+            << "La même phrase figure déjà dans 2/1.xml, phrase 1" << 0;
+        QTest::newRow("Cycle 4 part in another folder's words")
+            << "5/3-cycle4.xml"
+            << QByteArray("<contenu><oui>Le chat n2101 r2101 s2101 mange une souris +quand il pleut+.</oui></contenu>")
+            << "Cette phrase reprend 7 mots de suite de 2/1.xml, phrase 1" << 0;
         QTest::newRow("lab sentence twice with two codes")
             << "3/1.xml" << QByteArray("<contenu><oui>+Le_chat+ dort./13</oui><oui>+Le_chat+ dort./14</oui></contenu>")
             << "phrase 2 (ligne 1) : +Le_chat+ dort./14\n    La même phrase figure déjà dans 3/1.xml, phrase 1" << 0;
