@@ -15,6 +15,7 @@
 #include "sentence/logic/BankReader.h"
 #include "sentence/logic/ContentRules.h"
 #include "sentence/logic/EntryRules.h"
+#include "sentence/logic/SurfaceRules.h"
 #include "sentence/logic/Tokeniser.h"
 
 namespace {
@@ -33,6 +34,16 @@ struct BankFile {
     QString path;   // relative to the data folder, as "2/1.xml"
     BankKind kind;
 };
+
+// A quiz, lab or class-hunt bank may have its Cycle 4 part beside it ("2/1-cycle4.xml"): checked
+// when it is there, never missed when it is not.
+std::optional<BankFile> cycle4PartOf(const BankFile& bank)
+{
+    if (bank.kind.game == BankGame::VerbHunt)
+        return std::nullopt;
+    QString path = bank.path;
+    return BankFile{path.replace(QStringLiteral(".xml"), QStringLiteral("-cycle4.xml")), bank.kind};
+}
 
 QList<BankFile> expectedBanks()
 {
@@ -123,7 +134,7 @@ public:
         errors_ += rappels.errors;
         warnings_ += rappels.warnings;
         out_ << "\nBilan : " << counted(filesRead_, QStringLiteral("fichier lu"), QStringLiteral("fichiers lus"))
-             << " sur " << expectedBanks().size() << ", "
+             << " sur " << expectedBanks().size() + cycle4Parts_ << ", "
              << counted(entries_, QStringLiteral("phrase"), QStringLiteral("phrases")) << ", "
              << counted(errors_, QStringLiteral("erreur"), QStringLiteral("erreurs")) << ", "
              << counted(warnings_, QStringLiteral("avertissement"), QStringLiteral("avertissements")) << ".\n";
@@ -145,6 +156,10 @@ private:
                 firstSeen_.clear();
             }
             checkFile(bank);
+            if (const auto part = cycle4PartOf(bank); part && folderHolding(folders_, part->path) >= 0) {
+                ++cycle4Parts_;
+                checkFile(*part);
+            }
         }
     }
 
@@ -253,7 +268,8 @@ private:
                                        "cette banque ne sont pas comparées aux autres.")
                             .arg(QLocale(QLocale::French).toString(mostSentencesCompared))
                             .arg(compared.size() + 1));
-        const ContentFindings content = contentReview_.review(bank.path, bank.kind, compared);
+        ContentFindings content = contentReview_.review(bank.path, bank.kind, compared);
+        appendFindings(content, surfaceReview_.review(bank.path, bank.kind, compared));
         for (const Problem& problem : content.bank)
             fileProblem(report, severityOf(problem.kind), problem.message);
         for (int i = 0; i < entries.size(); ++i) {
@@ -351,8 +367,10 @@ private:
     QMap<int, QString> names_;
     QHash<QString, Place> firstSeen_;
     ContentReview contentReview_;
+    SurfaceReview surfaceReview_;
     QStringList missing_;
     qsizetype sentencesCompared_ = 0;
+    int cycle4Parts_ = 0;
     int filesRead_ = 0;
     qsizetype entries_ = 0;
     int errors_ = 0;

@@ -17,6 +17,9 @@ Severity severityOf(ProblemKind kind)
     case ProblemKind::LengthGivesAnswer:
     case ProblemKind::SentenceInAnotherFolder:
     case ProblemKind::NearCopy:
+    case ProblemKind::UnbalancedAnswers:
+    case ProblemKind::SurfaceRuleGivesAnswer:
+    case ProblemKind::TemplateInAnotherFolder:
         return Severity::Warning;
     default:
         return Severity::Error;

@@ -57,6 +57,9 @@ enum class ProblemKind {
     LengthGivesAnswer,
     SentenceInAnotherFolder,
     NearCopy,
+    UnbalancedAnswers,
+    SurfaceRuleGivesAnswer,
+    TemplateInAnotherFolder,
 };
 
 // Errors are what a game cannot survive or what makes a question unanswerable; the rest is worth

@@ -7,6 +7,7 @@
 #include "sentence/logic/BankReader.h"
 #include "sentence/logic/ContentRules.h"
 #include "sentence/logic/EntryRules.h"
+#include "sentence/logic/SurfaceRules.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ bool mayAskRow()
 }
 
 // Twenty sound entries for every bank, each sentence once in the data folder and three words
-// away from any other.
+// away from any other; a quiz's entries alternate oui and non, the non ones the same words unmarked.
 void writeSoundFolder(const QString& root)
 {
     const auto write = [&](const QString& path, const QStringList& entries) {
@@ -74,8 +75,13 @@ void writeSoundFolder(const QString& root)
     // %1 becomes three words that name the folder, the bank and the entry ("n2101 r2101 s2101").
     const auto entries = [](int folder, int bank, const QString& pattern) {
         QStringList list;
-        for (int k = 1; k <= 20; ++k)
-            list.append(pattern.arg(QStringLiteral("n%1 r%1 s%1").arg(folder * 1000 + bank * 100 + k)));
+        for (int k = 1; k <= 20; ++k) {
+            const QString entry = pattern.arg(QStringLiteral("n%1 r%1 s%1").arg(folder * 1000 + bank * 100 + k));
+            const bool quiz = folder == 2 || folder == 5;
+            list.append(quiz && k % 2 == 0 ? QString(entry).remove(QLatin1Char('+')).replace(QStringLiteral("oui>"),
+                                                                                          QStringLiteral("non>"))
+                                           : entry);
+        }
         return list;
     };
     for (int level = 1; level <= 2; ++level)
@@ -308,6 +314,13 @@ private slots:
             << QStringLiteral("phrase 2 (ligne 3) : Le gros chien du voisin guette +une souris+.\n    Cette phrase "
                               "reprend à 1 mot près les mêmes mots que la phrase 1 de 2/3.xml :")
             << 0;
+        QTest::newRow("Cycle 4 part repeating its own bank's sentence")
+            << "2/1-cycle4.xml" << QByteArray("<contenu><oui>Le chat n2101 r2101 s2101 mange +une souris+.</oui></contenu>")
+            << "La même phrase figure déjà dans 2/1.xml, phrase 1" << 0;
+        QTest::newRow("Cycle 4 part in another folder's words")
+            << "5/3-cycle4.xml"
+            << QByteArray("<contenu><oui>Le chat n2101 r2101 s2101 mange une souris +quand il pleut+.</oui></contenu>")
+            << "Cette phrase reprend 7 mots de suite de 2/1.xml, phrase 1" << 0;
         QTest::newRow("lab sentence twice with two codes")
             << "3/1.xml" << QByteArray("<contenu><oui>+Le_chat+ dort./13</oui><oui>+Le_chat+ dort./14</oui></contenu>")
             << "phrase 2 (ligne 1) : +Le_chat+ dort./14\n    La même phrase figure déjà dans 3/1.xml, phrase 1" << 0;
@@ -359,19 +372,27 @@ private slots:
         QVERIFY2(status == 0, qPrintable(report));
     }
 
-    // The banks that come with the game give nothing away: no length cue, no sentence in two games,
-    // no near copy, no unmarked repeat of a target.
+    // The banks that come with the game, both levels, give nothing away: no length or other surface
+    // cue, no unbalanced quiz, no sentence or template in two games, no near copy, no unmarked repeat
+    // of a target.
     void shippedBanksGiveNothingAway()
     {
         const QList<ProblemKind> cues{ProblemKind::LengthGivesAnswer, ProblemKind::SentenceInAnotherFolder,
-                                      ProblemKind::NearCopy, ProblemKind::TargetTextUnmarked};
+                                      ProblemKind::NearCopy, ProblemKind::TargetTextUnmarked,
+                                      ProblemKind::UnbalancedAnswers, ProblemKind::SurfaceRuleGivesAnswer,
+                                      ProblemKind::TemplateInAnotherFolder};
         QList<std::pair<QString, BankKind>> banks{{"1/niv1.xml", {BankGame::VerbHunt, 1}},
                                                   {"1/niv2.xml", {BankGame::VerbHunt, 2}}};
         for (const auto& [game, count] : QList<std::pair<BankGame, int>>{
                  {BankGame::FunctionQuiz, 6}, {BankGame::Lab, 7}, {BankGame::ClassHunt, 10}, {BankGame::ClauseQuiz, 5}})
-            for (int c = 1; c <= count; ++c)
+            for (int c = 1; c <= count; ++c) {
                 banks.append({QStringLiteral("%1/%2.xml").arg(int(game)).arg(c), {game, c}});
+                const QString cycle4 = QStringLiteral("%1/%2-cycle4.xml").arg(int(game)).arg(c);
+                if (QFile::exists(QStringLiteral(PHRASELLO_SOURCE_DIR "/dataPhrasello/") + cycle4))
+                    banks.append({cycle4, {game, c}});
+            }
         ContentReview review;
+        SurfaceReview surfaceReview;
         QStringList found;
         for (const auto& [path, kind] : banks) {
             QFile file(QStringLiteral(PHRASELLO_SOURCE_DIR "/dataPhrasello/") + path);
@@ -380,7 +401,8 @@ private slots:
             const BankReadResult read = readBank(data);
             const QStringList& entries = read.entries;
             const QList<WrittenEntry>& written = read.written;
-            const ContentFindings content = review.review(path, kind, entries);
+            ContentFindings content = review.review(path, kind, entries);
+            appendFindings(content, surfaceReview.review(path, kind, entries));
             for (const Problem& problem : content.bank)
                 if (cues.contains(problem.kind))
                     found.append(path + QStringLiteral(" : ") + problem.message);

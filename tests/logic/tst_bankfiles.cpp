@@ -92,6 +92,23 @@ private slots:
         QVERIFY2(report.contains("ERREUR : c'est un dossier, pas un fichier : la fenêtre « À propos »"), qPrintable(report));
     }
 
+    // A bank's Cycle 4 part is checked beside it, shipped or personal; a folder without one misses nothing.
+    void cycle4PartIsCheckedWhereverItIs()
+    {
+        QTemporaryDir shipped;
+        QTemporaryDir user;
+        write(shipped.filePath("1/niv1.xml"), verbBank("Le chat"));
+        write(shipped.filePath("2/1-cycle4.xml"), "<contenu><oui>Le héron +la+ guette.</oui></contenu>");
+        write(user.filePath("5/2-cycle4.xml"), "<contenu><oui>Il +la+ voit.</non></contenu>");
+        QString report;
+        QCOMPARE(check(shipped.path(), report, user.path()), 1);
+        QVERIFY2(report.contains("2/1-cycle4.xml : 1 phrase\n"), qPrintable(report));
+        QVERIFY2(report.contains("5/2-cycle4.xml, dossier personnel\n  ERREUR : le fichier n'est pas du XML correct"), qPrintable(report));
+        QVERIFY2(report.contains("ATTENTION : 29 fichiers absents : 1/niv2.xml, 2/1.xml, 2/2.xml,"), qPrintable(report));
+        QVERIFY2(!report.section("fichiers absents", 1).section('\n', 0, 0).contains("cycle4"), qPrintable(report));
+        QVERIFY2(report.contains("Bilan : 2 fichiers lus sur 32,"), qPrintable(report));
+    }
+
     void folderWithoutAnyBankFails()
     {
         QTemporaryDir dir;

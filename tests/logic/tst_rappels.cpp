@@ -333,7 +333,9 @@ private slots:
                 continue;
             const BankReadResult bank = readBank(readDataFile(path, {shippedFolder}).data);
             QVERIFY2(bank.ok, qPrintable(path));
-            ++read;
+            // The Cycle 4 parts beside some banks are searched too, but only the banks are counted.
+            if (!path.endsWith(QStringLiteral("-cycle4.xml")))
+                ++read;
             for (const QString& entry : bank.entries)
                 QVERIFY2(!examples.contains(shownSentence(entry)), qPrintable(path + QStringLiteral(": ") + entry));
         }

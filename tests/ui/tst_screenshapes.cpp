@@ -253,15 +253,18 @@ private slots:
         }
     }
 
-    // The longest sentence of each bank of the two quizzes, answered, corrected, to the results.
+    // The longest sentence of each bank of the two quizzes, Cycle 3 and Cycle 4 parts alike,
+    // answered, corrected, to the results.
     void quizzes_data() { addShapeRows(); }
     void quizzes()
     {
         QFETCH(QSize, shape);
         const QMap<int, QList<int>> chosenAtStart = {{2, {1, 2, 4}}, {5, {1, 2, 3, 4, 5}}};
         for (int game : {2, 5}) {
-            for (int bank = 1; bank <= (game == 2 ? 6 : 5); ++bank) {
-                const QString longest = longestEntry(QStringLiteral("%1/%2.xml").arg(game).arg(bank));
+            for (int part = 0; part < 2 * (game == 2 ? 6 : 5); ++part) {
+                const int bank = part / 2 + 1;
+                const QString longest =
+                    longestEntry(QStringLiteral("%1/%2%3.xml").arg(game).arg(bank).arg(part % 2 ? "-cycle4" : ""));
                 QVERIFY(!longest.isEmpty());
                 QTemporaryDir data;
                 for (int chosen : chosenAtStart[game])
@@ -269,7 +272,7 @@ private slots:
                 Walk w(shape, data.path());
                 QVERIFY(w.h->enterGame(game));
                 QVERIFY(w.tap("options.btValider", 2.5));
-                const QString where = QStringLiteral("game %1 bank %2").arg(game).arg(bank);
+                const QString where = QStringLiteral("game %1 bank %2%3").arg(game).arg(bank).arg(part % 2 ? " cycle 4" : "");
                 w.look(where + " question");
                 QVERIFY(w.holdOn("infos.btClasses"));
                 QVERIFY(w.h->obj("recap"));
