@@ -9,6 +9,7 @@
 
 #include "kit/GameController.h"
 #include "kit/Parts.h"
+#include "sentence/logic/EntryRules.h"
 #include "sentence/logic/Shuffle.h"
 #include "sentence/logic/Tokeniser.h"
 
@@ -52,15 +53,11 @@ static void requestVerbBank(GameHost& app, void (GameHost::*onArrival)(const QBy
 }
 
 // Takes the entries of a verb bank as the series' sentences; false when it does not parse or
-// holds none. An empty entry would be a question without a sentence, one too long to read a
-// screen no pupil could use, one without a marked verb a question with nothing to find (and a
-// level-2 score over no verbs); a short bank makes a shorter series.
+// holds none that the game may ask. A short bank makes a shorter series.
 static bool takeVerbBank(GameHost& app, const QByteArray& data, bool shuffle)
 {
     BankReadResult bank = readBank(data);
-    bank.entries.removeIf([](const QString& entry) {
-        return entry.isEmpty() || tooLongToRead(entry) || sortedSolutions(entry).isEmpty();
-    });
+    bank.entries = askableEntries({BankGame::VerbHunt, app.chrome.niveau}, bank);
     if (!bank.ok || bank.entries.isEmpty())
         return false;
     if (shuffle)
@@ -149,9 +146,9 @@ void GameHost::loadCategoryBanks(int game, bool twoPlayers)
                 if (generation != loading.generation)
                     return;
                 BankReadResult bank = readBank(data);
-                // Entries too long to read are left out; a bank of nothing else is not read.
+                // Entries with errors are left out; a bank of nothing else is not read.
                 const bool hadEntries = !bank.entries.isEmpty();
-                bank.entries.removeIf(tooLongToRead);
+                bank.entries = askableEntries({BankGame(game), c}, bank);
                 if (!bank.ok || (hadEntries && bank.entries.isEmpty())) {
                     failed();
                     return;

@@ -15,6 +15,9 @@
 class Clock;
 class Stage;
 
+// Top to bottom, then left to right, as a pupil reads the screen.
+void sortInReadingOrder(QList<DisplayObject*>& objects);
+
 class KeyboardFocus : public QObject {
     Q_OBJECT
 public:
@@ -33,6 +36,9 @@ public:
     // The objects that a tap reaches now, in reading order: top to bottom, then left to right.
     QList<DisplayObject*> candidates() const;
     void setRingColour(const QColor& colour) { ringColour_ = colour; }
+
+signals:
+    void focusMoved(DisplayObject* object);   // the ring went onto it (a screen reader follows)
 
 private:
     void focus(DisplayObject* object);
