@@ -109,6 +109,7 @@ int main(int argc, char** argv)
     start.pc = options.pc.value_or(!machineHasTouchScreen());
     start.stageWidth = stageSize.width();
     start.stageHeight = stageSize.height();
+    start.rappels = loadRappels(bankFolders(options.dataDir));
 
     Platform platform;
     buildPlatform(platform, {
@@ -125,6 +126,7 @@ int main(int argc, char** argv)
     AppTimeline timeline(platform, start);
 
     if (options.drive) {
+        waitForVoice(platform);
         timeline.start();
         Automation automation(timeline, platform);
         QTextStream in(stdin), out(stdout);
