@@ -109,7 +109,8 @@ int main(int argc, char** argv)
     start.pc = options.pc.value_or(!machineHasTouchScreen());
     start.stageWidth = stageSize.width();
     start.stageHeight = stageSize.height();
-    start.rappels = loadRappels(bankFolders(options.dataDir));
+    // A folder of banks given with --data seldom holds cards of its own: the shipped ones stand.
+    start.rappels = loadRappels(bankFolders(options.dataDir) << findBesideApplication(QStringLiteral("dataPhrasello")));
 
     Platform platform;
     buildPlatform(platform, {

@@ -69,7 +69,10 @@ AppHarness::AppHarness(const HarnessOptions& options)
     start.modeTestData = options.modeTestData;
     start.stageWidth = options.stage.width();
     start.stageHeight = options.stage.height();
-    start.rappels = loadRappels({options.dataDir.isEmpty() ? source + QStringLiteral("/dataPhrasello") : options.dataDir});
+    QStringList cardFolders{source + QStringLiteral("/dataPhrasello")};
+    if (!options.dataDir.isEmpty())
+        cardFolders.prepend(options.dataDir);
+    start.rappels = loadRappels(cardFolders);
     waitForVoice(platform_);
     app_ = std::make_unique<AppTimeline>(platform_, start);
     driver_ = std::make_unique<Automation>(*app_, platform_);
