@@ -58,6 +58,8 @@ AppHarness::AppHarness(const HarnessOptions& options)
         .assetsDir = source + QStringLiteral("/assets"),
         .dataDir = options.dataDir.isEmpty() ? source + QStringLiteral("/dataPhrasello") : options.dataDir,
         .recordSoundsOnly = true,
+        .voiceLibrary = options.voiceLibrary.isEmpty() ? QString::fromLatin1(SpeechEngine::defaultLibrary)
+                                                       : options.voiceLibrary,
         .openLinksInSystem = false,
         .seed = options.seed,
         .files = std::move(held),
