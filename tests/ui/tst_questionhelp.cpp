@@ -127,6 +127,32 @@ private slots:
         QVERIFY(!h.obj(QStringLiteral("btRappel") + n));
     }
 
+    void keyboardReachesTheRappelButtonAndTheCard()
+    {
+        AppHarness h;
+        QVERIFY(timeOut(h, 1, false, QStringLiteral("boxDelai.bt04"), 10));
+        DisplayObject* button = h.obj(QStringLiteral("btRappel"));
+        QVERIFY(button);
+        KeyboardFocus& focus = *h.platform().focus;
+        for (int k = 0; k < 10 && focus.focused() != button; ++k)
+            h.platform().stage->key(Qt::Key_Tab);
+        QCOMPARE(focus.focused(), button);
+        h.platform().stage->key(Qt::Key_Return);
+        h.wait(0.5);
+        QVERIFY(h.obj(QStringLiteral("rappel")));
+        // Under the card, only the card answers the keyboard.
+        for (DisplayObject* candidate : focus.candidates()) {
+            bool onCard = false;
+            for (const DisplayObject* o = candidate; o; o = o->parentObject())
+                onCard = onCard || o == h.obj(QStringLiteral("rappel"));
+            QVERIFY2(onCard, qPrintable(candidate->name()));
+        }
+        h.platform().stage->key(Qt::Key_Escape);
+        h.wait(0.5);
+        QVERIFY(!h.obj(QStringLiteral("rappel")));
+        QCOMPARE(h.screen(), 6);
+    }
+
     void rightAnswerHasNoRappel()
     {
         AppHarness h;
