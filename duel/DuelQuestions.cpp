@@ -88,7 +88,7 @@ void Duel::openQuestion(int j, const QString& texte, std::function<void()> onRea
 void Duel::armValidate(int j)
 {
     app_.arm(seats[j].btValider, PointerEventType::Tap, [this, j](DisplayObject*) { valideRepJ(j); });
-    app_.help(j).showSpeaker(app_.players[j].view, app_.players[j].texte);
+    app_.help(j).showSpeaker(app_.players[j].view, app_.players[j].texte, half(j));
     app_.players[j].delaiDepasse = false;
     startCountdown(*app_.platform().tweens, app_.players[j].countdown, barPart(QStringLiteral("clipTime%1").arg(j + 1)),
                    app_.chrome.countTime, [this, j] { valideAutoRepJ(j); });

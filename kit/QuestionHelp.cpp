@@ -65,7 +65,7 @@ void QuestionHelp::add(DisplayObject* obj)
         host_.platform().stage->root()->addChild(obj);
 }
 
-void QuestionHelp::showSpeaker(const SentenceView& view, const QString& markedSentence)
+void QuestionHelp::showSpeaker(const SentenceView& view, const QString& markedSentence, const QRectF& area)
 {
     const bool wasShown = speaker;   // laid out again (the lab's gestures): no new fade-in
     host_.remove(speaker);
@@ -90,7 +90,8 @@ void QuestionHelp::showSpeaker(const SentenceView& view, const QString& markedSe
     const QPointF above = clip->localToStage(QPointF(bounds.left() + size / 2 / std::max(0.01, clip->scaleX()),
                                                      bounds.top() - step));
     const double edge = HelpLayout::edgeMargin * scale() + size / 2;
-    const QRectF room(edge, edge, host_.W() - 2 * edge, host_.H() - 2 * edge);
+    const QRectF scene = area.isEmpty() ? QRectF(0, 0, host_.W(), host_.H()) : area;
+    const QRectF room = scene.adjusted(edge, edge, -edge, -edge);
     const QPointF at = room.contains(before) ? before : above;
     bt->setXY(at.x(), at.y());
     add(bt);

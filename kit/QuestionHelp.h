@@ -31,8 +31,9 @@ public:
     void setLayer(std::function<void(DisplayObject*)> addToScene) { addToScene_ = std::move(addToScene); }
 
     // The speaker before the sentence's first word, turned as the sentence is, reading the
-    // marked sentence. Not shown when the voice is not available.
-    void showSpeaker(const SentenceView& view, const QString& markedSentence);
+    // marked sentence; where that leaves `area` (the scene when empty, a duel's half), above the
+    // sentence's start. Not shown when the voice is not available.
+    void showSpeaker(const SentenceView& view, const QString& markedSentence, const QRectF& area = {});
     // The correction is up: the speaker reads the texts the panel shows.
     void readCorrection(const DisplayObject* panel);
     // The "Rappel" button over the top right corner of the correction `panel`, as the panel is

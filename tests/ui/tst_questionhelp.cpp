@@ -153,6 +153,43 @@ private slots:
         QCOMPARE(h.screen(), 6);
     }
 
+    void duelSpeakersStayInTheirHalves_data()
+    {
+        QTest::addColumn<bool>("pc");
+        QTest::addColumn<QSize>("stage");
+        for (const QSize& size : {QSize(1024, 768), QSize(1920, 1080)}) {
+            const QString name = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+            QTest::newRow(qPrintable(QStringLiteral("desktop ") + name)) << true << size;
+            QTest::newRow(qPrintable(QStringLiteral("tablet ") + name)) << false << size;
+        }
+    }
+    void duelSpeakersStayInTheirHalves()
+    {
+        QFETCH(bool, pc);
+        QFETCH(QSize, stage);
+        HarnessOptions options;
+        options.pc = pc;
+        options.stage = stage;
+        AppHarness h(options);
+        if (!h.platform().voice->available())
+            QSKIP("no voice on this machine: no speakers to place");
+        QVERIFY(h.enterGame(1));
+        QVERIFY(h.tap(QStringLiteral("options.boxJoueurs.bt02")));
+        h.wait(0.4);
+        QVERIFY(h.tap(QStringLiteral("options.btValider")));
+        h.wait(8);
+        const double middle = h.app().W() / 2;
+        for (int j = 0; j < 2; ++j) {
+            const DisplayObject* speaker = h.obj(QStringLiteral("btEcouter%1").arg(j + 1));
+            QVERIFY(speaker);
+            const QRectF bounds = speaker->stageBounds();
+            QVERIFY2(j == 0 ? bounds.right() <= middle : bounds.left() >= middle, qPrintable(QStringLiteral("speaker %1").arg(j + 1)));
+            QVERIFY(QRectF(0, 0, h.app().W(), h.app().H()).contains(bounds));
+            const DisplayObject* sentence = h.obj(QStringLiteral("clipPhrase%1").arg(j + 1));
+            QVERIFY(!bounds.intersects(sentence->stageBounds()));
+        }
+    }
+
     void rightAnswerHasNoRappel()
     {
         AppHarness h;

@@ -1,7 +1,7 @@
 # SPDX-FileCopyrightText: 2026 The Phrasello authors
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The rule cards: one opened from a wrong answer of each game, in both sentence fonts; one in a
-# duel half on a tablet; and a question with its speaker. Uses the banks of the other parts.
+# duel half on a tablet and on a desktop; and a question with its speaker. Uses the banks of the other parts.
 rappel() { printf 'tap btRappel\nwait 0.5\nshot %s/rappel-%s%s.png\nkey Escape\nwait 0.5\n' "$out" "$1" "$f"; }
 for font in andika opendyslexic; do
     f="-$font$s"
@@ -22,3 +22,5 @@ done
 f=$s
 { duel_start 1; printf 'wait 5.4\n'; duel_answer 1 0; printf 'tap btRappel1\nwait 0.5\nshot %s/rappel-duel-tablet%s.png\nquit\n' "$out" "$s"; } \
     | duel_drive tablet
+{ duel_start 4; printf 'wait 5.4\n'; duel_answer 2 0; printf 'tap btRappel2\nwait 0.5\nshot %s/rappel-duel-desktop%s.png\nquit\n' "$out" "$s"; } \
+    | duel_drive pc
