@@ -23,12 +23,14 @@
 #include "platform/DisplayObject.h"
 #include "platform/Platform.h"
 #include "platform/TextField.h"
+#include "rappels/logic/RappelCards.h"
 #include "sentence/logic/BankLoad.h"
 #include "sentence/logic/BankReader.h"
 #include "sentence/logic/LayoutBox.h"
 
 class ResultsPanel;
 class GameController;
+class QuestionHelp;
 
 
 class GameHost : public QObject {
@@ -97,6 +99,11 @@ public:
     std::array<Player, 2> players;
     Player& solo() { return players[0]; }
     const Player& solo() const { return players[0]; }
+
+    // ---- the helps of each player's question: the speaker and the rule cards --------------------
+    QList<RappelCard> rappels;
+    QuestionHelp& help(int player) { return *helps_[player]; }
+    const QuestionHelp& help(int player) const { return *helps_[player]; }
 
 
 
@@ -221,5 +228,6 @@ public:
 
 protected:
     Platform& platform_;
+    std::array<std::unique_ptr<QuestionHelp>, 2> helps_;
     bool closeWhenBackOnMenu_ = false;   // Ctrl+Q during a question, confirmed; going on playing takes it back
 };

@@ -33,6 +33,7 @@ struct HarnessOptions {
     QString dataDir;          // empty: the shipped banks
     bool holdLoads = false;   // deliver bank loads by hand
     quint64 seed = 1;
+    QString voiceLibrary;     // empty: the system's voice
 };
 
 class AppHarness {
