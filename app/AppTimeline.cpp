@@ -4,7 +4,9 @@
 
 #include "app/About.h"
 #include "app/logic/DisplayProfile.h"
+#include "app/DataFolder.h"
 #include "duel/Duel.h"
+#include "editor/SentenceEditor.h"
 #include "games/classes/ClassHunt.h"
 #include "games/lab/LabGame.h"
 #include "games/quizzes/QuizGame.h"
@@ -20,6 +22,7 @@ AppTimeline::AppTimeline(Platform& platform, const StartSettings& start, QObject
     lab = std::make_unique<LabGame>(*this);
     classes = std::make_unique<ClassHunt>(*this);
     duel = std::make_unique<Duel>(*this);
+    editor = std::make_unique<SentenceEditor>(*this, userDataFolder(), findBesideApplication(QStringLiteral("dataPhrasello")));
     connectKeyboard();
     const std::initializer_list<CategoryGameController*> controllers = {functionQuiz.get(), lab.get(), classes.get(),
                                                                         clauseQuiz.get()};

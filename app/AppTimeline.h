@@ -17,6 +17,7 @@ class VerbHunt;
 class QuizGame;
 class LabGame;
 class ClassHunt;
+class SentenceEditor;
 
 class AppTimeline : public GameHost {
     Q_OBJECT
@@ -43,6 +44,8 @@ public:
     std::unique_ptr<LabGame> lab;
     std::unique_ptr<ClassHunt> classes;
     std::unique_ptr<Duel> duel;
+    std::unique_ptr<SentenceEditor> editor;
+    void openEditor();                   // from the menu (app/EditorEntry.cpp)
     CategoryGameController& categoryController(int game) override;   // game 2 to 5
 
     // ---- the automation mode's view of the state ------------------------------------------------------

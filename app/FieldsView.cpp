@@ -9,6 +9,7 @@
 #include "app/About.h"
 #include "kit/CategoryGameController.h"
 #include "duel/Duel.h"
+#include "editor/SentenceEditor.h"
 #include "kit/ResultsPanel.h"
 #include "games/verbs/VerbHunt.h"
 
@@ -71,6 +72,7 @@ QList<QPair<QString, DisplayObject*>> AppTimeline::namedObjects() const
     for (const CategoryGameController* controller : categoryControllers_)
         controller->addNamedObjects(objects);
     duel->addNamedObjects(objects);
+    editor->addNamedObjects(objects);
     return objects;
 }
 
@@ -92,6 +94,7 @@ QList<QPair<QString, QList<DisplayObject*>>> AppTimeline::namedLists() const
     for (const CategoryGameController* controller : categoryControllers_)
         controller->addNamedLists(lists);
     duel->addNamedLists(lists);
+    editor->addNamedLists(lists);
     return lists;
 }
 
@@ -145,5 +148,6 @@ QVariantMap AppTimeline::fieldValues() const
     for (const CategoryGameController* controller : categoryControllers_)
         controller->addFields(f);
     duel->addFields(f);
+    editor->addFields(f);
     return f;
 }

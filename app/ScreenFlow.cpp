@@ -5,6 +5,7 @@
 
 #include "kit/CategoryGameController.h"
 #include "duel/Duel.h"
+#include "editor/SentenceEditor.h"
 #include "games/verbs/VerbHunt.h"
 
 namespace {
@@ -67,6 +68,7 @@ void AppTimeline::gotoScreen(Screen screen)
     case Screen::ClassDuel: duel->startClassDuel(); break;
     case Screen::ClauseOptions: enterCategoryOptions(*this, 5); break;
     case Screen::ClauseLoading: loadCategoryBanks(5, false); break;
+    case Screen::Editor: editor->open([this] { gotoScreen(Screen::Menu); }); break;
     case Screen::None:
         break;
     }

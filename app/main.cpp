@@ -108,6 +108,8 @@ int main(int argc, char** argv)
 
     if (options.drive) {
         timeline.start();
+        if (options.editor)
+            timeline.openEditor();
         Automation automation(timeline, platform);
         QTextStream in(stdin), out(stdout);
         return automation.run(in, out);
@@ -118,6 +120,8 @@ int main(int argc, char** argv)
     platform.toggleFullScreen = [&view] { view.toggleFullScreen(); };
     view.setWindowTitle(QStringLiteral("Phrasello"));
     timeline.start();
+    if (options.editor)
+        timeline.openEditor();
     if (options.window) {
         view.resize(*options.window);
         view.show();
