@@ -298,7 +298,8 @@ QString Automation::execute(const QString& line)
         QCoreApplication::sendEvent(&platform_.stage->scene(), &press);
     } else if (command == QLatin1String("type")) {
         // Text committed to the text in focus, as a keyboard or a tablet's input method does.
-        const QString typed = line.trimmed().mid(command.size()).trimmed();
+        // Everything after the command's one space, spaces included.
+        const QString typed = line.mid(line.indexOf(command) + command.size() + 1);
         QInputMethodEvent input;
         input.setCommitString(typed);
         QCoreApplication::sendEvent(&platform_.stage->scene(), &input);

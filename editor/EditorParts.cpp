@@ -19,7 +19,17 @@ DisplayObject* box(DisplayObject* parent, const QString& name, const QRectF& rec
 DisplayObject* button(DisplayObject* parent, const QString& name, const QString& text, const QRectF& rect,
                       const AssetParts::ButtonStyle& style, double textSize)
 {
-    DisplayObject* bt = AssetParts::textButton(name, text, rect.size(), style, textSize);
+    // A label too long for its button is drawn smaller rather than cut.
+    QFont font = Fonts::font(QStringLiteral("Dosis"));
+    font.setBold(true);
+    double size = textSize;
+    while (size > 10) {
+        font.setPixelSize(qRound(size));
+        if (QFontMetricsF(font).horizontalAdvance(text) <= rect.width() - 24)
+            break;
+        size -= 1;
+    }
+    DisplayObject* bt = AssetParts::textButton(name, text, rect.size(), style, size);
     bt->setXY(rect.center().x(), rect.center().y());
     bt->setMouseChildren(false);
     if (parent)

@@ -319,7 +319,7 @@ void SentenceEditor::buildEntry()
               .arg(selected_ + 1)
               .arg(history_->current().size())
               .arg(gameArt(int(bank.kind.game)).title, bankTitle(bank)),
-          m, m, EditorLook::titleText * u * 0.8, Palette::white, true, width * 0.75);
+          m, m, EditorLook::titleText * u * 0.8, Palette::white, true, width - 0.3 * u);
     if (history_->unsaved())
         label(view, QStringLiteral("nonEnregistre"), QStringLiteral("Non enregistrée"), W - m - 0.25 * u, m,
               EditorLook::bodyText * u, Palette::yellow, true);
@@ -348,16 +348,22 @@ void SentenceEditor::buildEntry()
     markup_->setBoxWidth(width - markupLabel->width() - g);
     y += EditorLook::markupHeight * u + g;
 
+    // The preview beside the verdict on a wide screen, above it on an upright one.
     const double footTop = host_.H() - m - bh;
-    const double previewWidth = width * 0.62;
+    const bool upright = host_.H() > host_.W();
+    const double previewWidth = upright ? width : width * 0.62;
+    const double previewHeight = upright ? 0.6 * (footTop - g - y) : footTop - g - y;
     auto* preview = new DisplayObject(QStringLiteral("apercu"));
     preview->setXY(m, y);
     view->addChild(preview);
-    buildPreview(preview, previewWidth, footTop - g - y);
+    buildPreview(preview, previewWidth, previewHeight);
     auto* messages = new DisplayObject(QStringLiteral("verdict"));
-    messages->setXY(m + previewWidth + g, y);
+    if (upright)
+        messages->setXY(m, y + preview->contentBounds().bottom() + g);
+    else
+        messages->setXY(m + previewWidth + g, y);
     view->addChild(messages);
-    buildMessages(messages, width - previewWidth - g);
+    buildMessages(messages, upright ? width : width - previewWidth - g);
 
     const QList<std::tuple<QString, QString, std::function<void()>, bool>> foot{
         {QStringLiteral("btRetour"), QStringLiteral("Liste des phrases"), [this] { showSentences(); }, true},

@@ -30,13 +30,14 @@ bool isQuiz(BankGame game)
 // What the game expects from the pupil, said in a line under the preview.
 QString expectedAnswer(const BankKind& kind, const EntryDraft& draft)
 {
+    const QStringList found = extraireEntre(draft.markup, QStringLiteral("+"), QStringLiteral("+"));
+    // The quizzes read the answer from the signs alone, whatever the entry is called.
     if (isQuiz(kind.game))
-        return QStringLiteral("Réponse attendue : %1").arg(answersOui(draft) ? QStringLiteral("Vrai") : QStringLiteral("Faux"));
+        return QStringLiteral("Réponse attendue : %1").arg(found.isEmpty() ? QStringLiteral("Faux") : QStringLiteral("Vrai"));
     if (kind.game == BankGame::Lab)
         return draft.substituteSlot > 0
                    ? QStringLiteral("Remplaçant attendu : %1").arg(substituteNames(kind.number).value(draft.substituteSlot - 1))
                    : QStringLiteral("Remplaçant attendu : aucun n'est choisi");
-    const QStringList found = extraireEntre(draft.markup, QStringLiteral("+"), QStringLiteral("+"));
     return found.isEmpty() ? QStringLiteral("À trouver : rien n'est marqué")
                            : QStringLiteral("À trouver : %1").arg(found.join(QStringLiteral(" · ")));
 }
@@ -49,7 +50,7 @@ void SentenceEditor::buildPreview(DisplayObject* parent, double width, double he
     const double g = EditorLook::gap * u;
     const double labelHeight = 0.04 * u;
     const double W = host_.W(), H = host_.H();
-    const double frameWidth = std::min((width - g) / 2, (height - 2 * labelHeight - g) * W / H);
+    const double frameWidth = std::min((width - g) / 2, (height - 2 * labelHeight - 2 * g) * W / H);
     const double scale = frameWidth / W;
     const BankKind k = kind();
     const EntryDraft d = draft();

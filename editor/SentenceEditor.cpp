@@ -374,4 +374,6 @@ void SentenceEditor::addFields(QVariantMap& fields) const
         fields[QStringLiteral("editeurElement")] = entry.element;
     }
     fields[QStringLiteral("editeurNombre")] = history_ ? history_->current().size() : 0;
+    if (view_ == View::Entry)
+        fields[QStringLiteral("editeurMessages")] = messages_;
 }

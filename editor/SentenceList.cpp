@@ -185,7 +185,7 @@ void SentenceEditor::buildSentences()
     const QColor accent = gameArt(int(game)).accent;
 
     QString title = gameArt(int(game)).title + QStringLiteral(" · ") + bankTitle(bank);
-    label(view, QStringLiteral("titre"), title, m, m, EditorLook::titleText * u, Palette::white, true, W * 0.7);
+    label(view, QStringLiteral("titre"), title, m, m, EditorLook::titleText * u, Palette::white, true, W - 2 * m - 0.32 * u);
     if (history_->unsaved())
         label(view, QStringLiteral("nonEnregistre"), QStringLiteral("Non enregistrée"), W - m - 0.3 * u, m + 0.01 * u,
               EditorLook::bodyText * u, Palette::yellow, true);

@@ -3,6 +3,7 @@
 #include "editor/TextInput.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -71,7 +72,7 @@ void TextInput::setBoxWidth(double width)
     if (width == width_)
         return;
     width_ = width;
-    drawBox(hasFocus());
+    drawBox(editing());
     redraw();
 }
 
@@ -81,8 +82,20 @@ void TextInput::setPlaceholder(const QString& placeholder)
     redraw();
 }
 
+// The scene's focus item, whether or not a window shows the scene (the automation mode has none).
+bool TextInput::editing() const
+{
+    return scene() && scene()->focusItem() == this;
+}
+
 void TextInput::startEditing()
 {
+    // A scene no window shows (the automation mode, the tests) is made active as a window would
+    // make it, or its focus could be given but never taken back.
+    if (scene() && !scene()->isActive() && scene()->views().isEmpty()) {
+        QEvent activate(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(scene(), &activate);
+    }
     setFocus(Qt::OtherFocusReason);
     // The view takes the keyboard's focus so that the input method sends its text here.
     if (scene())
@@ -92,11 +105,17 @@ void TextInput::startEditing()
         }
     if (QGuiApplication::inputMethod())
         QGuiApplication::inputMethod()->show();
+    drawBox(true);
+    redraw();
 }
 
 void TextInput::stopEditing()
 {
-    clearFocus();
+    if (editing())
+        clearFocus();
+    preedit_.clear();
+    drawBox(false);
+    redraw();
 }
 
 void TextInput::focusInEvent(QFocusEvent* event)
@@ -261,7 +280,7 @@ void TextInput::redraw()
     shown_->setXY(padding - TextField::gutter - scroll_, (height_ - shown_->height()) / 2);
     caretBar_->graphics().clear();
     selection_->graphics().clear();
-    if (hasFocus()) {
+    if (editing()) {
         caretBar_->graphics().beginFill(Palette::cyan);
         caretBar_->graphics().drawRect(caretX(caret_) - scroll_, height_ * 0.2, 2, height_ * 0.6);
         caretBar_->graphics().endFill();

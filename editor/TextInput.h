@@ -20,7 +20,7 @@ public:
     void setPlaceholder(const QString& placeholder);
     void setBoxWidth(double width);
     int caret() const { return caret_; }
-    bool editing() const { return hasFocus(); }
+    bool editing() const;
     void startEditing();
     void stopEditing();
 
