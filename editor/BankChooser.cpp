@@ -22,10 +22,7 @@ void SentenceEditor::showBanks()
 void SentenceEditor::buildBanks()
 {
     DisplayObject* view = content_;
-    const double u = unit();
-    const double m = EditorLook::margin * u;
-    const double g = EditorLook::gap * u;
-    const double bh = EditorLook::buttonHeight * u;
+    const auto [u, m, g, bh] = metrics();
     const double top = m + EditorLook::titleHeight * u;
     label(view, QStringLiteral("titre"), QStringLiteral("Éditer les phrases"), m, m, EditorLook::titleText * u,
           Palette::white, true);

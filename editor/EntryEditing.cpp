@@ -306,10 +306,7 @@ void SentenceEditor::buildGameControls(DisplayObject* parent, double width)
 void SentenceEditor::buildEntry()
 {
     DisplayObject* view = content_;
-    const double u = unit();
-    const double m = EditorLook::margin * u;
-    const double g = EditorLook::gap * u;
-    const double bh = EditorLook::buttonHeight * u;
+    const auto [u, m, g, bh] = metrics();
     const double W = host_.W();
     const double width = W - 2 * m;
     const BankRef& bank = banks_[bankIndex_];
@@ -365,23 +362,12 @@ void SentenceEditor::buildEntry()
     view->addChild(messages);
     buildMessages(messages, upright ? width : width - previewWidth - g);
 
-    const QList<std::tuple<QString, QString, std::function<void()>, bool>> foot{
-        {QStringLiteral("btRetour"), QStringLiteral("Liste des phrases"), [this] { showSentences(); }, true},
-        {QStringLiteral("btPrecedente"), QStringLiteral("Précédente"), [this] { --selected_; showEntry(); }, selected_ > 0},
-        {QStringLiteral("btSuivante"), QStringLiteral("Suivante"), [this] { ++selected_; showEntry(); },
-         selected_ + 1 < history_->current().size()},
-        {QStringLiteral("btAnnulerModif"), QStringLiteral("Annuler"), [this] { undo(); }, history_->canUndo()},
-        {QStringLiteral("btEnregistrer"), QStringLiteral("Enregistrer"), [this] { save(); }, true},
-    };
-    const double footWidth = (width - (foot.size() - 1) * g) / foot.size();
-    for (int i = 0; i < foot.size(); ++i) {
-        const auto& [name, text, handler, enabled] = foot[i];
-        DisplayObject* bt = button(view, name, text, QRectF(m + i * (footWidth + g), footTop, footWidth, bh),
-                                   name == QLatin1String("btEnregistrer") ? primaryButton : secondaryButton,
-                                   EditorLook::buttonText * u);
-        if (enabled)
-            armButton(bt, handler);
-        else
-            bt->setAlpha(0.4);
-    }
+    buttonRow(view,
+              {{QStringLiteral("btRetour"), QStringLiteral("Liste des phrases"), [this] { showSentences(); }},
+               {QStringLiteral("btPrecedente"), QStringLiteral("Précédente"), [this] { --selected_; showEntry(); }, selected_ > 0},
+               {QStringLiteral("btSuivante"), QStringLiteral("Suivante"), [this] { ++selected_; showEntry(); },
+                selected_ + 1 < history_->current().size()},
+               {QStringLiteral("btAnnulerModif"), QStringLiteral("Annuler"), [this] { undo(); }, history_->canUndo()},
+               {QStringLiteral("btEnregistrer"), QStringLiteral("Enregistrer"), [this] { save(); }, true, true}},
+              QRectF(m, footTop, width, bh));
 }

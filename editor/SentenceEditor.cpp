@@ -29,6 +29,12 @@ double SentenceEditor::unit() const
     return std::min(host_.W(), host_.H());
 }
 
+SentenceEditor::Metrics SentenceEditor::metrics() const
+{
+    const double u = unit();
+    return {u, EditorLook::margin * u, EditorLook::gap * u, EditorLook::buttonHeight * u};
+}
+
 void SentenceEditor::open(std::function<void()> onLeave)
 {
     if (screen_)
@@ -89,6 +95,23 @@ void SentenceEditor::armButton(DisplayObject* button, std::function<void()> hand
         host_.playSound(QStringLiteral("Click"));
         handler();
     });
+}
+
+void SentenceEditor::buttonRow(DisplayObject* parent, const QList<ToolButton>& buttons, const QRectF& area)
+{
+    const double g = EditorLook::gap * unit();
+    const double width = (area.width() - (buttons.size() - 1) * g) / buttons.size();
+    for (int i = 0; i < buttons.size(); ++i) {
+        const ToolButton& tool = buttons[i];
+        DisplayObject* bt = EditorParts::button(parent, tool.name, tool.text,
+                                                QRectF(area.x() + i * (width + g), area.y(), width, area.height()),
+                                                tool.primary ? AssetParts::primaryButton : AssetParts::secondaryButton,
+                                                EditorLook::buttonText * unit());
+        if (tool.enabled)
+            armButton(bt, tool.action);
+        else
+            bt->setAlpha(0.4);
+    }
 }
 
 void SentenceEditor::refresh()

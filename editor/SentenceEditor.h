@@ -23,6 +23,16 @@
 class GameHost;
 class TextInput;
 
+// One button of a row of tools: its name for the automation mode, its label, what it does,
+// whether it answers now, and whether it is the row's main action (drawn in green).
+struct ToolButton {
+    QString name;
+    QString text;
+    std::function<void()> action;
+    bool enabled = true;
+    bool primary = false;
+};
+
 class SentenceEditor {
 public:
     enum class View { Banks, Sentences, Entry };
@@ -90,9 +100,15 @@ private:
     void closeDialog();
     void fadeIn(DisplayObject* view);
     void armButton(DisplayObject* button, std::function<void()> handler);
+    // The buttons side by side, of one width, filling the area; those that do not answer are dimmed.
+    void buttonRow(DisplayObject* parent, const QList<ToolButton>& buttons, const QRectF& area);
 
     BankKind kind() const { return banks_.value(bankIndex_).kind; }
     double unit() const;                  // the scene's short side
+    struct Metrics {
+        double unit, margin, gap, button;   // in pixels, from the look's shares of the short side
+    };
+    Metrics metrics() const;
     void say(const QString& status, bool error = false);
 
     GameHost& host_;

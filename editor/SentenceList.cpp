@@ -175,10 +175,7 @@ void addMarkedSentence(DisplayObject* row, const QString& markup, double x, doub
 void SentenceEditor::buildSentences()
 {
     DisplayObject* view = content_;
-    const double u = unit();
-    const double m = EditorLook::margin * u;
-    const double g = EditorLook::gap * u;
-    const double bh = EditorLook::buttonHeight * u;
+    const auto [u, m, g, bh] = metrics();
     const double W = host_.W();
     const BankRef& bank = banks_[bankIndex_];
     const BankGame game = bank.kind.game;
@@ -193,22 +190,16 @@ void SentenceEditor::buildSentences()
     // The search field and the tools on one row.
     const double toolsTop = m + EditorLook::titleHeight * u;
     search_->setXY(m, toolsTop);
-    const QList<std::tuple<QString, QString, std::function<void()>>> tools{
-        {QStringLiteral("btAjouter"), QStringLiteral("Ajouter"), [this] { addSentence(); }},
-        {QStringLiteral("btModifier"), QStringLiteral("Modifier"), [this] { if (selected_ >= 0) showEntry(); }},
-        {QStringLiteral("btDupliquer"), QStringLiteral("Dupliquer"), [this] { duplicateSentence(); }},
-        {QStringLiteral("btSupprimer"), QStringLiteral("Supprimer"), [this] { deleteSentence(); }},
-        {QStringLiteral("btMonter"), QStringLiteral("Monter"), [this] { moveSentence(-1); }},
-        {QStringLiteral("btDescendre"), QStringLiteral("Descendre"), [this] { moveSentence(1); }},
-    };
     const double toolsLeft = m + search_->width() + g;
-    const double toolWidth = (W - m - toolsLeft - (tools.size() - 1) * g) / tools.size();
-    for (int i = 0; i < tools.size(); ++i) {
-        const auto& [name, text, handler] = tools[i];
-        DisplayObject* bt = button(view, name, text, QRectF(toolsLeft + i * (toolWidth + g), toolsTop, toolWidth, bh),
-                                   i == 0 ? primaryButton : secondaryButton, EditorLook::buttonText * u);
-        armButton(bt, handler);
-    }
+    buttonRow(view,
+              {{QStringLiteral("btAjouter"), QStringLiteral("Ajouter"), [this] { addSentence(); }, true, true},
+               {QStringLiteral("btModifier"), QStringLiteral("Modifier"), [this] { showEntry(); }, selected_ >= 0},
+               {QStringLiteral("btDupliquer"), QStringLiteral("Dupliquer"), [this] { duplicateSentence(); }, selected_ >= 0},
+               {QStringLiteral("btSupprimer"), QStringLiteral("Supprimer"), [this] { deleteSentence(); }, selected_ >= 0},
+               {QStringLiteral("btMonter"), QStringLiteral("Monter"), [this] { moveSentence(-1); }, selected_ > 0},
+               {QStringLiteral("btDescendre"), QStringLiteral("Descendre"), [this] { moveSentence(1); },
+                selected_ >= 0 && selected_ + 1 < history_->current().size()}},
+              QRectF(toolsLeft, toolsTop, W - m - toolsLeft, bh));
 
     // The rows that fit between the tools and the foot.
     const double listTop = toolsTop + bh + g;
@@ -262,25 +253,16 @@ void SentenceEditor::buildSentences()
               2 * g, 2 * g, EditorLook::bodyText * u, Palette::paleLilac);
 
     // The foot: back, the history, the pages and saving.
-    const QList<std::tuple<QString, QString, std::function<void()>, bool>> foot{
-        {QStringLiteral("btRetour"), QStringLiteral("Banques"), [this] { back(); }, true},
-        {QStringLiteral("btAnnulerModif"), QStringLiteral("Annuler"), [this] { undo(); }, history_->canUndo()},
-        {QStringLiteral("btRetablir"), QStringLiteral("Rétablir"), [this] { redo(); }, history_->canRedo()},
-        {QStringLiteral("btPagePrecedente"), QStringLiteral("Page précédente"), [this, rows, fit] { showPage(rows, firstShown_ - fit); }, firstShown_ > 0},
-        {QStringLiteral("btPageSuivante"), QStringLiteral("Page suivante"), [this, rows, fit] { showPage(rows, firstShown_ + fit); }, firstShown_ + fit < rows.size()},
-        {QStringLiteral("btEnregistrer"), QStringLiteral("Enregistrer"), [this] { save(); }, true},
-    };
-    const double footWidth = (W - 2 * m - (foot.size() - 1) * g) / foot.size();
-    for (int i = 0; i < foot.size(); ++i) {
-        const auto& [name, text, handler, enabled] = foot[i];
-        DisplayObject* bt = button(view, name, text, QRectF(m + i * (footWidth + g), footTop, footWidth, bh),
-                                   name == QLatin1String("btEnregistrer") ? primaryButton : secondaryButton,
-                                   EditorLook::buttonText * u);
-        if (enabled)
-            armButton(bt, handler);
-        else
-            bt->setAlpha(0.4);
-    }
+    buttonRow(view,
+              {{QStringLiteral("btRetour"), QStringLiteral("Banques"), [this] { back(); }},
+               {QStringLiteral("btAnnulerModif"), QStringLiteral("Annuler"), [this] { undo(); }, history_->canUndo()},
+               {QStringLiteral("btRetablir"), QStringLiteral("Rétablir"), [this] { redo(); }, history_->canRedo()},
+               {QStringLiteral("btPagePrecedente"), QStringLiteral("Page précédente"),
+                [this, rows, fit] { showPage(rows, firstShown_ - fit); }, firstShown_ > 0},
+               {QStringLiteral("btPageSuivante"), QStringLiteral("Page suivante"),
+                [this, rows, fit] { showPage(rows, firstShown_ + fit); }, firstShown_ + fit < rows.size()},
+               {QStringLiteral("btEnregistrer"), QStringLiteral("Enregistrer"), [this] { save(); }, true, true}},
+              QRectF(m, footTop, W - 2 * m, bh));
     if (!status_.isEmpty())
         label(view, QStringLiteral("statut"), status_, m, listBottom + 0.005 * u, EditorLook::smallText * u,
               statusIsError_ ? Palette::redText : Palette::green, true, W - 2 * m);

@@ -153,6 +153,7 @@ void TextInput::insert(const QString& typed)
     for (QChar& c : clean)
         if (c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QLatin1Char('\t'))
             c = QLatin1Char(' ');
+    clean.truncate(std::max(0, longestText - int(text_.size())));
     text_.insert(caret_, clean);
     caret_ = anchor_ = caret_ + int(clean.size());
 }

@@ -19,6 +19,8 @@ public:
     void setText(const QString& text);
     void setPlaceholder(const QString& placeholder);
     void setBoxWidth(double width);
+    // Past this many characters, typing and pasting stop: a bank entry is never that long.
+    static constexpr int longestText = 1000;
     int caret() const { return caret_; }
     bool editing() const;
     void startEditing();

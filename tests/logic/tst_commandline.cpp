@@ -11,7 +11,7 @@ private slots:
     void optionsAreRead()
     {
         const RunOptions o = parseRunOptions({"phrasello", "--test", "--test-data-mode", "--pc", "--window", "1920x1080",
-                                              "--data", "/tmp/banks", "--seed", "42", "--drive"},
+                                              "--data", "/tmp/banks", "--seed", "42", "--drive", "--editeur"},
                                              false, false, "auto");
         QVERIFY(o.error.isEmpty());
         QVERIFY(o.test);
@@ -21,6 +21,8 @@ private slots:
         QCOMPARE(o.dataDir, QString("/tmp/banks"));
         QCOMPARE(*o.seed, quint64(42));
         QVERIFY(o.drive);
+        QVERIFY(o.editor);
+        QVERIFY(!parseRunOptions({"phrasello"}, false, false, "auto").editor);
     }
 
     // The sentences' font: Andika unless OpenDyslexic is asked for; any other name is refused.
@@ -172,7 +174,7 @@ private slots:
         QVERIFY2(help.contains("Phrasello: French-grammar games for pupils."), qPrintable(help));
         QVERIFY2(help.contains("[options] [folder]"), qPrintable(help));
         for (const char* option : {"--test ", "--test-data-mode", "--pc", "--tablet", "--window <WxH>", "--data <DIR>",
-                                   "--seed <N>", "--drive", "--check-banks", "-h, --help", "-v, --version"})
+                                   "--seed <N>", "--drive", "--check-banks", "--editeur", "-h, --help", "-v, --version"})
             QVERIFY2(help.contains(option), option);
     }
 };

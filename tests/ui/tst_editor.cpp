@@ -276,6 +276,28 @@ private slots:
         QVERIFY(e.h->obj("menu.bt01"));
     }
 
+    void aBankTheEditorCannotReadIsSaidAndLeftAlone()
+    {
+        Editing e;
+        const QByteArray broken = "<phrases><phrase>Il +dort+.</phrases>";
+        writeFile(e.personal.path(), "1/niv1.xml", broken);
+        QVERIFY(e.tapWait("menuTop.btAbout"));
+        QVERIFY(e.tapWait("about.btEditeur"));
+        QVERIFY(e.tapWait("editeurVue.jeu1"));
+        QVERIFY(e.tapWait("editeurVue.banques.banque1"));
+        QCOMPARE(e.field("editeurVue").toString(), QStringLiteral("banques"));
+        QVERIFY2(e.field("editeurStatut").toString().contains(QStringLiteral("bien formé")),
+                 qPrintable(e.field("editeurStatut").toString()));
+        QCOMPARE(contentOf(e.personal.filePath("1/niv1.xml")), broken);
+        // A sentence far too long for a pupil is cut at the field's length, and the checker says why.
+        QVERIFY(e.tapWait("editeurVue.jeu2"));
+        QVERIFY(e.tapWait("editeurVue.banques.banque1"));
+        QVERIFY(e.tapWait("editeurVue.btAjouter"));
+        QCOMPARE(e.h->driver().execute("type " + QString("Le chat dort. ").repeated(200)), QStringLiteral("ok"));
+        QVERIFY(e.entry().size() <= 1000);
+        QVERIFY(e.field("editeurMessages").toStringList().join(' ').contains(QStringLiteral("aucun élève ne pourrait")));
+    }
+
     void everyViewFitsTheScreen_data()
     {
         QTest::addColumn<QSize>("shape");
