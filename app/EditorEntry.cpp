@@ -13,5 +13,6 @@ void AppTimeline::openEditor()
     remove(menu.menu);
     remove(menu.menuTop);
     remove(menu.fond);
+    editor->onQuit = [this] { quitApplication(); };
     gotoScreen(Screen::Editor);
 }

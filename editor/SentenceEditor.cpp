@@ -310,6 +310,13 @@ bool SentenceEditor::keyPressed(int key, Qt::KeyboardModifiers modifiers)
     const bool control = modifiers & Qt::ControlModifier;
     const bool shift = modifiers & Qt::ShiftModifier;
     KeyboardFocus* focus = host_.platform().focus.get();
+    if (control && key == Qt::Key_Q && history_ && history_->unsaved()) {
+        askToSave([this] {
+            if (onQuit)
+                onQuit();
+        });
+        return true;
+    }
     if (control && key == Qt::Key_S) {
         save();
         return true;

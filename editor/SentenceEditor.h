@@ -45,6 +45,8 @@ public:
     bool isOpen() const { return bool(screen_); }
     // The editor's keys: true when it took the key.
     bool keyPressed(int key, Qt::KeyboardModifiers modifiers);
+    // What quitting the program does, once unsaved changes have been answered for (Ctrl+Q).
+    std::function<void()> onQuit;
 
     // The automation mode's view of it.
     void addNamedObjects(QList<QPair<QString, DisplayObject*>>& objects) const;

@@ -269,6 +269,16 @@ private slots:
         // The editor reads the personal copy from then on.
         QVERIFY(e.tapWait("editeurVue.banques.banque1"));
         QCOMPARE(e.field("editeurNombre").toInt(), 2);
+        // Quitting the program asks too, and quits once answered.
+        bool closed = false;
+        e.h->platform().closeWindow = [&closed] { closed = true; };
+        QVERIFY(e.tapWait("editeurVue.btSupprimer"));
+        e.key("Ctrl+Q");
+        e.h->wait(0.5);
+        QVERIFY(!closed);
+        QVERIFY(e.tapWait("editeurDialogue.btNePasEnregistrer"));
+        QVERIFY(closed);
+        QCOMPARE(contentOf(saved), expected);
         QVERIFY(e.tapWait("editeurVue.btRetour"));
         QVERIFY(e.tapWait("editeurVue.btRetour"));
         e.h->wait(0.5);
