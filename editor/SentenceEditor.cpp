@@ -118,6 +118,12 @@ void SentenceEditor::refresh()
 {
     if (!screen_)
         return;
+    // The focus ring goes back to the object of the same name in the view built again.
+    KeyboardFocus* focus = host_.platform().focus.get();
+    QStringList focusedPath;
+    if (focus && focus->ringShown() && content_)
+        for (DisplayObject* o = focus->focused(); o && o != content_; o = o->parentObject())
+            focusedPath.prepend(o->name());
     if (content_)
         host_.remove(content_);
     words_.clear();
@@ -133,6 +139,9 @@ void SentenceEditor::refresh()
     case View::Sentences: buildSentences(); break;
     case View::Entry: buildEntry(); break;
     }
+    if (focus && !focusedPath.isEmpty() && !focusedPath.contains(QString()))
+        if (DisplayObject* again = content_->find(focusedPath.join(QLatin1Char('.'))))
+            focus->focus(again);
 }
 
 void SentenceEditor::say(const QString& status, bool error)

@@ -33,12 +33,14 @@ public:
     // The objects that a tap reaches now, in reading order: top to bottom, then left to right.
     QList<DisplayObject*> candidates() const;
     void setRingColour(const QColor& colour) { ringColour_ = colour; }
+    // Puts the ring on that object: a screen built again gives the ring back to its new object.
+    void focus(DisplayObject* object);
 
 private:
-    void focus(DisplayObject* object);
     void placeRing();
     Stage& stage_;
     QPointer<DisplayObject> focused_;
     QPointer<DisplayObject> ring_;
     QColor ringColour_ = Qt::white;
+    bool tapping_ = false;            // activate() is tapping the object in focus
 };

@@ -191,7 +191,10 @@ private slots:
         QVERIFY(tabTo("editeurMots.1"));
         e.key("Return");
         QCOMPARE(e.entry(), QStringLiteral("Elles +sont+ parties tôt."));
-        QVERIFY(tabTo("editeurMots.2"));
+        // The words are drawn again, and the ring stays on the word marked: one Tab goes on.
+        QCOMPARE(e.h->platform().focus->focused(), e.h->obj("editeurMots.1"));
+        e.key("Tab");
+        QCOMPARE(e.h->platform().focus->focused(), e.h->obj("editeurMots.2"));
         e.key("Shift+Return");
         QCOMPARE(e.entry(), QStringLiteral("Elles +sont_parties+ tôt."));
         e.key("Ctrl+S");
