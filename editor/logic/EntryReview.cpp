@@ -36,6 +36,7 @@ QList<QList<Problem>> problemsOf(const BankKind& bank, const QString& relativePa
     for (int index : wanted) {
         QList<Problem> problems;
         const QString text = texts.value(index);
+        // An entry the games leave out gets the checker's one error for it, and nothing else.
         if (tooLongToRead(text)) {
             problems.append({ProblemKind::EmptyEntry,
                              QStringLiteral("cette phrase a plus de %1 mots ou de %2 signes : aucun élève ne pourrait "
