@@ -5,36 +5,33 @@
 #include "app/About.h"
 #include "app/logic/DisplayProfile.h"
 #include "app/DataFolder.h"
+#include "app/GameTable.h"
 #include "duel/Duel.h"
 #include "editor/SentenceEditor.h"
-#include "games/classes/ClassHunt.h"
-#include "games/lab/LabGame.h"
-#include "games/quizzes/QuizGame.h"
-#include "games/verbs/VerbHunt.h"
 
 AppTimeline::AppTimeline(Platform& platform, const StartSettings& start, QObject* parent)
     : GameHost(platform, parent), start_(start)
 {
     about = std::make_unique<AboutScreens>(*this);
-    verbs = std::make_unique<VerbHunt>(*this);
-    functionQuiz = std::make_unique<QuizGame>(*this, 2);
-    clauseQuiz = std::make_unique<QuizGame>(*this, 5);
-    lab = std::make_unique<LabGame>(*this);
-    classes = std::make_unique<ClassHunt>(*this);
+    for (const GameRow& row : gameTable())
+        games_[row.game] = row.makeController(*this);
     duel = std::make_unique<Duel>(*this);
     editor = std::make_unique<SentenceEditor>(*this, userDataFolder(), findBesideApplication(QStringLiteral("dataPhrasello")));
     connectKeyboard();
-    const std::initializer_list<CategoryGameController*> controllers = {functionQuiz.get(), lab.get(), classes.get(),
-                                                                        clauseQuiz.get()};
-    for (CategoryGameController* controller : controllers)
-        categoryControllers_[controller->game()] = controller;
 }
 
 AppTimeline::~AppTimeline() = default;
 
-CategoryGameController& AppTimeline::categoryController(int game)
+GameController& AppTimeline::controller(int game)
 {
-    return *categoryControllers_.value(game, functionQuiz.get());
+    const auto found = games_.find(game);
+    return found != games_.end() ? *found->second : *games_.begin()->second;
+}
+
+QString AppTimeline::banksFolder(int game) const
+{
+    const GameRow* row = gameRow(game);
+    return row ? row->banksFolder : QString::number(game);
 }
 
 void AppTimeline::start()

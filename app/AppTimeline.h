@@ -7,16 +7,13 @@
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <map>
 #include <memory>
 
 #include "kit/GameHost.h"
 
 class AboutScreens;
 class Duel;
-class VerbHunt;
-class QuizGame;
-class LabGame;
-class ClassHunt;
 class SentenceEditor;
 
 class AppTimeline : public GameHost {
@@ -38,15 +35,14 @@ public:
     // ---- the about box and the catalogue, over the menu --------------------------------------------------
     std::unique_ptr<AboutScreens> about;
 
-    // ---- the games ------------------------------------------------------------------------------------
-    std::unique_ptr<VerbHunt> verbs;
-    std::unique_ptr<QuizGame> functionQuiz, clauseQuiz;
-    std::unique_ptr<LabGame> lab;
-    std::unique_ptr<ClassHunt> classes;
+    // ---- the games, one controller per row of the game table, and the duel of games 1 and 4 ----------
+    GameController& controller(int game) override;   // game 1 to 5
+    template <class Game>
+    Game& game(int n) { return static_cast<Game&>(controller(n)); }
     std::unique_ptr<Duel> duel;
     std::unique_ptr<SentenceEditor> editor;
     void openEditor();                   // from the menu (app/EditorEntry.cpp)
-    CategoryGameController& categoryController(int game) override;   // game 2 to 5
+    QString banksFolder(int game) const override;
 
     // ---- the automation mode's view of the state ------------------------------------------------------
     // Objects held in fields, by field name, and lists of objects.
@@ -56,7 +52,6 @@ public:
 
     // ===== screens (app/ScreenFlow.cpp) =====
     void gotoScreen(Screen screen) override;
-    void handOff(HandOff what) override;
 
     // ===== main menu (app/MainMenu.cpp) =====
     void addMenuTop();
@@ -82,6 +77,6 @@ private:
     void setUpSettingsAndTables(const StartSettings& start);
     void connectKeyboard();
     StartSettings start_;
-    QMap<int, CategoryGameController*> categoryControllers_;   // by game number
+    std::map<int, std::unique_ptr<GameController>> games_;   // by game number
     Screen screen_ = Screen::None;
 };

@@ -7,11 +7,10 @@
 #include <QVariantList>
 
 #include "app/About.h"
-#include "kit/CategoryGameController.h"
+#include "kit/GameController.h"
 #include "duel/Duel.h"
 #include "editor/SentenceEditor.h"
 #include "kit/ResultsPanel.h"
-#include "games/verbs/VerbHunt.h"
 
 namespace {
 QVariantList toVariantList(const QList<int>& list)
@@ -56,20 +55,18 @@ void addPlayerFields(QVariantMap& f, const Player& player, const QString& suffix
 
 QList<QPair<QString, DisplayObject*>> AppTimeline::namedObjects() const
 {
-    CategoryGameController::NamedObjects objects = {
+    GameController::NamedObjects objects = {
         {QStringLiteral("fond"), menu.fond}, {QStringLiteral("menuTop"), menu.menuTop}, {QStringLiteral("menu"), menu.menu},
         {QStringLiteral("options"), options.options}, {QStringLiteral("boxDelai"), options.boxDelai},
         {QStringLiteral("bandeau"), chrome.bandeau}, {QStringLiteral("clipQuitte"), chrome.clipQuitte},
         {QStringLiteral("infos"), chrome.infos}, {QStringLiteral("confirmQuit"), chrome.confirmQuit},
         {QStringLiteral("fondTrans"), chrome.fondTrans}, {QStringLiteral("erreurPanel"), loading.erreurPanel},
-        {QStringLiteral("clipPhrase"), solo().view.clipPhrase}, {QStringLiteral("consigne"), verbs->question.consigne},
-        {QStringLiteral("btValider"), verbs->question.btValider}, {QStringLiteral("correction"), verbs->question.correction},
-        {QStringLiteral("bilan"), results->bilan},
+        {QStringLiteral("clipPhrase"), solo().view.clipPhrase}, {QStringLiteral("bilan"), results->bilan},
         {QStringLiteral("clipPhrase1"), players[0].view.clipPhrase}, {QStringLiteral("clipPhrase2"), players[1].view.clipPhrase},
         {QStringLiteral("about"), about->about}, {QStringLiteral("fondAllAps"), about->fondAllAps},
         {QStringLiteral("allApps"), about->allApps}, {QStringLiteral("detail"), about->detail},
     };
-    for (const CategoryGameController* controller : categoryControllers_)
+    for (const auto& [number, controller] : games_)
         controller->addNamedObjects(objects);
     duel->addNamedObjects(objects);
     editor->addNamedObjects(objects);
@@ -91,7 +88,7 @@ QList<QPair<QString, QList<DisplayObject*>>> AppTimeline::namedLists() const
         lists.append({QStringLiteral("arrayTextes") + n, plain(view.arrayTextes)});
         lists.append({QStringLiteral("blocsEncadres") + n, plain(view.blocsEncadres)});
     }
-    for (const CategoryGameController* controller : categoryControllers_)
+    for (const auto& [number, controller] : games_)
         controller->addNamedLists(lists);
     duel->addNamedLists(lists);
     editor->addNamedLists(lists);
@@ -145,7 +142,7 @@ QVariantMap AppTimeline::fieldValues() const
     addPlayerFields(f, players[0], QStringLiteral("1"));
     addPlayerFields(f, players[1], QStringLiteral("2"));
     f[QStringLiteral("arrayPoints")] = QVariantList{results->arrayPoints.value(0)};
-    for (const CategoryGameController* controller : categoryControllers_)
+    for (const auto& [number, controller] : games_)
         controller->addFields(f);
     duel->addFields(f);
     editor->addFields(f);

@@ -7,16 +7,18 @@
 
 #include <algorithm>
 
-#include "kit/CategoryGameController.h"
+#include "kit/GameController.h"
 #include "kit/Parts.h"
+#include "sentence/logic/EntryRules.h"
 #include "sentence/logic/Shuffle.h"
-#include "sentence/logic/Tokeniser.h"
 
 QString GameHost::loaderPath(int game, int category) const
 {
+    const QString folder = QStringLiteral("/dataPhrasello/") + banksFolder(game);
+    // The verb hunt's banks are its levels.
     if (game == 1)
-        return QStringLiteral("/dataPhrasello/1/niv%1.xml").arg(category);
-    return QStringLiteral("/dataPhrasello/%1/%2.xml").arg(game).arg(category);
+        return folder + QStringLiteral("/niv%1.xml").arg(category);
+    return folder + QStringLiteral("/%1.xml").arg(category);
 }
 
 // Every series starts its counters from zero as soon as it is asked for, whatever the series
@@ -50,15 +52,11 @@ static void requestVerbBank(GameHost& app, void (GameHost::*onArrival)(const QBy
 }
 
 // Takes the entries of a verb bank as the series' sentences; false when it does not parse or
-// holds none. An empty entry would be a question without a sentence, one too long to read a
-// screen no pupil could use, one without a marked verb a question with nothing to find (and a
-// level-2 score over no verbs); a short bank makes a shorter series.
+// holds none that the game may ask. A short bank makes a shorter series.
 static bool takeVerbBank(GameHost& app, const QByteArray& data, bool shuffle)
 {
     BankReadResult bank = readBank(data);
-    bank.entries.removeIf([](const QString& entry) {
-        return entry.isEmpty() || tooLongToRead(entry) || sortedSolutions(entry).isEmpty();
-    });
+    bank.entries = askableEntries({BankGame::VerbHunt, app.chrome.niveau}, bank);
     if (!bank.ok || bank.entries.isEmpty())
         return false;
     if (shuffle)
@@ -81,7 +79,7 @@ void GameHost::importData1(const QByteArray& data)
         erreurData();
         return;
     }
-    handOff(HandOff::VerbHunt);
+    controller(1).startSeries(false);
 }
 
 void GameHost::erreurData()
@@ -101,7 +99,7 @@ void GameHost::importDataMulti(const QByteArray& data)
         erreurDataMulti();
         return;
     }
-    handOff(HandOff::VerbDuel);
+    controller(1).startSeries(true);
 }
 
 void GameHost::erreurDataMulti()
@@ -147,9 +145,9 @@ void GameHost::loadCategoryBanks(int game, bool twoPlayers)
                 if (generation != loading.generation)
                     return;
                 BankReadResult bank = readBank(data);
-                // Entries too long to read are left out; a bank of nothing else is not read.
+                // Entries with errors are left out; a bank of nothing else is not read.
                 const bool hadEntries = !bank.entries.isEmpty();
-                bank.entries.removeIf(tooLongToRead);
+                bank.entries = askableEntries({BankGame(game), c}, bank);
                 if (!bank.ok || (hadEntries && bank.entries.isEmpty())) {
                     failed();
                     return;
@@ -193,7 +191,7 @@ void GameHost::checkLoadingExo(int game, bool twoPlayers)
             afficheErreurData();
         return;
     case BankLoad::Outcome::Complete:
-        categoryController(game).startSeries(twoPlayers);
+        controller(game).startSeries(twoPlayers);
         return;
     case BankLoad::Outcome::Partial:
         afficheErreurDataCategories(game, twoPlayers);
@@ -298,6 +296,6 @@ void GameHost::exitErreurDataCategories(int game, bool twoPlayers)
         state.inPlay = loading.load.categoriesAfterDismiss();
         if (!categoryGame(game).keepsCountAfterMissing)
             state.count = int(state.inPlay.size());
-        categoryController(game).startSeries(twoPlayers);
+        controller(game).startSeries(twoPlayers);
     });
 }

@@ -28,10 +28,8 @@
 #include "sentence/logic/LayoutBox.h"
 
 class ResultsPanel;
-class CategoryGameController;
+class GameController;
 
-// What runs once the verb bank is in (the category games start their own series).
-enum class HandOff { VerbHunt, VerbDuel };
 
 class GameHost : public QObject {
     Q_OBJECT
@@ -40,11 +38,11 @@ public:
     ~GameHost() override;
     Platform& platform() { return platform_; }
 
-    // ===== what the root does: the screen walk, the hand-offs, the category games' controllers =====
+    // ===== what the root does: the screen walk and the games' controllers =====
     virtual void gotoScreen(Screen screen) = 0;
     virtual int currentScreen() const = 0;
-    virtual void handOff(HandOff what) = 0;
-    virtual CategoryGameController& categoryController(int game) = 0;   // game 2 to 5
+    virtual GameController& controller(int game) = 0;   // game 1 to 5
+    virtual QString banksFolder(int game) const = 0;    // under the data folder
 
     // ---- settings (screen 1) ----------------------------------------------------
     struct Settings {
@@ -138,6 +136,8 @@ public:
     void initInfos();
     void majInfos();
     void majScore();
+    // Banks too short for the series chosen: it ends after that many questions.
+    void shortenSeries(int questions);
     void setTimer(std::function<void()> onTimeOut);
     void stopTimer();
     void openConfirmQuit();

@@ -26,3 +26,9 @@ enum class Screen {
 
 inline Screen optionsScreen(int game) { return Screen(5 * game); }
 inline Screen loadingScreen(int game) { return Screen(5 * game + 1); }
+
+// What a game's screen is, from its number: 5 x N is game N's options, then its loading, then
+// (for a game played by two) the duel's loading and the duel.
+enum class ScreenKind { Options = 0, Loading = 1, DuelLoading = 2, Duel = 3 };
+inline int gameOfScreen(Screen screen) { return int(screen) / 5; }   // 0 for the start-up and the menu
+inline ScreenKind kindOfScreen(Screen screen) { return ScreenKind(int(screen) % 5); }

@@ -41,6 +41,16 @@ bool sameRow(const QRectF& a, const QRectF& b)
 }
 }
 
+void sortInReadingOrder(QList<DisplayObject*>& objects)
+{
+    std::stable_sort(objects.begin(), objects.end(), [](DisplayObject* a, DisplayObject* b) {
+        const QRectF ra = a->stageBounds(), rb = b->stageBounds();
+        if (!sameRow(ra, rb))
+            return ra.center().y() < rb.center().y();
+        return ra.center().x() < rb.center().x();
+    });
+}
+
 KeyboardFocus::KeyboardFocus(Stage& stage, Clock& clock, QObject* parent) : QObject(parent), stage_(stage)
 {
     // The ring follows its object as it moves; frames run only while something moves.
@@ -84,12 +94,7 @@ QList<DisplayObject*> KeyboardFocus::candidates() const
                                    return false;
                                }),
                 found.end());
-    std::stable_sort(found.begin(), found.end(), [](DisplayObject* a, DisplayObject* b) {
-        const QRectF ra = a->stageBounds(), rb = b->stageBounds();
-        if (!sameRow(ra, rb))
-            return ra.center().y() < rb.center().y();
-        return ra.center().x() < rb.center().x();
-    });
+    sortInReadingOrder(found);
     return found;
 }
 
@@ -162,6 +167,7 @@ void KeyboardFocus::hide()
 void KeyboardFocus::focus(DisplayObject* object)
 {
     focused_ = object;
+    emit focusMoved(object);
     if (!ring_) {
         ring_ = new DisplayObject(QStringLiteral("focusRing"));
         ring_->setMouseEnabled(false);

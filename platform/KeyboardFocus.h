@@ -15,6 +15,9 @@
 class Clock;
 class Stage;
 
+// Top to bottom, then left to right, as a pupil reads the screen.
+void sortInReadingOrder(QList<DisplayObject*>& objects);
+
 class KeyboardFocus : public QObject {
     Q_OBJECT
 public:
@@ -35,6 +38,9 @@ public:
     void setRingColour(const QColor& colour) { ringColour_ = colour; }
     // Puts the ring on that object: a screen built again gives the ring back to its new object.
     void focus(DisplayObject* object);
+
+signals:
+    void focusMoved(DisplayObject* object);   // the ring went onto it (a screen reader follows)
 
 private:
     void placeRing();

@@ -4,13 +4,13 @@
 // Game 4, the word-class hunt: each question names a class drawn among those chosen and shows a
 // sentence of that class's bank; the pupil underlines one word of the class and validates, or
 // lets the time run out. Alone here; the duel takes the same classes and underline gesture.
-#include "kit/CategoryGameController.h"
+#include "kit/GameController.h"
 #include "kit/HuntQuestion.h"
 #include "sentence/SentenceView.h"
 
 class GameHost;
 
-class ClassHunt : public CategoryGameController {
+class ClassHunt : public GameController {
 public:
     explicit ClassHunt(GameHost& app) : question(app), app_(app) {}
     int game() const override { return 4; }
@@ -51,11 +51,11 @@ public:
     void addNamedObjects(NamedObjects& objects) const override;
     void addFields(QVariantMap& fields) const override;
 
-    HuntQuestion question;                // the banner, validate button and correction
     Obj clipClasses, recapClasses;
     int classe = 0;                       // the class the current question asks for
 
 private:
+    HuntQuestion question;                // the banner, validate button and correction
     void showClassBox();                  // the options panel's class box, by the classes chosen
     void disarmClassBox();
     void endSeries();                     // the chrome fades, then the results

@@ -6,14 +6,14 @@
 #include <QList>
 #include <functional>
 
-#include "kit/CategoryGameController.h"
+#include "kit/GameController.h"
 #include "games/lab/LabLook.h"
 #include "games/lab/LabWorkbench.h"
 #include "sentence/SentenceView.h"
 
 class GameHost;
 
-class LabGame : public CategoryGameController {
+class LabGame : public GameController {
 public:
     explicit LabGame(GameHost& app) : workbench(app), app_(app) {}
     int game() const override { return 3; }

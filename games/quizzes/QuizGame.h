@@ -8,7 +8,7 @@
 #include <QList>
 #include <functional>
 
-#include "kit/CategoryGameController.h"
+#include "kit/GameController.h"
 #include "sentence/SentenceView.h"
 #include "sentence/logic/LayoutBox.h"
 
@@ -16,7 +16,7 @@ class GameHost;
 struct QuizTable;
 enum class QuizOutcome;
 
-class QuizGame : public CategoryGameController {
+class QuizGame : public GameController {
 public:
     QuizGame(GameHost& app, int game);
     int game() const override { return game_; }

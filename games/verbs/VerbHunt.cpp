@@ -33,8 +33,16 @@ void VerbHunt::valideOptions1()
 
 // ---- the series -------------------------------------------------------------------------------
 
-void VerbHunt::startSeries()
+void VerbHunt::startSeries(bool duel)
 {
+    if (duel) {
+        for (Player& p : app_.players) {
+            p.resetCounters();
+            p.verbes_total = app_.chrome.niveau == 1 ? app_.chrome.nbQuestions : 0;
+        }
+        app_.gotoScreen(Screen::VerbDuel);
+        return;
+    }
     Player& player = app_.solo();
     player.resetCounters();
     player.verbes_total = app_.chrome.niveau == 1 ? app_.chrome.nbQuestions : 0;
@@ -150,3 +158,18 @@ void VerbHunt::openBilan1()
 
 void VerbHunt::closeBilan1() { app_.results->closeBilan(Screen::Menu); }
 void VerbHunt::rejouerExo1() { app_.results->closeBilan(Screen::VerbOptions); }
+
+// ---- what the automation mode shows ----------------------------------------------------------------
+
+// Named only while they exist: the word-class hunt's go by the same names.
+void VerbHunt::addNamedObjects(NamedObjects& objects) const
+{
+    const QList<QPair<QString, Obj>> own = {
+        {QStringLiteral("consigne"), question.consigne},
+        {QStringLiteral("btValider"), question.btValider},
+        {QStringLiteral("correction"), question.correction},
+    };
+    for (const auto& [name, object] : own)
+        if (object)
+            objects.append({name, object.data()});
+}

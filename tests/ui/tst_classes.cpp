@@ -387,7 +387,7 @@ private slots:
         QVERIFY(g.start(1, 1));   // 5 questions asked for
         const QStringList names = {"", "un nom", "un adjectif", "un adverbe", "un pronom"};
         for (int q = 1; q <= 2; ++q) {
-            const int c = g.app().classes->classe;
+            const int c = g.app().game<ClassHunt>(4).classe;
             QVERIFY(defaultClasses.contains(c));
             QVERIFY2(q == 1 || c != 2, "the adjective bank has one sentence");
             QCOMPARE(g.h->text("consigne.val"), names[c]);
@@ -460,7 +460,7 @@ private slots:
         QCOMPARE(g.classes().count, 3);
         QCOMPARE(g.barText("text02"), QStringLiteral("3 classes"));
         for (int q = 1; q <= 3; ++q) {
-            QVERIFY(g.app().classes->classe != 4);
+            QVERIFY(g.app().game<ClassHunt>(4).classe != 4);
             QVERIFY(g.underline("chat"));
             QVERIFY(g.validate());
             g.next();

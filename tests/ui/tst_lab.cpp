@@ -36,8 +36,8 @@ struct Lab {
         h = std::make_unique<AppHarness>(o);
     }
     AppTimeline& app() { return h->app(); }
-    LabGame& lab() { return *app().lab; }
-    LabWorkbench& bench() { return app().lab->workbench; }
+    LabGame& lab() { return app().game<LabGame>(3); }
+    LabWorkbench& bench() { return app().game<LabGame>(3).workbench; }
     QStringList tokens() { return app().solo().arrayPhrase; }
     int tool() { return bench().idManip(); }
 

@@ -37,7 +37,7 @@ struct Quiz {
         h = std::make_unique<AppHarness>(o);
     }
     AppTimeline& app() { return h->app(); }
-    QuizGame& quiz() { return game == 5 ? *app().clauseQuiz : *app().functionQuiz; }
+    QuizGame& quiz() { return app().game<QuizGame>(game); }
     QString boxPath(int category) const
     {
         return QStringLiteral("options.%1.c%2").arg(game == 5 ? "boxFonctions" : "boxFonctions1").arg(category);

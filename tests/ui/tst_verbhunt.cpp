@@ -345,7 +345,7 @@ private slots:
         QVERIFY(g.start(1));
         g.app().solo().score = 10;
         g.app().chrome.nbQuestions = 10;
-        g.app().verbs->openBilan1();
+        g.app().game<VerbHunt>(1).openBilan1();
         g.h->wait(0.25);
         QCOMPARE(g.h->obj(QStringLiteral("bilan.fiveStars.s1"))->alpha(), 0.0);
         g.h->wait(0.1);

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Phrasello authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// What the application asks of a game whose questions are drawn from chosen categories: its
-// options panel set up, and its series started once the banks are in. A new category game is
-// one of these and one row of the category table.
+// What the root asks of a game: its options panel set up, and its series started once its
+// banks are in; and what the automation mode shows of it. A new game is one of these, in its own
+// folder, and one row of the game table.
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -11,11 +11,11 @@
 
 class DisplayObject;
 
-class CategoryGameController {
+class GameController {
 public:
-    virtual ~CategoryGameController() = default;
+    virtual ~GameController() = default;
     virtual int game() const = 0;
-    virtual void setOptions() = 0;              // setOptions2 .. setOptions5
+    virtual void setOptions() = 0;              // setOptions1 .. setOptions5
     virtual void startSeries(bool duel) = 0;    // the hand-off once the banks are in
 
     // What the automation mode shows of the game: its objects and lists of objects by field
