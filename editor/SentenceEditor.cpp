@@ -56,7 +56,7 @@ void SentenceEditor::open(std::function<void()> onLeave)
     smallFormat.font = QStringLiteral("Dosis");
     smallFormat.size = EditorLook::bodyText * u;
     const double width = host_.W() - 2 * EditorLook::margin * u;
-    search_ = new TextInput(QStringLiteral("recherche"), width * 0.4, EditorLook::buttonHeight * u, smallFormat);
+    search_ = new TextInput(QStringLiteral("recherche"), width, EditorLook::buttonHeight * u, smallFormat);
     search_->setPlaceholder(QStringLiteral("Chercher une phrase…"));
     search_->onEdited = [this](const QString&) {
         firstShown_ = 0;

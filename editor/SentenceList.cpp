@@ -188,9 +188,13 @@ void SentenceEditor::buildSentences()
               EditorLook::bodyText * u, Palette::yellow, true);
 
     // The search field and the tools on one row.
-    const double toolsTop = m + EditorLook::titleHeight * u;
-    search_->setXY(m, toolsTop);
-    const double toolsLeft = m + search_->width() + g;
+    // On an upright screen the search has a row of its own above the tools.
+    const bool upright = host_.H() > host_.W();
+    const double searchTop = m + EditorLook::titleHeight * u;
+    search_->setXY(m, searchTop);
+    search_->setBoxWidth(upright ? W - 2 * m : 0.4 * (W - 2 * m));
+    const double toolsTop = upright ? searchTop + bh + g : searchTop;
+    const double toolsLeft = upright ? m : m + search_->width() + g;
     buttonRow(view,
               {{QStringLiteral("btAjouter"), QStringLiteral("Ajouter"), [this] { addSentence(); }, true, true},
                {QStringLiteral("btModifier"), QStringLiteral("Modifier"), [this] { showEntry(); }, selected_ >= 0},
@@ -236,13 +240,19 @@ void SentenceEditor::buildSentences()
             badge = answersOui(d) ? QStringLiteral("oui") : QStringLiteral("non");
         else if (game == BankGame::Lab && d.substituteSlot > 0)
             badge = QStringLiteral("→ ") + substituteNames(bank.kind.number).value(d.substituteSlot - 1);
-        const double badgeWidth = 0.2 * u;
-        if (!badge.isEmpty())
-            label(row, QStringLiteral("reponse"), badge, rowWidth - badgeWidth, textY, size, Palette::green, true, badgeWidth);
-        if (faulty.contains(entry))
-            label(row, QStringLiteral("erreur"), QStringLiteral("À corriger"), rowWidth - 2 * badgeWidth, textY, size,
-                  Palette::redText, true, badgeWidth);
-        addMarkedSentence(row, d.markup, 0.09 * u, textY, rowWidth - 0.09 * u - 2.1 * badgeWidth, size, accent);
+        // The sentence takes the row but for the badges it has.
+        const double badgeWidth = 0.16 * u;
+        double right = rowWidth - g;
+        if (!badge.isEmpty()) {
+            right -= badgeWidth;
+            label(row, QStringLiteral("reponse"), badge, right, textY, size, Palette::green, true, badgeWidth);
+        }
+        if (faulty.contains(entry)) {
+            right -= badgeWidth;
+            label(row, QStringLiteral("erreur"), QStringLiteral("À corriger"), right, textY, size, Palette::redText, true,
+                  badgeWidth);
+        }
+        addMarkedSentence(row, d.markup, 0.09 * u, textY, right - g - 0.09 * u, size, accent);
         armButton(row, [this, entry] { selectRow(entry); });
         rows_.append(row);
     }
@@ -257,9 +267,9 @@ void SentenceEditor::buildSentences()
               {{QStringLiteral("btRetour"), QStringLiteral("Banques"), [this] { back(); }},
                {QStringLiteral("btAnnulerModif"), QStringLiteral("Annuler"), [this] { undo(); }, history_->canUndo()},
                {QStringLiteral("btRetablir"), QStringLiteral("Rétablir"), [this] { redo(); }, history_->canRedo()},
-               {QStringLiteral("btPagePrecedente"), QStringLiteral("Page précédente"),
+               {QStringLiteral("btPagePrecedente"), QStringLiteral("Précédentes"),
                 [this, rows, fit] { showPage(rows, firstShown_ - fit); }, firstShown_ > 0},
-               {QStringLiteral("btPageSuivante"), QStringLiteral("Page suivante"),
+               {QStringLiteral("btPageSuivante"), QStringLiteral("Suivantes"),
                 [this, rows, fit] { showPage(rows, firstShown_ + fit); }, firstShown_ + fit < rows.size()},
                {QStringLiteral("btEnregistrer"), QStringLiteral("Enregistrer"), [this] { save(); }, true, true}},
               QRectF(m, footTop, W - 2 * m, bh));

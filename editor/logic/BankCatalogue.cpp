@@ -69,8 +69,11 @@ QString bankTitle(const BankRef& bank)
     QString title = QStringLiteral("Banque %1 : %2").arg(bank.kind.number).arg(categoryTitle(bank.kind.game, bank.kind.number));
     const QString base = QFileInfo(bank.relativePath).completeBaseName();
     const qsizetype dash = base.indexOf(QLatin1Char('-'));
-    if (dash > 0)
-        title += QStringLiteral(" (%1)").arg(base.mid(dash + 1));
+    if (dash > 0) {
+        // "cycle4" is read "cycle 4".
+        static const QRegularExpression letterThenDigit(QStringLiteral("(?<=[A-Za-z])(?=[0-9])"));
+        title += QStringLiteral(" (%1)").arg(base.mid(dash + 1).replace(letterThenDigit, QStringLiteral(" ")));
+    }
     return title;
 }
 

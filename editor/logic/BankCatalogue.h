@@ -23,7 +23,7 @@ std::optional<BankKind> kindOfBankFile(BankGame game, const QString& fileName);
 // The banks of one game in the shipped and the teacher's folders, by bank number then name.
 QList<BankRef> banksOfGame(BankGame game, const QString& userFolder, const QString& shippedFolder);
 
-// "Niveau 1", "Banque 2 : Attribut", "Banque 3 : Attribut (cycle4)".
+// "Niveau 1", "Banque 2 : Attribut", "Banque 3 : Attribut (cycle 4)".
 QString bankTitle(const BankRef& bank);
 
 // Where the editor reads a bank (the teacher's copy if there is one) and where it writes it.

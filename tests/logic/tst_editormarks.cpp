@@ -262,7 +262,7 @@ private slots:
         QTest::newRow("level") << 1 << "niv2.xml" << 2 << "Niveau 2";
         QTest::newRow("no third level") << 1 << "niv3.xml" << 0 << "";
         QTest::newRow("category with its capital accent") << 3 << "4.xml" << 4 << "Banque 4 : Épithète";
-        QTest::newRow("cycle 4") << 4 << "2-cycle4.xml" << 2 << "Banque 2 : Adjectif (cycle4)";
+        QTest::newRow("cycle 4") << 4 << "2-cycle4.xml" << 2 << "Banque 2 : Adjectif (cycle 4)";
         QTest::newRow("beyond the categories") << 5 << "6.xml" << 0 << "";
         QTest::newRow("rule cards") << 2 << "rappels.xml" << 0 << "";
     }
