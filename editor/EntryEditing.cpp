@@ -353,10 +353,10 @@ void SentenceEditor::buildEntry()
     auto* preview = new DisplayObject(QStringLiteral("apercu"));
     preview->setXY(m, y);
     view->addChild(preview);
-    buildPreview(preview, previewWidth, previewHeight);
+    const double previewUsed = buildPreview(preview, previewWidth, previewHeight);
     auto* messages = new DisplayObject(QStringLiteral("verdict"));
     if (upright)
-        messages->setXY(m, y + preview->contentBounds().bottom() + g);
+        messages->setXY(m, y + previewUsed + g);
     else
         messages->setXY(m + previewWidth + g, y);
     view->addChild(messages);

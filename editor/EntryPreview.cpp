@@ -44,32 +44,30 @@ QString expectedAnswer(const BankKind& kind, const EntryDraft& draft)
 
 }
 
-void SentenceEditor::buildPreview(DisplayObject* parent, double width, double height)
+double SentenceEditor::buildPreview(DisplayObject* parent, double width, double height)
 {
     const double u = unit();
     const double g = EditorLook::gap * u;
     const double labelHeight = 0.04 * u;
     const double W = host_.W(), H = host_.H();
-    const double frameWidth = std::min((width - g) / 2, (height - 2 * labelHeight - 2 * g) * W / H);
-    const double scale = frameWidth / W;
     const BankKind k = kind();
     const EntryDraft d = draft();
     const QString sentence = d.markup;
     const TokenisedSentence tokens = isQuiz(k.game) ? decoupePhraseEx2(sentence) : decoupePhrase(sentence);
 
+    // Each font's sentence is laid out on a scene of the pupil's size, as the game lays it out;
+    // the preview shows the band of that scene the sentence stands in, across its whole width.
+    struct Laid {
+        DisplayObject* scene;
+        QRectF band;   // in the pupil's scene
+    };
+    QList<Laid> laid;
     for (int f = 0; f < 2; ++f) {
-        const double left = f * (frameWidth + g);
-        label(parent, QStringLiteral("police%1").arg(f + 1), QStringLiteral("Aperçu en %1").arg(previewFonts[f].title), left, 0,
-              EditorLook::smallText * u, Palette::paleLilac, true, frameWidth);
-        auto* frame = new DisplayObject(QStringLiteral("ecran%1").arg(f + 1));
-        frame->setXY(left, labelHeight);
-        parent->addChild(frame);
-        // The pupil's scene, drawn at its own size and shrunk into the frame.
         auto* pupilScene = new DisplayObject(QStringLiteral("scene"));
-        box(pupilScene, QStringLiteral("fond"), QRectF(0, 0, W, H), Palette::violet, true);
-        frame->addChild(pupilScene);
+        box(pupilScene, QStringLiteral("fond"), QRectF(0, 0, W, H), Palette::violet, false);
         SentenceView& view = previews_[f];
         view = SentenceView{};
+        QRectF band(0, 0.4 * H, W, 0.2 * H);
         if (!tokens.tokens.isEmpty() && !sentence.trimmed().isEmpty()) {
             const GameHost::Settings kept = host_.settings;
             host_.settings.id_police = previewFonts[f].idPolice;
@@ -87,18 +85,37 @@ void SentenceEditor::buildPreview(DisplayObject* parent, double width, double he
             }
             host_.settings = kept;
             if (view.clipPhrase) {
+                const double pad = 0.05 * H;
+                band = view.clipPhrase->stageBounds().adjusted(0, -pad, 0, pad);
+                band = QRectF(0, std::max(0.0, band.top()), W, std::min(H, band.bottom()) - std::max(0.0, band.top()));
                 view.clipPhrase->removeFromParent();
                 pupilScene->addChild(view.clipPhrase);
-                view.clipPhrase->setMouseChildren(false);
-                view.clipPhrase->setMouseEnabled(false);
             }
         }
-        pupilScene->setScale(scale);
         pupilScene->setMouseChildren(false);
         pupilScene->setMouseEnabled(false);
+        laid.append({pupilScene, band});
     }
-    label(parent, QStringLiteral("reponse"), expectedAnswer(k, d), 0, labelHeight + frameWidth * H / W + g / 2,
-          EditorLook::bodyText * u, Palette::green, true, width);
+
+    const double bandsHeight = laid[0].band.height() + laid[1].band.height();
+    const double scale = std::min(width / W, (height - 2 * labelHeight - 2 * g - 0.05 * u) / bandsHeight);
+    double y = 0;
+    for (int f = 0; f < 2; ++f) {
+        label(parent, QStringLiteral("police%1").arg(f + 1), QStringLiteral("Aperçu en %1").arg(previewFonts[f].title), 0, y,
+              EditorLook::smallText * u, Palette::paleLilac, true, width);
+        y += labelHeight;
+        const QRectF& band = laid[f].band;
+        DisplayObject* frame = box(parent, QStringLiteral("ecran%1").arg(f + 1), QRectF(0, y, W * scale, band.height() * scale),
+                                   Palette::violet, true);
+        frame->setFlag(QGraphicsItem::ItemClipsChildrenToShape);
+        laid[f].scene->setScale(scale);
+        laid[f].scene->setXY(0, -band.top() * scale);
+        frame->addChildAt(laid[f].scene, 0);
+        y += band.height() * scale + g;
+    }
+    TextField* answer = label(parent, QStringLiteral("reponse"), expectedAnswer(k, d), 0, y, EditorLook::bodyText * u,
+                              Palette::green, true, width);
+    return y + answer->height();
 }
 
 void SentenceEditor::buildMessages(DisplayObject* parent, double width)

@@ -63,7 +63,7 @@ private:
     void buildEntry();
     void buildWords(DisplayObject* parent, double width);
     void buildGameControls(DisplayObject* parent, double width);
-    void buildPreview(DisplayObject* parent, double width, double height);
+    double buildPreview(DisplayObject* parent, double width, double height);   // returns the height used
     void buildMessages(DisplayObject* parent, double width);
     void refresh();                       // the current view built again from the state
 
