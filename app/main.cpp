@@ -15,6 +15,7 @@
 #include "app/DataFolder.h"
 #include "app/Services.h"
 #include "app/logic/CommandLine.h"
+#include "editor/SentenceEditor.h"
 #include "platform/StageView.h"
 #include "sentence/logic/BankChecker.h"
 #include "settings/logic/SettingsStore.h"
@@ -136,6 +137,9 @@ int main(int argc, char** argv)
     platform.sounds->setSilenced(options.mute || (kept && !kept->soundOn()));
     const bool silencedAtStart = platform.sounds->silenced();
     AppTimeline timeline(platform, start);
+    // With --data the game reads that folder alone: the editor edits its banks there.
+    if (!options.dataDir.isEmpty())
+        timeline.editor = std::make_unique<SentenceEditor>(timeline, options.dataDir, options.dataDir);
     const int fontAtStart = timeline.settings.id_police;
 
     if (options.drive) {

@@ -100,3 +100,14 @@ cmp -s "$saved.bak" "$shipped" || fail "the backup is not the shipped bank"
     printf 'tap options.btValider\nwait 2.5\ndump\nquit\n'
 } | run game
 expect "$(last game)" '"arraySol": ?\["avons dansé"\]' "the verb hunt asks the sentence made in the editor"
+
+# With --data the game reads that folder alone, and the editor writes its banks there.
+mkdir -p "$work/own/2"
+printf '<?xml version="1.0" encoding="UTF-8"?>\n<contenu>\n  <oui>Il lit +un livre+.</oui>\n</contenu>\n' > "$work/own/2/1.xml"
+cp "$work/own/2/1.xml" "$work/own-before.xml"
+printf 'wait 1\ntap editeurVue.jeu2\nwait 0.5\ntap editeurVue.banques.banque1\nwait 0.5\ntap editeurVue.btSupprimer\nkey Ctrl+S\nwait 0.5\ndump\nquit\n' \
+    | "$phrasello" --drive --editeur --data "$work/own" --window 1280x800 > "$work/own.out"
+expect "$(grep '^{' "$work/own.out" | tail -1)" '"editeurNonEnregistre": ?false' "the bank of --data is saved"
+cmp -s "$work/own/2/1.xml.bak" "$work/own-before.xml" || fail "the --data bank's backup is not its previous version"
+! grep -q 'livre' "$work/own/2/1.xml" || fail "the --data bank was not written"
+[ ! -e "$XDG_DATA_HOME/phrasello/dataPhrasello/2/1.xml" ] || fail "with --data the personal folder was written"
