@@ -11,7 +11,7 @@ const QColor titreBoxAppli = Palette::white;
 const QColor titreBoxAppliOVER{QRgb(0xF3DF7B)};
 const QColor detailVeil{QRgb(0x333333)};
 
-const char* const aboutButtons[] = {"btQuitter", "btMail", "btX", "btBS", "btVelnorac"};
+const char* const aboutButtons[] = {"btQuitter", "btMail", "btX", "btBS", "btVelnorac", "btEditeur"};
 }
 
 void AboutScreens::withCatalogue(std::function<void()> then)
@@ -77,6 +77,10 @@ void AboutScreens::openAbout()
             app_.arm(part(about, QStringLiteral("btX")), PointerEventType::Tap, [this](DisplayObject*) { envoieTwitter(); });
             app_.arm(part(about, QStringLiteral("btBS")), PointerEventType::Tap, [this](DisplayObject*) { envoieBS(); });
             app_.arm(part(about, QStringLiteral("btVelnorac")), PointerEventType::Tap, [this](DisplayObject*) { envoieVelnorac(); });
+            app_.arm(part(about, QStringLiteral("btEditeur")), PointerEventType::Tap, [this](DisplayObject*) {
+                closeAbout();
+                app_.openEditor();
+            });
         });
     });
 }

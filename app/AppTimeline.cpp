@@ -4,8 +4,10 @@
 
 #include "app/About.h"
 #include "app/logic/DisplayProfile.h"
+#include "app/DataFolder.h"
 #include "app/GameTable.h"
 #include "duel/Duel.h"
+#include "editor/SentenceEditor.h"
 
 AppTimeline::AppTimeline(Platform& platform, const StartSettings& start, QObject* parent)
     : GameHost(platform, parent), start_(start)
@@ -15,6 +17,7 @@ AppTimeline::AppTimeline(Platform& platform, const StartSettings& start, QObject
     for (const GameRow& row : gameTable())
         games_[row.game] = row.makeController(*this);
     duel = std::make_unique<Duel>(*this);
+    editor = std::make_unique<SentenceEditor>(*this, userDataFolder(), findBesideApplication(QStringLiteral("dataPhrasello")));
     connectKeyboard();
 }
 

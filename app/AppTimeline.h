@@ -14,6 +14,7 @@
 
 class AboutScreens;
 class Duel;
+class SentenceEditor;
 
 class AppTimeline : public GameHost {
     Q_OBJECT
@@ -40,6 +41,8 @@ public:
     template <class Game>
     Game& game(int n) { return static_cast<Game&>(controller(n)); }
     std::unique_ptr<Duel> duel;
+    std::unique_ptr<SentenceEditor> editor;
+    void openEditor();                   // from the menu (app/EditorEntry.cpp)
     QString banksFolder(int game) const override;
 
     // ---- the automation mode's view of the state ------------------------------------------------------

@@ -5,6 +5,9 @@
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QCoreApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QRegularExpression>
 #include <QSet>
@@ -291,7 +294,16 @@ QString Automation::execute(const QString& line)
         const QKeySequence sequence = words.size() == 2 ? QKeySequence::fromString(words[1]) : QKeySequence();
         if (sequence.isEmpty() || sequence[0].key() == Qt::Key_unknown)
             return error(QStringLiteral("usage: key NAME (Qt's key names: Tab, Return, Escape, Ctrl+Q...)"));
-        platform_.stage->key(sequence[0].key(), sequence[0].keyboardModifiers());
+        // Through the scene, as the window sends it, so that a text being edited takes it first.
+        QKeyEvent press(QEvent::KeyPress, sequence[0].key(), sequence[0].keyboardModifiers());
+        QCoreApplication::sendEvent(&platform_.stage->scene(), &press);
+    } else if (command == QLatin1String("type")) {
+        // Text committed to the text in focus, as a keyboard or a tablet's input method does.
+        // Everything after the command's one space, spaces included.
+        const QString typed = line.mid(line.indexOf(command) + command.size() + 1);
+        QInputMethodEvent input;
+        input.setCommitString(typed);
+        QCoreApplication::sendEvent(&platform_.stage->scene(), &input);
     } else if (command == QLatin1String("resize")) {
         static const QRegularExpression size(QStringLiteral("^(\\d{2,4})x(\\d{2,4})$"));
         const QRegularExpressionMatch match = size.match(words.value(1));

@@ -10,6 +10,7 @@
 #include "kit/GameController.h"
 #include "kit/QuestionHelp.h"
 #include "duel/Duel.h"
+#include "editor/SentenceEditor.h"
 #include "kit/ResultsPanel.h"
 
 namespace {
@@ -80,6 +81,7 @@ QList<QPair<QString, DisplayObject*>> AppTimeline::namedObjects() const
     for (const auto& [number, controller] : games_)
         controller->addNamedObjects(objects);
     duel->addNamedObjects(objects);
+    editor->addNamedObjects(objects);
     return objects;
 }
 
@@ -101,6 +103,7 @@ QList<QPair<QString, QList<DisplayObject*>>> AppTimeline::namedLists() const
     for (const auto& [number, controller] : games_)
         controller->addNamedLists(lists);
     duel->addNamedLists(lists);
+    editor->addNamedLists(lists);
     return lists;
 }
 
@@ -154,5 +157,6 @@ QVariantMap AppTimeline::fieldValues() const
     for (const auto& [number, controller] : games_)
         controller->addFields(f);
     duel->addFields(f);
+    editor->addFields(f);
     return f;
 }

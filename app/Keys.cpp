@@ -9,6 +9,7 @@
 #include "app/About.h"
 #include "kit/Parts.h"
 #include "kit/QuestionHelp.h"
+#include "editor/SentenceEditor.h"
 #include "kit/ResultsPanel.h"
 
 namespace {
@@ -57,6 +58,8 @@ void AppTimeline::connectKeyboard()
 
 void AppTimeline::keyPressed(int key, Qt::KeyboardModifiers modifiers)
 {
+    if (editor->keyPressed(key, modifiers))
+        return;
     KeyboardFocus* focus = platform_.focus.get();
     const bool control = modifiers & Qt::ControlModifier;
     if (control && key == Qt::Key_Q) {

@@ -5,6 +5,7 @@
 
 #include "app/GameTable.h"
 #include "duel/Duel.h"
+#include "editor/SentenceEditor.h"
 #include "kit/GameController.h"
 
 void AppTimeline::gotoScreen(Screen screen)
@@ -29,6 +30,9 @@ void AppTimeline::gotoScreen(Screen screen)
             player.view.longueurPhrase = 0;
             player.view.nombreLignes = 0;
         }
+        return;
+    case Screen::Editor:
+        editor->open([this] { gotoScreen(Screen::Menu); });
         return;
     default:
         break;

@@ -15,6 +15,7 @@
 #include "app/DataFolder.h"
 #include "app/Services.h"
 #include "app/logic/CommandLine.h"
+#include "editor/SentenceEditor.h"
 #include "platform/StageView.h"
 #include "sentence/logic/BankChecker.h"
 #include "settings/logic/SettingsStore.h"
@@ -138,11 +139,16 @@ int main(int argc, char** argv)
     platform.sounds->setSilenced(options.mute || (kept && !kept->soundOn()));
     const bool silencedAtStart = platform.sounds->silenced();
     AppTimeline timeline(platform, start);
+    // With --data the game reads that folder alone: the editor edits its banks there.
+    if (!options.dataDir.isEmpty())
+        timeline.editor = std::make_unique<SentenceEditor>(timeline, options.dataDir, options.dataDir);
     const int fontAtStart = timeline.settings.id_police;
 
     if (options.drive) {
         waitForVoice(platform);
         timeline.start();
+        if (options.editor)
+            timeline.openEditor();
         Automation automation(timeline, platform);
         QTextStream in(stdin), out(stdout);
         return automation.run(in, out);
@@ -157,6 +163,8 @@ int main(int argc, char** argv)
     };
     view.setWindowTitle(QStringLiteral("Phrasello"));
     timeline.start();
+    if (options.editor)
+        timeline.openEditor();
     if (options.window) {
         view.resize(*options.window);
         view.show();

@@ -66,7 +66,14 @@ Stage::Stage(double width, double height, QObject* parent)
 bool Stage::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == &scene_ && event->type() == QEvent::KeyPress) {
-        const auto* press = static_cast<QKeyEvent*>(event);
+        auto* press = static_cast<QKeyEvent*>(event);
+        // A text being edited takes the keys it uses (letters, the caret, paste) before the program.
+        if (QGraphicsItem* item = scene_.focusItem(); item && (item->flags() & QGraphicsItem::ItemAcceptsInputMethod)) {
+            press->ignore();
+            scene_.sendEvent(item, press);
+            if (press->isAccepted())
+                return true;
+        }
         key(press->key(), press->modifiers());
         return true;
     }

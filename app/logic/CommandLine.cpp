@@ -38,6 +38,7 @@ struct OptionTable {
                              QStringLiteral("automation: commands on standard input (docs/automation.md)")};
     QCommandLineOption checkBanks{QStringLiteral("check-banks"),
                                   QStringLiteral("check the banks of [folder] (default: shipped) and exit")};
+    QCommandLineOption editor{QStringLiteral("editeur"), QStringLiteral("open the teachers' sentence editor")};
     QCommandLineOption help{QStringList{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("this text")};
     QCommandLineOption version{QStringList{QStringLiteral("v"), QStringLiteral("version")},
                                QStringLiteral("the version number")};
@@ -46,7 +47,7 @@ struct OptionTable {
     OptionTable()
     {
         parser.setApplicationDescription(QStringLiteral("Phrasello: French-grammar games for pupils."));
-        parser.addOptions({test, testDataMode, pc, tablet, window, data, font, mute, seed, drive, checkBanks, help, version});
+        parser.addOptions({test, testDataMode, pc, tablet, window, data, font, mute, seed, drive, checkBanks, editor, help, version});
         parser.addPositionalArgument(QStringLiteral("folder"),
                                      QStringLiteral("with --check-banks: the banks folder to check"),
                                      QStringLiteral("[folder]"));
@@ -105,6 +106,7 @@ RunOptions parseRunOptions(const QStringList& arguments, bool defaultTest, bool 
     options.test = options.test || parser.isSet(table.test);
     options.modeTestData = options.modeTestData || parser.isSet(table.testDataMode);
     options.drive = parser.isSet(table.drive);
+    options.editor = parser.isSet(table.editor);
     options.mute = parser.isSet(table.mute);
     if (parser.isSet(table.font)) {
         const QString font = parser.value(table.font).toLower();

@@ -17,6 +17,7 @@ struct RunOptions {
     QString dataDir;               // another banks folder (holds dataPhrasello's content)
     std::optional<quint64> seed;
     bool drive = false;            // automation mode
+    bool editor = false;           // start in the sentence editor
     bool help = false;
     bool version = false;
     std::optional<QString> checkBanks;  // bank checker over that folder ("" = the shipped one)

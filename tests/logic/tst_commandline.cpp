@@ -14,7 +14,7 @@ private slots:
     void optionsAreRead()
     {
         const RunOptions o = parseRunOptions({"phrasello", "--test", "--test-data-mode", "--pc", "--window", "1920x1080",
-                                              "--data", "/tmp/banks", "--seed", "42", "--drive"},
+                                              "--data", "/tmp/banks", "--seed", "42", "--drive", "--editeur"},
                                              false, false, "auto");
         QVERIFY(o.error.isEmpty());
         QVERIFY(o.test);
@@ -24,6 +24,8 @@ private slots:
         QCOMPARE(o.dataDir, QString("/tmp/banks"));
         QCOMPARE(*o.seed, quint64(42));
         QVERIFY(o.drive);
+        QVERIFY(o.editor);
+        QVERIFY(!parseRunOptions({"phrasello"}, false, false, "auto").editor);
     }
 
     // The sentences' font: unset unless named (the kept setting then decides); any other name is refused.
@@ -243,7 +245,7 @@ private slots:
         QVERIFY2(help.contains("Phrasello: French-grammar games for pupils."), qPrintable(help));
         QVERIFY2(help.contains("[options] [folder]"), qPrintable(help));
         for (const char* option : {"--test ", "--test-data-mode", "--pc", "--tablet", "--window <WxH>", "--data <DIR>",
-                                   "--seed <N>", "--drive", "--check-banks", "-h, --help", "-v, --version"})
+                                   "--seed <N>", "--drive", "--check-banks", "--editeur", "-h, --help", "-v, --version"})
             QVERIFY2(help.contains(option), option);
     }
 };
