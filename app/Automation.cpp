@@ -285,12 +285,16 @@ QString Automation::execute(const QString& line)
         if (!obj || obj == platform_.stage->root())
             return error(QStringLiteral("unknown path ") + words.value(1));
         answer = QString::fromUtf8(QJsonDocument(describe(obj, pathOf(obj, fieldNames()))).toJson(QJsonDocument::Compact));
-    } else if (command == QLatin1String("key")) {
+    } else if (command == QLatin1String("key") || command == QLatin1String("keyup")) {
         // A key as Qt names it, with its modifiers: Tab, Shift+Tab, Return, Escape, Ctrl+Q, F11.
         const QKeySequence sequence = words.size() == 2 ? QKeySequence::fromString(words[1]) : QKeySequence();
         if (sequence.isEmpty() || sequence[0].key() == Qt::Key_unknown)
-            return error(QStringLiteral("usage: key NAME (Qt's key names: Tab, Return, Escape, Ctrl+Q...)"));
-        platform_.stage->key(sequence[0].key(), sequence[0].keyboardModifiers());
+            return error(QStringLiteral("usage: ") + command
+                         + QStringLiteral(" NAME (Qt's key names: Tab, Return, Escape, Ctrl+Q...)"));
+        if (command == QLatin1String("key"))
+            platform_.stage->key(sequence[0].key(), sequence[0].keyboardModifiers());
+        else
+            platform_.stage->keyUp(sequence[0].key(), sequence[0].keyboardModifiers());
     } else if (command == QLatin1String("resize")) {
         static const QRegularExpression size(QStringLiteral("^(\\d{2,4})x(\\d{2,4})$"));
         const QRegularExpressionMatch match = size.match(words.value(1));

@@ -2,10 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard: Tab, Shift+Tab and the arrows move the focus ring, Space and Enter tap what it
 // holds; Escape backs out, Ctrl+Q quits (with the confirmation during a question), F11 toggles
-// full screen and Ctrl+M mutes the sounds.
+// full screen, Ctrl+M mutes the sounds and F1 opens the help page. Locked for a classroom, only
+// Ctrl+Alt+Q held leaves.
 #include "app/AppTimeline.h"
 
 #include "app/About.h"
+#include "app/KioskLock.h"
+#include "kit/HelpPage.h"
 #include "kit/Parts.h"
 #include "kit/ResultsPanel.h"
 
@@ -47,6 +50,7 @@ void AppTimeline::connectKeyboard()
 {
     Stage* stage = platform_.stage.get();
     connect(stage, &Stage::keyPressed, this, &AppTimeline::keyPressed);
+    connect(stage, &Stage::keyReleased, this, [this](int key) { kiosk->keyReleased(key); });
     connect(stage, &Stage::pointerUsed, this, [this] {
         if (platform_.focus)
             platform_.focus->hide();
@@ -57,12 +61,14 @@ void AppTimeline::keyPressed(int key, Qt::KeyboardModifiers modifiers)
 {
     KeyboardFocus* focus = platform_.focus.get();
     const bool control = modifiers & Qt::ControlModifier;
+    if (kiosk->keyPressed(key, modifiers))
+        return;
     if (control && key == Qt::Key_Q) {
         quitApplication();
         return;
     }
     if (control && key == Qt::Key_M) {
-        platform_.sounds->setSilenced(!platform_.sounds->silenced());
+        toggleSound();
         return;
     }
     switch (key) {
@@ -77,6 +83,7 @@ void AppTimeline::keyPressed(int key, Qt::KeyboardModifiers modifiers)
     case Qt::Key_Return:
     case Qt::Key_Enter: if (focus) focus->activate(); break;
     case Qt::Key_Escape: backOut(); break;
+    case Qt::Key_F1: openHelp(); break;
     case Qt::Key_F11: if (platform_.toggleFullScreen) platform_.toggleFullScreen(); break;
     default: break;
     }
@@ -90,6 +97,10 @@ bool AppTimeline::backOut()
         platform_.stage->tap(object->stageBounds().center());
         return true;
     };
+    if (help->isOpen()) {
+        help->close();
+        return true;
+    }
     if (chrome.confirmQuitEstAffiche && armed(part(chrome.confirmQuit, QStringLiteral("btContinuer"))))
         return tapOn(part(chrome.confirmQuit, QStringLiteral("btContinuer")));
     if (about->detail) {
@@ -116,6 +127,9 @@ bool AppTimeline::backOut()
 // the window closes once the game has gone back to the menu.
 void AppTimeline::quitApplication()
 {
+    // Locked for a classroom: no way out but the teacher's.
+    if (kiosk->locked())
+        return;
     const DisplayObject* quit = gameQuitButton();
     if (playing(screen_) && (chrome.confirmQuitEstAffiche || quit)) {
         closeWhenBackOnMenu_ = true;
@@ -124,4 +138,12 @@ void AppTimeline::quitApplication()
         return;
     }
     closeApp();
+}
+
+// F1: the help page, where the title band shows its button.
+void AppTimeline::openHelp()
+{
+    DisplayObject* button = chrome.clipQuitte ? chrome.clipQuitte->child(QStringLiteral("btAide")) : nullptr;
+    if (armed(button) && !help->isOpen())
+        platform_.stage->tap(button->stageBounds().center());
 }

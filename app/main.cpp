@@ -120,6 +120,8 @@ int main(int argc, char** argv)
     start.pc = options.pc.value_or(!machineHasTouchScreen());
     start.stageWidth = stageSize.width();
     start.stageHeight = stageSize.height();
+    start.launch = options.launch;
+    start.kiosk = options.kiosk;
 
     Platform platform;
     buildPlatform(platform, {
@@ -147,6 +149,7 @@ int main(int argc, char** argv)
 
     StageView view(*platform.stage, start.pc, platform.clock.get());
     platform.closeWindow = [&view] { view.close(); };
+    view.setCloseGuard([&timeline] { return timeline.mayCloseWindow(); });
     std::optional<bool> fullScreenChosen;   // by F11 during the run
     platform.toggleFullScreen = [&view, &fullScreenChosen] {
         view.toggleFullScreen();

@@ -2,12 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "kit/GameHost.h"
 
+#include "kit/HelpPage.h"
 #include "kit/ResultsPanel.h"
 
 GameHost::GameHost(Platform& platform, QObject* parent)
     : QObject(parent), platform_(platform)
 {
     results = std::make_unique<ResultsPanel>(*this);
+    help = std::make_unique<HelpPage>(*this);
 }
 
 GameHost::~GameHost() = default;

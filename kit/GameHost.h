@@ -29,6 +29,7 @@
 
 class ResultsPanel;
 class GameController;
+class HelpPage;
 
 
 class GameHost : public QObject {
@@ -92,6 +93,9 @@ public:
 
     // ---- the results panel of the one-player games ----------------------------------------------------
     std::unique_ptr<ResultsPanel> results;
+
+    // ---- how to play, over the options and the questions ----------------------------------------------
+    std::unique_ptr<HelpPage> help;
 
     // ---- the players: players[0] alone, both in a duel ------------------------------------
     std::array<Player, 2> players;

@@ -44,7 +44,7 @@ private slots:
         QStringList names;
         for (DisplayObject* o : h.platform().focus->candidates())
             names << o->name();
-        QCOMPARE(names, (QStringList{"btAbout", "btMore", "btClose", "btPolice", "bt01", "bt02", "bt03", "bt04", "bt05"}));
+        QCOMPARE(names, (QStringList{"btAbout", "btMore", "btSon", "btClose", "btPolice", "bt01", "bt02", "bt03", "bt04", "bt05"}));
         press(h, Qt::Key_Tab);
         QVERIFY(h.platform().focus->ringShown());
         QCOMPARE(focusedName(h), QString("btAbout"));

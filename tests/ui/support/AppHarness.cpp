@@ -69,6 +69,8 @@ AppHarness::AppHarness(const HarnessOptions& options)
     start.modeTestData = options.modeTestData;
     start.stageWidth = options.stage.width();
     start.stageHeight = options.stage.height();
+    start.kiosk = options.kiosk;
+    start.launch = options.launch;
     app_ = std::make_unique<AppTimeline>(platform_, start);
     driver_ = std::make_unique<Automation>(*app_, platform_);
     app_->start();

@@ -1,0 +1,72 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "kit/logic/HelpPages.h"
+
+namespace {
+HelpLine options()
+{
+    return {HelpPicture::Tap, QStringLiteral("Avant de jouer, choisis le nombre de questions et le temps par question, "
+                                             "puis touche « C'est parti ! ».")};
+}
+
+// The recap of what is in play, on the "i" button of the top bar.
+HelpLine recap(const QString& what)
+{
+    return {HelpPicture::Hold, QStringLiteral("Garde le doigt sur le bouton « i » de la barre du haut : %1 en jeu "
+                                              "s'affichent tant que tu appuies. Au clavier, Espace ou Entrée sur ce "
+                                              "bouton les affiche.").arg(what)};
+}
+
+HelpLine keys()
+{
+    return {HelpPicture::Keys, QStringLiteral("Au clavier : Tab et les flèches déplacent le cadre blanc, Espace ou "
+                                              "Entrée touche ce qu'il entoure, Échap ferme une fenêtre ou propose de "
+                                              "quitter.")};
+}
+
+HelpPage quiz(const QString& title, const QString& asked, const QString& recapped)
+{
+    return {title,
+            {options(),
+             {HelpPicture::Tap, QStringLiteral("Lis la phrase. Touche « Vrai » si elle contient %1, « Faux » sinon.")
+                                    .arg(asked)},
+             recap(recapped), keys()}};
+}
+}
+
+HelpPage helpPage(int game)
+{
+    switch (game) {
+    case 1:
+        return {QStringLiteral("Chasse aux verbes"),
+                {options(),
+                 {HelpPicture::Tap, QStringLiteral("Touche un mot pour l'encadrer ; touche-le de nouveau pour enlever "
+                                                   "le cadre. Au niveau 2, encadre chaque verbe conjugué.")},
+                 {HelpPicture::Tap, QStringLiteral("Quand ta réponse est prête, touche « Valider » : la correction "
+                                                   "s'affiche.")},
+                 keys()}};
+    case 2:
+        return quiz(QStringLiteral("Quiz des fonctions"), QStringLiteral("la fonction demandée"),
+                    QStringLiteral("les fonctions"));
+    case 3:
+        return {QStringLiteral("Labo des manipulations"),
+                {{HelpPicture::Tap, QStringLiteral("Choisis un outil : Supprimer, Encadrer ou Remplacer, puis touche "
+                                                   "le groupe en bleu. « Annuler » défait ta dernière manipulation.")},
+                 {HelpPicture::Drag, QStringLiteral("Avec l'outil Déplacer, fais glisser le groupe du doigt jusqu'à sa "
+                                                    "nouvelle place dans la phrase.")},
+                 {HelpPicture::Tap, QStringLiteral("Touche « Continuer », choisis la fonction du groupe, puis touche "
+                                                   "« Valider ».")},
+                 recap(QStringLiteral("les fonctions")), keys()}};
+    case 4:
+        return {QStringLiteral("Chasse aux classes de mots"),
+                {options(),
+                 {HelpPicture::Tap, QStringLiteral("Touche le mot de la classe demandée pour le souligner, puis touche "
+                                                   "« Valider ».")},
+                 recap(QStringLiteral("les classes")), keys()}};
+    case 5:
+        return quiz(QStringLiteral("Quiz des propositions"), QStringLiteral("la proposition demandée"),
+                    QStringLiteral("les propositions"));
+    default:
+        return {};
+    }
+}
