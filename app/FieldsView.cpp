@@ -8,6 +8,7 @@
 
 #include "app/About.h"
 #include "kit/GameController.h"
+#include "kit/HelpPage.h"
 #include "duel/Duel.h"
 #include "kit/ResultsPanel.h"
 
@@ -64,6 +65,7 @@ QList<QPair<QString, DisplayObject*>> AppTimeline::namedObjects() const
         {QStringLiteral("clipPhrase1"), players[0].view.clipPhrase}, {QStringLiteral("clipPhrase2"), players[1].view.clipPhrase},
         {QStringLiteral("about"), about->about}, {QStringLiteral("fondAllAps"), about->fondAllAps},
         {QStringLiteral("allApps"), about->allApps}, {QStringLiteral("detail"), about->detail},
+        {QStringLiteral("aide"), help->page()},
     };
     for (const auto& [number, controller] : games_)
         controller->addNamedObjects(objects);
