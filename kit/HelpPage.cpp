@@ -2,13 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "kit/HelpPage.h"
 
+#include <algorithm>
+
 #include "kit/GameHost.h"
 #include "kit/Parts.h"
 
 namespace {
 constexpr double buttonX = -30;   // left of the quit button, in the quit clip's own units
 constexpr double buttonY = 67;
-constexpr double pageHeightShare = 0.82;
+constexpr double pageHeightShare = 0.9, pageWidthShare = 0.94;
 constexpr Proportion pageShape{900, 580};
 }
 
@@ -48,7 +50,8 @@ void HelpPage::open(int game)
 
     page_ = host_.make(QStringLiteral("Aide%1").arg(game));
     page_->setName(QStringLiteral("aide"));
-    const double height = host_.fittingPanelHeight(pageHeightShare, host_.H() / 2, pageShape.widthPerHeight());
+    // Over the dimmed title band too: the page is all there is to read.
+    const double height = std::min(pageHeightShare * host_.H(), pageWidthShare * host_.W() / pageShape.widthPerHeight());
     page_->setScale(height / page_->height());
     host_.enterPanel(page_, host_.H() / 2, {});
     DisplayObject* closeButton = part(page_, QStringLiteral("btFermer"));

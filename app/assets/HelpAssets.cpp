@@ -4,6 +4,8 @@
 // picture, and the close button. The keys are drawn as key caps.
 #include "app/assets/Assets.h"
 
+#include <algorithm>
+
 #include "app/assets/AssetParts.h"
 #include "kit/logic/HelpPages.h"
 #include "platform/Accessible.h"
@@ -20,6 +22,7 @@ constexpr double pictureX = -450 + 40 + 60;
 constexpr double textLeft = pictureX + 60 + 28;
 constexpr double textWidth = 450 - 40 - textLeft;
 constexpr double linesTop = -170, linesBottom = 260;
+constexpr double pictureGap = 10;
 
 // Three key caps stacked, in the picture's place.
 DisplayObject* keyCaps()
@@ -63,9 +66,12 @@ DisplayObject* helpPanel(AssetLibrary& lib, int game)
     root->addChild(close);
 
     const double step = (linesBottom - linesTop) / std::max<qsizetype>(1, page.lines.size());
+    // A page of many lines draws its pictures smaller, so that they keep apart.
+    const double pictureScale = std::min(1.0, (step - pictureGap) / pictureSize.height());
     for (int i = 0; i < page.lines.size(); ++i) {
         const double y = linesTop + (i + 0.5) * step;
         DisplayObject* pic = decoration(linePicture(lib, page.lines[i].picture));
+        pic->setScale(pictureScale);
         pic->setXY(pictureX, y);
         root->addChild(pic);
         TextField* text = decoration(paragraph(page.lines[i].text, format(22, Palette::white, false, Qt::AlignLeft),

@@ -82,8 +82,9 @@ DisplayObject* menuTop(AssetLibrary& lib, bool withClose)
     DisplayObject* more = roundIconButton(lib, QStringLiteral("btMore"), QStringLiteral("more-apps"), 76);
     more->setXY(-356, -126);
     root->addChild(more);
+    // The sound switch keeps to the right corner, beside the close button when there is one.
     DisplayObject* sound = soundButton(lib, 76);
-    sound->setXY(-266, -126);
+    sound->setXY(withClose ? 356 : 446, -126);
     root->addChild(sound);
     if (withClose) {
         DisplayObject* close = roundIconButton(lib, QStringLiteral("btClose"), QStringLiteral("close"), 76);
