@@ -84,7 +84,8 @@ void AppTimeline::keyPressed(int key, Qt::KeyboardModifiers modifiers)
     case Qt::Key_Enter: if (focus) focus->activate(); break;
     case Qt::Key_Escape: backOut(); break;
     case Qt::Key_F1: openHelp(); break;
-    case Qt::Key_F11: if (platform_.toggleFullScreen) platform_.toggleFullScreen(); break;
+    // Locked for a classroom, the program keeps the whole screen.
+    case Qt::Key_F11: if (platform_.toggleFullScreen && !kiosk->locked()) platform_.toggleFullScreen(); break;
     default: break;
     }
 }

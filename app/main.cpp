@@ -163,7 +163,7 @@ int main(int argc, char** argv)
     } else {
         // The stage has the screen's size: give the window that size too, even where no window
         // manager honours the full-screen request.
-        if (kept && !kept->fullScreen()) {
+        if (kept && !kept->fullScreen() && !options.kiosk) {
             view.showInWindow();
         } else {
             if (app.primaryScreen())

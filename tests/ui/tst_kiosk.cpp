@@ -4,6 +4,7 @@
 // Escape, the window's own close), while the program goes on answering; Ctrl+Alt+Q held three
 // seconds, and only held that long, leaves.
 #include <QCloseEvent>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "app/KioskLock.h"
@@ -166,6 +167,37 @@ private slots:
         QVERIFY(w.view.isVisible());
         w.h.wait(0.6);
         QCOMPARE(w.closed, 1);
+    }
+
+    // Locked, the program keeps the whole screen and opens no other program over itself: F11
+    // does nothing, nor does a link of the about box.
+    void noWindowNorLinkOverTheScreen_data()
+    {
+        QTest::addColumn<bool>("kiosk");
+        QTest::newRow("unlocked") << false;
+        QTest::newRow("locked") << true;
+    }
+    void noWindowNorLinkOverTheScreen()
+    {
+        QFETCH(bool, kiosk);
+        QTemporaryDir dir;
+        QVERIFY(writeFile(dir.path(), "apropos.xml",
+                          "<apropos><liens mail='prof@ecole.fr' site='' x='' bluesky=''/>"
+                          "<application titre='Phrasello'>Soi-même.</application></apropos>"));
+        HarnessOptions o;
+        o.kiosk = kiosk;
+        o.dataDir = dir.path();
+        AppHarness h(o);
+        int toggled = 0;
+        QStringList opened;
+        h.platform().toggleFullScreen = [&toggled] { ++toggled; };
+        h.platform().openUrl = [&opened](const QString& url) { opened << url; };
+        h.platform().stage->key(Qt::Key_F11);
+        QCOMPARE(toggled, int(!kiosk));
+        QVERIFY(h.tap("menuTop.btAbout"));
+        h.wait(0.5);
+        QVERIFY(h.tap("about.btMail"));
+        QCOMPARE(opened.size(), int(!kiosk));
     }
 
     // Unlocked, the chord is no more than Ctrl+Q with Alt: it quits at once.
