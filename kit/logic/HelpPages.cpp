@@ -3,10 +3,11 @@
 #include "kit/logic/HelpPages.h"
 
 namespace {
-HelpLine options()
+// What the options panel chooses before the questions: `what` first, then the shared boxes.
+HelpLine options(const QString& what)
 {
-    return {HelpPicture::Tap, QStringLiteral("Avant de jouer, choisis le nombre de questions et le temps par question, "
-                                             "puis touche « C'est parti ! ».")};
+    return {HelpPicture::Tap, QStringLiteral("Avant de jouer, choisis %1, le nombre de questions et le temps par "
+                                             "question, puis touche « C'est parti ! ».").arg(what)};
 }
 
 // The recap of what is in play, on the "i" button of the top bar.
@@ -14,7 +15,7 @@ HelpLine recap(const QString& what)
 {
     return {HelpPicture::Hold, QStringLiteral("Garde le doigt sur le bouton « i » de la barre du haut : %1 en jeu "
                                               "s'affichent tant que tu appuies. Au clavier, Espace ou Entrée sur ce "
-                                              "bouton les affiche.").arg(what)};
+                                              "bouton les affiche, et de nouveau les cache.").arg(what)};
 }
 
 HelpLine keys()
@@ -27,7 +28,7 @@ HelpLine keys()
 HelpPage quiz(const QString& title, const QString& asked, const QString& recapped)
 {
     return {title,
-            {options(),
+            {options(recapped),
              {HelpPicture::Tap, QStringLiteral("Lis la phrase. Touche « Vrai » si elle contient %1, « Faux » sinon.")
                                     .arg(asked)},
              recap(recapped), keys()}};
@@ -39,7 +40,7 @@ HelpPage helpPage(int game)
     switch (game) {
     case 1:
         return {QStringLiteral("Chasse aux verbes"),
-                {options(),
+                {options(QStringLiteral("le niveau, un ou deux joueurs")),
                  {HelpPicture::Tap, QStringLiteral("Touche un mot pour l'encadrer ; touche-le de nouveau pour enlever "
                                                    "le cadre. Au niveau 2, encadre chaque verbe conjugué.")},
                  {HelpPicture::Tap, QStringLiteral("Quand ta réponse est prête, touche « Valider » : la correction "
@@ -53,13 +54,14 @@ HelpPage helpPage(int game)
                 {{HelpPicture::Tap, QStringLiteral("Choisis un outil : Supprimer, Encadrer ou Remplacer, puis touche "
                                                    "le groupe en bleu. « Annuler » défait ta dernière manipulation.")},
                  {HelpPicture::Drag, QStringLiteral("Avec l'outil Déplacer, fais glisser le groupe du doigt jusqu'à sa "
-                                                    "nouvelle place dans la phrase.")},
+                                                    "nouvelle place. Au clavier, Espace le soulève, les "
+                                                    "flèches choisissent sa place, Entrée le pose.")},
                  {HelpPicture::Tap, QStringLiteral("Touche « Continuer », choisis la fonction du groupe, puis touche "
                                                    "« Valider ».")},
                  recap(QStringLiteral("les fonctions")), keys()}};
     case 4:
         return {QStringLiteral("Chasse aux classes de mots"),
-                {options(),
+                {options(QStringLiteral("les classes, un ou deux joueurs")),
                  {HelpPicture::Tap, QStringLiteral("Touche le mot de la classe demandée pour le souligner, puis touche "
                                                    "« Valider ».")},
                  recap(QStringLiteral("les classes")), keys()}};
