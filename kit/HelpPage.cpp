@@ -6,12 +6,12 @@
 
 #include "kit/GameHost.h"
 #include "kit/Parts.h"
+#include "kit/logic/HelpTexts.h"
 
 namespace {
 constexpr double buttonX = -30;   // left of the quit button, in the quit clip's own units
 constexpr double buttonY = 67;
 constexpr double pageHeightShare = 0.9, pageWidthShare = 0.94;
-constexpr Proportion pageShape{900, 580};
 }
 
 HelpPage::HelpPage(GameHost& host) : host_(host) {}
@@ -33,7 +33,7 @@ void HelpPage::addButton(DisplayObject* quitClip)
 
 void HelpPage::open(int game)
 {
-    if (isOpen() || game < 1 || game > 5)
+    if (isOpen() || helpText(game).lines.isEmpty())
         return;
     Platform& platform = host_.platform();
     host_.playSound(QStringLiteral("Click"));
@@ -51,7 +51,7 @@ void HelpPage::open(int game)
     page_ = host_.make(QStringLiteral("Aide%1").arg(game));
     page_->setName(QStringLiteral("aide"));
     // Over the dimmed title band too: the page is all there is to read.
-    const double height = std::min(pageHeightShare * host_.H(), pageWidthShare * host_.W() / pageShape.widthPerHeight());
+    const double height = std::min(pageHeightShare * host_.H(), pageWidthShare * host_.W() / helpPanel.widthPerHeight());
     page_->setScale(height / page_->height());
     host_.enterPanel(page_, host_.H() / 2, {});
     DisplayObject* closeButton = part(page_, QStringLiteral("btFermer"));

@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "app/assets/AssetParts.h"
-#include "kit/logic/HelpPages.h"
+#include "kit/logic/HelpTexts.h"
 #include "platform/Accessible.h"
 #include "platform/AssetLibrary.h"
 #include "platform/DisplayObject.h"
@@ -16,11 +16,13 @@ using namespace AssetParts;
 
 namespace {
 
-const QRectF pageArea(-450, -290, 900, 580);
+const QRectF pageArea(-helpPanel.width / 2, -helpPanel.height / 2, helpPanel.width, helpPanel.height);
 const QSizeF pictureSize(120, 96);
-constexpr double pictureX = -450 + 40 + 60;
-constexpr double textLeft = pictureX + 60 + 28;
-constexpr double textWidth = 450 - 40 - textLeft;
+// The pictures in a column a margin from the left edge, the texts beside them to the right margin.
+constexpr double margin = 40, textGap = 28;
+constexpr double pictureX = -helpPanel.width / 2 + margin + 60;
+constexpr double textLeft = pictureX + 60 + textGap;
+constexpr double textWidth = helpPanel.width / 2 - margin - textLeft;
 constexpr double linesTop = -170, linesBottom = 260;
 constexpr double pictureGap = 10;
 
@@ -51,9 +53,9 @@ DisplayObject* linePicture(AssetLibrary& lib, HelpPicture kind)
     return new DisplayObject();
 }
 
-DisplayObject* helpPanel(AssetLibrary& lib, int game)
+DisplayObject* helpPageOf(AssetLibrary& lib, int game)
 {
-    const HelpPage page = helpPage(game);
+    const HelpText page = helpText(game);
     auto* root = new DisplayObject();
     drawPanel(root->graphics(), pageArea);
     root->graphicsChanged();
@@ -92,5 +94,5 @@ void registerHelpAssets(AssetLibrary& lib)
         return button;
     });
     for (int game = 1; game <= 5; ++game)
-        lib.add(QStringLiteral("Aide%1").arg(game), [game](AssetLibrary& l) { return helpPanel(l, game); });
+        lib.add(QStringLiteral("Aide%1").arg(game), [game](AssetLibrary& l) { return helpPageOf(l, game); });
 }

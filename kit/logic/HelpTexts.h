@@ -13,10 +13,10 @@ struct HelpLine {
     QString text;
 };
 
-struct HelpPage {
+struct HelpText {
     QString title;
     QList<HelpLine> lines;
 };
 
 // Game 1 to 5; an empty page for a number with no game.
-HelpPage helpPage(int game);
+HelpText helpText(int game);

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Phrasello authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "kit/logic/HelpPages.h"
+#include "kit/logic/HelpTexts.h"
 
 namespace {
 // What the options panel chooses before the questions: `what` first, then the shared boxes.
@@ -25,7 +25,7 @@ HelpLine keys()
                                               "quitter.")};
 }
 
-HelpPage quiz(const QString& title, const QString& asked, const QString& recapped)
+HelpText quiz(const QString& title, const QString& asked, const QString& recapped)
 {
     return {title,
             {options(recapped),
@@ -35,7 +35,7 @@ HelpPage quiz(const QString& title, const QString& asked, const QString& recappe
 }
 }
 
-HelpPage helpPage(int game)
+HelpText helpText(int game)
 {
     switch (game) {
     case 1:
