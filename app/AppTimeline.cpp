@@ -12,6 +12,7 @@ AppTimeline::AppTimeline(Platform& platform, const StartSettings& start, QObject
     : GameHost(platform, parent), start_(start), launchPending_(start.launch)
 {
     kiosk = std::make_unique<KioskLock>(platform, start.kiosk, [this] { closeApp(); });
+    rappels = start.rappels;
     about = std::make_unique<AboutScreens>(*this);
     for (const GameRow& row : gameTable())
         games_[row.game] = row.makeController(*this);

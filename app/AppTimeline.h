@@ -28,6 +28,7 @@ public:
         double stageWidth = 1024, stageHeight = 768;
         std::optional<LaunchTarget> launch;   // that game's options open once the menu is in
         bool kiosk = false;                   // the classroom lock
+        QList<RappelCard> rappels;       // the rule cards, the teacher's over the shipped ones
     };
     AppTimeline(Platform& platform, const StartSettings& start, QObject* parent = nullptr);
     ~AppTimeline() override;

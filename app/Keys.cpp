@@ -1,15 +1,17 @@
 // SPDX-FileCopyrightText: 2026 The Phrasello authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard: Tab, Shift+Tab and the arrows move the focus ring, Space and Enter tap what it
-// holds; Escape backs out, Ctrl+Q quits (with the confirmation during a question), F11 toggles
-// full screen, Ctrl+M mutes the sounds and F1 opens the help page. Locked for a classroom, only
-// Ctrl+Alt+Q held leaves.
+// holds; Escape backs out (a help page or a rule card first), Ctrl+Q quits (with the
+// confirmation during a question), Ctrl+R reads the question's sentence aloud, F11 toggles full
+// screen, Ctrl+M mutes the sounds and the voice, F1 opens the help page. Locked for a
+// classroom, only Ctrl+Alt+Q held leaves.
 #include "app/AppTimeline.h"
 
 #include "app/About.h"
 #include "app/KioskLock.h"
 #include "kit/HelpPage.h"
 #include "kit/Parts.h"
+#include "kit/QuestionHelp.h"
 #include "kit/ResultsPanel.h"
 
 namespace {
@@ -67,6 +69,11 @@ void AppTimeline::keyPressed(int key, Qt::KeyboardModifiers modifiers)
         quitApplication();
         return;
     }
+    if (control && key == Qt::Key_R) {
+        // The question's sentence, read aloud: the one player's, or in a duel the first half's.
+        for (int j = 0; j < 2 && !help(j).readSentence(); ++j) {}
+        return;
+    }
     if (control && key == Qt::Key_M) {
         toggleSound();
         return;
@@ -98,10 +105,14 @@ bool AppTimeline::backOut()
         platform_.stage->tap(object->stageBounds().center());
         return true;
     };
-    if (help->isOpen()) {
-        help->close();
+    if (helpPage->isOpen()) {
+        helpPage->close();
         return true;
     }
+    // A rule card is on top of everything of its question.
+    for (int j = 0; j < 2; ++j)
+        if (help(j).closeCard())
+            return true;
     if (chrome.confirmQuitEstAffiche && armed(part(chrome.confirmQuit, QStringLiteral("btContinuer"))))
         return tapOn(part(chrome.confirmQuit, QStringLiteral("btContinuer")));
     if (about->detail) {
@@ -145,6 +156,6 @@ void AppTimeline::quitApplication()
 void AppTimeline::openHelp()
 {
     DisplayObject* button = chrome.clipQuitte ? chrome.clipQuitte->child(QStringLiteral("btAide")) : nullptr;
-    if (armed(button) && !help->isOpen())
+    if (armed(button) && !helpPage->isOpen())
         platform_.stage->tap(button->stageBounds().center());
 }

@@ -90,6 +90,7 @@ void AppTimeline::initBoutonSon()
 void AppTimeline::toggleSound()
 {
     platform_.sounds->setSilenced(!platform_.sounds->silenced());
+    platform_.voice->setSilenced(platform_.sounds->silenced() || platform_.sounds->muted());
     playSound(QStringLiteral("Click"));
     if (menu.menuTop)
         initBoutonSon();

@@ -122,6 +122,8 @@ int main(int argc, char** argv)
     start.stageHeight = stageSize.height();
     start.launch = options.launch;
     start.kiosk = options.kiosk;
+    // A folder of banks given with --data seldom holds cards of its own: the shipped ones stand.
+    start.rappels = loadRappels(bankFolders(options.dataDir) << findBesideApplication(QStringLiteral("dataPhrasello")));
 
     Platform platform;
     buildPlatform(platform, {
@@ -141,6 +143,7 @@ int main(int argc, char** argv)
     const int fontAtStart = timeline.settings.id_police;
 
     if (options.drive) {
+        waitForVoice(platform);
         timeline.start();
         Automation automation(timeline, platform);
         QTextStream in(stdin), out(stdout);

@@ -39,7 +39,7 @@ void GameHost::addBtQuitteExo()
     quit->setAlpha(0);
     if (DisplayObject* bt = part(quit, QStringLiteral("btQuitte")))
         bt->setMouseChildren(false);
-    help->addButton(quit);
+    helpPage->addButton(quit);
     platform_.stage->root()->addChild(quit);
     tween(quit, Motion::panel).y(0).alpha(1);
 }
@@ -78,6 +78,11 @@ void GameHost::majInfos()
 {
     if (TextField* t = textPart(chrome.infos, QStringLiteral("text01")))
         t->setText(questionCounterText(solo().numQuestion, chrome.nbQuestions));
+}
+
+void GameHost::shortenSeries(int questions)
+{
+    chrome.nbQuestions = questions;
 }
 
 void GameHost::majScore()

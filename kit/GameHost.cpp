@@ -3,13 +3,16 @@
 #include "kit/GameHost.h"
 
 #include "kit/HelpPage.h"
+#include "kit/QuestionHelp.h"
 #include "kit/ResultsPanel.h"
 
 GameHost::GameHost(Platform& platform, QObject* parent)
     : QObject(parent), platform_(platform)
 {
     results = std::make_unique<ResultsPanel>(*this);
-    help = std::make_unique<HelpPage>(*this);
+    helpPage = std::make_unique<HelpPage>(*this);
+    for (int j = 0; j < int(helps_.size()); ++j)
+        helps_[j] = std::make_unique<QuestionHelp>(*this);
 }
 
 GameHost::~GameHost() = default;

@@ -59,8 +59,8 @@ private slots:
         QVERIFY(h.enterGame(game));
         QVERIFY(h.tap("clipQuitte.btAide"));
         h.wait(0.5);
-        QVERIFY(h.app().help->isOpen());
-        DisplayObject* page = h.app().help->page();
+        QVERIFY(h.app().helpPage->isOpen());
+        DisplayObject* page = h.app().helpPage->page();
         QVERIFY(page);
         QStringList texts;
         for (DisplayObject* child : page->children())
@@ -71,7 +71,7 @@ private slots:
 
         QVERIFY(h.tap("options.btValider"));
         h.wait(1);
-        QVERIFY(!h.app().help->isOpen());
+        QVERIFY(!h.app().helpPage->isOpen());
         QCOMPARE(h.screen(), 5 * game);
         for (DisplayObject* shown : h.platform().stage->root()->children())
             QVERIFY2(!shown->assetClass().startsWith("Aide") && shown->name() != "fondAide", "left once faded");
@@ -93,10 +93,10 @@ private slots:
         QCOMPARE(h.screen(), 5 * game + 1);
         key(h, Qt::Key_F1);
         h.wait(0.5);
-        QVERIFY(h.app().help->isOpen());
+        QVERIFY(h.app().helpPage->isOpen());
         key(h, Qt::Key_Escape);
         h.wait(0.5);
-        QVERIFY(!h.app().help->isOpen());
+        QVERIFY(!h.app().helpPage->isOpen());
         QVERIFY(!h.app().chrome.confirmQuitEstAffiche);
         QCOMPARE(h.screen(), 5 * game + 1);
         // Escape again is the question's own: it asks before leaving.
@@ -144,10 +144,10 @@ private slots:
         QVERIFY(h.platform().stage->hasStageListener(PointerEventType::Tap));
         QVERIFY(h.tap("clipQuitte.btAide"));
         h.wait(0.5);
-        QVERIFY(h.app().help->isOpen());
+        QVERIFY(h.app().helpPage->isOpen());
         h.tapAt(h.app().W() / 2, h.app().H() / 2);
         h.wait(0.1);
-        QVERIFY(!h.app().help->isOpen());
+        QVERIFY(!h.app().helpPage->isOpen());
         h.tapAt(20, h.app().H() - 20);   // while the page fades away
         h.wait(1);
         QCOMPARE(h.app().solo().numQuestion, 1);
@@ -175,9 +175,9 @@ private slots:
         o.stage = stage;
         AppHarness h(o);
         QVERIFY(h.enterGame(game));
-        h.app().help->open(game);
+        h.app().helpPage->open(game);
         h.wait(0.5);
-        DisplayObject* page = h.app().help->page();
+        DisplayObject* page = h.app().helpPage->page();
         QVERIFY(page);
         const QRectF pageBounds = page->stageBounds();
         QVERIFY(QRectF(0, 0, stage.width(), stage.height()).contains(pageBounds));

@@ -58,6 +58,8 @@ AppHarness::AppHarness(const HarnessOptions& options)
         .assetsDir = source + QStringLiteral("/assets"),
         .dataDir = options.dataDir.isEmpty() ? source + QStringLiteral("/dataPhrasello") : options.dataDir,
         .recordSoundsOnly = true,
+        .voiceLibrary = options.voiceLibrary.isEmpty() ? QString::fromLatin1(SpeechEngine::defaultLibrary)
+                                                       : options.voiceLibrary,
         .openLinksInSystem = false,
         .seed = options.seed,
         .files = std::move(held),
@@ -71,6 +73,11 @@ AppHarness::AppHarness(const HarnessOptions& options)
     start.stageHeight = options.stage.height();
     start.kiosk = options.kiosk;
     start.launch = options.launch;
+    QStringList cardFolders{source + QStringLiteral("/dataPhrasello")};
+    if (!options.dataDir.isEmpty())
+        cardFolders.prepend(options.dataDir);
+    start.rappels = loadRappels(cardFolders);
+    waitForVoice(platform_);
     app_ = std::make_unique<AppTimeline>(platform_, start);
     driver_ = std::make_unique<Automation>(*app_, platform_);
     app_->start();

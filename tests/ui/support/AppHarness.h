@@ -35,6 +35,7 @@ struct HarnessOptions {
     quint64 seed = 1;
     bool kiosk = false;
     std::optional<LaunchTarget> launch;
+    QString voiceLibrary;     // empty: the system's voice
 };
 
 class AppHarness {
