@@ -3,6 +3,7 @@
 #include "app/About.h"
 
 #include "app/AppTimeline.h"
+#include "app/KioskLock.h"
 #include "kit/Parts.h"
 
 namespace {
@@ -37,10 +38,16 @@ void AboutScreens::withCatalogue(std::function<void()> then)
         });
 }
 
+// A browser or a mail program over a locked classroom's program would be a way out of it.
+bool AboutScreens::opensLinks() const
+{
+    return app_.platform().openUrl && !app_.kiosk->locked();
+}
+
 void AboutScreens::openLink(const QString& address)
 {
     app_.playSound(QStringLiteral("Click"));
-    if (!address.isEmpty() && app_.platform().openUrl)
+    if (!address.isEmpty() && opensLinks())
         app_.platform().openUrl(address);
 }
 
@@ -256,7 +263,7 @@ void AboutScreens::closeDetail()
 void AboutScreens::navigueVersURL()
 {
     const int n = detail ? detail->property("id").toInt() : 0;
-    if (n >= 1 && n <= catalogue_.apps.size() && !catalogue_.apps[n - 1].page.isEmpty() && app_.platform().openUrl)
+    if (n >= 1 && n <= catalogue_.apps.size() && !catalogue_.apps[n - 1].page.isEmpty() && opensLinks())
         app_.platform().openUrl(catalogue_.apps[n - 1].page);
 }
 

@@ -8,6 +8,7 @@
 
 #include "app/About.h"
 #include "kit/GameController.h"
+#include "kit/HelpPage.h"
 #include "kit/QuestionHelp.h"
 #include "duel/Duel.h"
 #include "editor/SentenceEditor.h"
@@ -66,6 +67,7 @@ QList<QPair<QString, DisplayObject*>> AppTimeline::namedObjects() const
         {QStringLiteral("clipPhrase1"), players[0].view.clipPhrase}, {QStringLiteral("clipPhrase2"), players[1].view.clipPhrase},
         {QStringLiteral("about"), about->about}, {QStringLiteral("fondAllAps"), about->fondAllAps},
         {QStringLiteral("allApps"), about->allApps}, {QStringLiteral("detail"), about->detail},
+        {QStringLiteral("aide"), helpPage->page()},
     };
     // A player's speaker, "Rappel" button and card; the duel's under their player's number too.
     for (int k = 0; k < 2; ++k) {

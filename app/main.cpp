@@ -121,6 +121,8 @@ int main(int argc, char** argv)
     start.pc = options.pc.value_or(!machineHasTouchScreen());
     start.stageWidth = stageSize.width();
     start.stageHeight = stageSize.height();
+    start.launch = options.launch;
+    start.kiosk = options.kiosk;
     // A folder of banks given with --data seldom holds cards of its own: the shipped ones stand.
     start.rappels = loadRappels(bankFolders(options.dataDir) << findBesideApplication(QStringLiteral("dataPhrasello")));
 
@@ -156,6 +158,7 @@ int main(int argc, char** argv)
 
     StageView view(*platform.stage, start.pc, platform.clock.get());
     platform.closeWindow = [&view] { view.close(); };
+    view.setCloseGuard([&timeline] { return timeline.mayCloseWindow(); });
     std::optional<bool> fullScreenChosen;   // by F11 during the run
     platform.toggleFullScreen = [&view, &fullScreenChosen] {
         view.toggleFullScreen();
@@ -171,7 +174,7 @@ int main(int argc, char** argv)
     } else {
         // The stage has the screen's size: give the window that size too, even where no window
         // manager honours the full-screen request.
-        if (kept && !kept->fullScreen()) {
+        if (kept && !kept->fullScreen() && !options.kiosk) {
             view.showInWindow();
         } else {
             if (app.primaryScreen())

@@ -77,6 +77,12 @@ bool Stage::eventFilter(QObject* watched, QEvent* event)
         key(press->key(), press->modifiers());
         return true;
     }
+    if (watched == &scene_ && event->type() == QEvent::KeyRelease) {
+        const auto* release = static_cast<QKeyEvent*>(event);
+        if (!release->isAutoRepeat())
+            keyUp(release->key(), release->modifiers());
+        return true;
+    }
     return QObject::eventFilter(watched, event);
 }
 
@@ -192,7 +198,7 @@ void Stage::deliverToStage(const PointerEvent& event)
 {
     const QList<StageListener> snapshot = stageListeners_;
     for (const StageListener& l : snapshot) {
-        if (l.type != event.type)
+        if (l.type != event.type || l.id < heldBelow_)
             continue;
         const bool stillThere = std::any_of(stageListeners_.cbegin(), stageListeners_.cend(),
                                             [&l](const StageListener& current) { return current.id == l.id; });

@@ -33,6 +33,8 @@ struct HarnessOptions {
     QString dataDir;          // empty: the shipped banks
     bool holdLoads = false;   // deliver bank loads by hand
     quint64 seed = 1;
+    bool kiosk = false;
+    std::optional<LaunchTarget> launch;
     QString voiceLibrary;     // empty: the system's voice
 };
 
