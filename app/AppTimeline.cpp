@@ -6,11 +6,13 @@
 #include "app/logic/DisplayProfile.h"
 #include "app/GameTable.h"
 #include "duel/Duel.h"
+#include "pupils/PupilScreens.h"
 
 AppTimeline::AppTimeline(Platform& platform, const StartSettings& start, QObject* parent)
     : GameHost(platform, parent), start_(start)
 {
     about = std::make_unique<AboutScreens>(*this);
+    pupils = std::make_unique<PupilScreens>(*this);
     for (const GameRow& row : gameTable())
         games_[row.game] = row.makeController(*this);
     duel = std::make_unique<Duel>(*this);

@@ -10,6 +10,7 @@
 #include "kit/GameController.h"
 #include "duel/Duel.h"
 #include "kit/ResultsPanel.h"
+#include "pupils/PupilScreens.h"
 
 namespace {
 QVariantList toVariantList(const QList<int>& list)
@@ -68,6 +69,7 @@ QList<QPair<QString, DisplayObject*>> AppTimeline::namedObjects() const
     for (const auto& [number, controller] : games_)
         controller->addNamedObjects(objects);
     duel->addNamedObjects(objects);
+    pupils->addNamedObjects(objects);
     return objects;
 }
 
@@ -142,5 +144,6 @@ QVariantMap AppTimeline::fieldValues() const
     for (const auto& [number, controller] : games_)
         controller->addFields(f);
     duel->addFields(f);
+    pupils->addFields(f);
     return f;
 }

@@ -5,6 +5,8 @@
 // full screen and Ctrl+M mutes the sounds.
 #include "app/AppTimeline.h"
 
+#include "pupils/PupilScreens.h"
+
 #include "app/About.h"
 #include "kit/Parts.h"
 #include "kit/ResultsPanel.h"
@@ -65,6 +67,8 @@ void AppTimeline::keyPressed(int key, Qt::KeyboardModifiers modifiers)
         platform_.sounds->setSilenced(!platform_.sounds->silenced());
         return;
     }
+    if (pupils->handleKey(key))
+        return;
     switch (key) {
     case Qt::Key_Tab: if (focus) focus->move((modifiers & Qt::ShiftModifier) ? KeyboardFocus::Direction::Previous
                                                                              : KeyboardFocus::Direction::Next); break;

@@ -8,6 +8,7 @@
 #include "app/About.h"
 #include "kit/CheckBoxes.h"
 #include "kit/Parts.h"
+#include "pupils/PupilScreens.h"
 
 namespace {
 const QStringList menuButtons = {QStringLiteral("bt01"), QStringLiteral("bt02"), QStringLiteral("bt03"),
@@ -47,6 +48,7 @@ void AppTimeline::addMenuTop()
     if (settings.pc)
         arm(part(top, QStringLiteral("btClose")), PointerEventType::Tap, [this](DisplayObject*) { closeApp(); });
     initBoutonPolice();
+    pupils->addToMenu(top);
 }
 
 // The sentences' font, Andika or OpenDyslexic, kept for the run; its label shows in that font.
@@ -131,7 +133,7 @@ void AppTimeline::addMenuBottom()
             coche->setAlpha(0);
         bt->setShadow(Shadows::menuRest());
     }
-    tween(m, Motion::panel).alpha(1);
+    tween(m, Motion::panel).alpha(1).onComplete([this] { pupils->menuInPlace(); });
 }
 
 void AppTimeline::btMenuOver(DisplayObject* bt)
@@ -159,6 +161,7 @@ void AppTimeline::goExo(DisplayObject* bt)
 {
     playSound(QStringLiteral("Click"));
     const int n = bt->name().right(1).toInt();
+    pupils->disarmMenu();
 
     for (const QString& name : menuButtons) {
         DisplayObject* b = part(menu.menu, name);

@@ -6,6 +6,7 @@
 #include "app/GameTable.h"
 #include "duel/Duel.h"
 #include "kit/GameController.h"
+#include "pupils/PupilScreens.h"
 
 void AppTimeline::gotoScreen(Screen screen)
 {
@@ -51,7 +52,7 @@ void AppTimeline::gotoScreen(Screen screen)
     case ScreenKind::DuelLoading: row->load(*this, true); break;
     case ScreenKind::Duel:
         if (row->startDuel)
-            row->startDuel(*duel);
+            pupils->chooseDuelPlayers([this, row] { row->startDuel(*duel); });
         break;
     }
 }

@@ -7,6 +7,7 @@
 #include <QInputDevice>
 #include <QScreen>
 #include <QTextStream>
+#include <QTimer>
 #include <cstdio>
 
 #include "app/AppTimeline.h"
@@ -14,6 +15,9 @@
 #include "app/DataFolder.h"
 #include "app/Services.h"
 #include "app/logic/CommandLine.h"
+#include "carnet/Carnet.h"
+#include "carnet/SqlCarnetStore.h"
+#include "pupils/PupilScreens.h"
 #include "platform/StageView.h"
 #include "sentence/logic/BankChecker.h"
 
@@ -123,8 +127,16 @@ int main(int argc, char** argv)
     });
 
     AppTimeline timeline(platform, start);
+    Carnet carnet;
+    timeline.record.attach(&carnet);
+    QObject::connect(&carnet, &Carnet::problemOccurred, &timeline,
+                     [&timeline](const QString& line) { timeline.pupils->showProblem(line); });
 
     if (options.drive) {
+        // Never the user's own carnet: one in memory, unless a file is named. Opened before the first
+        // command, so that a script finds its pupils there.
+        carnet.open(options.carnetFile.value_or(QString()));
+        carnet.waitForWrites();
         timeline.start();
         Automation automation(timeline, platform);
         QTextStream in(stdin), out(stdout);
@@ -146,5 +158,8 @@ int main(int argc, char** argv)
             view.setGeometry(app.primaryScreen()->geometry());
         view.showFullScreen();
     }
+    // Once the window is up: the carnet opens on its own thread, and no frame waits for the disk.
+    const QString carnetFile = options.carnetFile.value_or(SqlCarnetStore::defaultPath());
+    QTimer::singleShot(0, &carnet, [&carnet, carnetFile] { carnet.open(carnetFile); });
     return app.exec();
 }

@@ -11,6 +11,7 @@
 #include "kit/Parts.h"
 #include "kit/logic/Counters.h"
 #include "games/verbs/logic/Judging.h"
+#include "kit/logic/RecordedAnswer.h"
 #include "sentence/Sentence.h"
 #include "sentence/logic/Tokeniser.h"
 
@@ -88,6 +89,7 @@ void Duel::armValidate(int j)
 {
     app_.arm(seats[j].btValider, PointerEventType::Tap, [this, j](DisplayObject*) { valideRepJ(j); });
     app_.players[j].delaiDepasse = false;
+    app_.record.questionShown(j);
     startCountdown(*app_.platform().tweens, app_.players[j].countdown, barPart(QStringLiteral("clipTime%1").arg(j + 1)),
                    app_.chrome.countTime, [this, j] { valideAutoRepJ(j); });
 }
@@ -239,5 +241,9 @@ void Duel::validationJ(int j)
     player.verbes_erreurs += judged.errors;
     // The marks of the one-player hunt, so that the correction reads without its colours too.
     markVerbCorrection(app_, view, answer, player.arraySol, judged.right);
+    const double share = player.arraySol.isEmpty() ? (judged.right ? 1.0 : 0.0) : judged.points / player.arraySol.size();
+    app_.record.answerCorrected(j, {.entry = player.texte, .kind = CategoryKind::VerbLevel,
+                                    .asked = verbLevelCategory(app_.chrome.niveau), .answered = {}, .answer = answer.join(QStringLiteral(" / ")),
+                                    .outcome = answerOutcome(judged.right, share), .points = share, .timedOut = player.delaiDepasse});
     closeQuestion(j, judged.right);
 }

@@ -18,6 +18,7 @@
 #include "kit/Look.h"
 #include "kit/Player.h"
 #include "kit/Screens.h"
+#include "kit/SeriesRecorder.h"
 #include "platform/Obj.h"
 #include "kit/logic/CategoryGames.h"
 #include "platform/DisplayObject.h"
@@ -92,6 +93,9 @@ public:
 
     // ---- the results panel of the one-player games ----------------------------------------------------
     std::unique_ptr<ResultsPanel> results;
+
+    // ---- the pupils' carnet: who plays, and what each series and answer was ----------------
+    SeriesRecorder record;
 
     // ---- the players: players[0] alone, both in a duel ------------------------------------
     std::array<Player, 2> players;
@@ -197,6 +201,7 @@ public:
     void exitErreurDataCategories(int game, bool twoPlayers);
     void checkLoadingExo(int game, bool twoPlayers);                // checkLoadingExo2..5 and Multi4
     QString loaderPath(int game, int category) const;
+    void beginRecordedSeries(int game, bool twoPlayers);   // kit/SeriesRecording.cpp
 
     // ===== sentence engine (sentence/WordBlocks.cpp), on players[0] =====
     QStringList decoupePhrase(const QString& texte);   // tokens; sets players[0]'s indicesRemplacables

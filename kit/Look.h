@@ -61,6 +61,11 @@ constexpr double bannerShareOfStage = 0.1;         // the banner's height when t
 
 // The results panels and the class-choice panel.
 constexpr Proportion finalPanel{863, 452};
+// The "À retravailler" line on a results panel, in the panel's design units, between the counts and
+// the buttons.
+namespace ResultsLook {
+constexpr double reworkWidth = 780, reworkCentreY = 100, reworkTextSize = 20;
+}
 
 namespace Shadows {
 inline FilterParams filter(const QColor& colour, double alpha, double blur, double strength, double angle, double distance)

@@ -4,6 +4,7 @@
 
 #include "kit/GameHost.h"
 #include "kit/Parts.h"
+#include "platform/TextField.h"
 #include "kit/logic/Counters.h"
 #include "kit/logic/Stars.h"
 
@@ -24,11 +25,34 @@ void ResultsPanel::openBilan(const QString& assetClass, const QList<int>& counts
     for (const char* name : {"btQuitter", "btRejouer"})
         if (DisplayObject* bt = part(panel, QString::fromLatin1(name)))
             bt->setMouseChildren(false);
+    keepInCarnet(panel);
     app_.enterPanel(panel, (app_.H() + app_.bandHeight()) / 2, [this, onQuit, onReplay] {
         app_.arm(part(bilan, QStringLiteral("btQuitter")), PointerEventType::Tap, [onQuit](DisplayObject*) { onQuit(); });
         app_.arm(part(bilan, QStringLiteral("btRejouer")), PointerEventType::Tap, [onReplay](DisplayObject*) { onReplay(); });
         afficheEtoileEtScore();
     });
+}
+
+// The series goes into the pupil's carnet, and what it showed to work on again is said under the
+// counts: nothing for an Invité, nothing when nothing was missed.
+void ResultsPanel::keepInCarnet(DisplayObject* panel)
+{
+    app_.record.seriesEnded(0, SeriesEnd::Finished, percentHalfUp(app_.solo().score, app_.chrome.nbQuestions));
+    const QString rework = app_.record.reworkLine(0);
+    if (rework.isEmpty())
+        return;
+    auto* line = new TextField(QStringLiteral("aRetravailler"));
+    TextFormat look;
+    look.size = ResultsLook::reworkTextSize;
+    look.colour = Palette::yellow;
+    look.align = Qt::AlignHCenter;
+    look.bold = true;
+    line->setFormat(look);
+    line->setWrapWidth(ResultsLook::reworkWidth);
+    line->setText(rework);
+    line->setMouseEnabled(false);
+    line->setXY(-ResultsLook::reworkWidth / 2, ResultsLook::reworkCentreY - line->height() / 2);
+    panel->addChild(line);
 }
 
 void ResultsPanel::afficheEtoileEtScore()

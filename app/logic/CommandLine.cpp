@@ -29,6 +29,9 @@ struct OptionTable {
     QCommandLineOption data{QStringLiteral("data"),
                             QStringLiteral("read the banks (folders 1 to 5) from DIR, not dataPhrasello"),
                             QStringLiteral("DIR")};
+    QCommandLineOption carnet{QStringLiteral("carnet"),
+                              QStringLiteral("keep the pupils' carnet in FILE (SQLite) instead of the user's own"),
+                              QStringLiteral("FILE")};
     QCommandLineOption seed{QStringLiteral("seed"),
                             QStringLiteral("seed the random generator (same seed, same series)"), QStringLiteral("N")};
     QCommandLineOption font{QStringLiteral("font"), QStringLiteral("the sentences' font: andika (default) or opendyslexic"),
@@ -45,7 +48,7 @@ struct OptionTable {
     OptionTable()
     {
         parser.setApplicationDescription(QStringLiteral("Phrasello: French-grammar games for pupils."));
-        parser.addOptions({test, testDataMode, pc, tablet, window, data, font, seed, drive, checkBanks, help, version});
+        parser.addOptions({test, testDataMode, pc, tablet, window, data, carnet, font, seed, drive, checkBanks, help, version});
         parser.addPositionalArgument(QStringLiteral("folder"),
                                      QStringLiteral("with --check-banks: the banks folder to check"),
                                      QStringLiteral("[folder]"));
@@ -132,6 +135,11 @@ RunOptions parseRunOptions(const QStringList& arguments, bool defaultTest, bool 
         options.dataDir = parser.value(table.data);
         if (options.dataDir.isEmpty())
             return fail(QStringLiteral("--data expects a folder"));
+    }
+    if (parser.isSet(table.carnet)) {
+        options.carnetFile = parser.value(table.carnet);
+        if (options.carnetFile->isEmpty())
+            return fail(QStringLiteral("--carnet expects a file"));
     }
     if (parser.isSet(table.seed)) {
         bool ok = false;
