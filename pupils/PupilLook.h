@@ -31,10 +31,10 @@ constexpr double titleSize = 40, textSize = 24, smallTextSize = 20;
 constexpr QSizeF key{62, 56};
 constexpr double keyGap = 8;
 
-// The picture of one of the duel's twelve faces, 1 to 12.
+// The picture of one of the duel's twelve faces, by its index from 0 as the carnet keeps it.
+constexpr int faceCount = 12;
 inline QString faceFile(int face)
 {
-    return QStringLiteral("face-%1").arg(std::clamp(face, 1, 12), 2, 10, QLatin1Char('0'));
+    return QStringLiteral("face-%1").arg(std::clamp(face, 0, faceCount - 1) + 1, 2, 10, QLatin1Char('0'));
 }
-constexpr int faceCount = 12;
 }

@@ -66,6 +66,6 @@ private:
     int page_ = 0;
     std::function<void(const Profile&)> onChosen_;
     QString typedName_;
-    int chosenFace_ = 1;
+    int chosenFace_ = 0;   // 0 to 11
     Profile menuPupil_;   // the menu's pupil, seated again after a duel
 };

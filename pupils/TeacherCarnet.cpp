@@ -29,8 +29,8 @@ namespace {
 constexpr QSizeF carnetSize{1000, 720};
 constexpr double left = -480, listWidth = 230, rightLeft = -225, rightWidth = 705;
 constexpr double rowHeight = 46, listTop = -262;
-constexpr int rowsShown = 10, missedShown = 5, chartLines = 5, confusionShown = 5;
-constexpr double footY = 318;
+constexpr int rowsShown = 9, missedShown = 5, chartLines = 5, confusionShown = 5;
+constexpr double footY = 318, actionGap = 9;
 
 TextField* leftText(const QString& text, double size, const QColor& colour, double x, double y, double width,
                     const QString& name = {}, bool bold = true)
@@ -122,23 +122,38 @@ void TeacherScreens::drawScope()
         app_.arm(row, PointerEventType::Tap, [this, index](DisplayObject*) { showScope(index); });
     };
     addRow(-1, listTop);
-    const int firstRow = shown_ < rowsShown ? 0 : shown_ - rowsShown + 1;
-    for (int k = firstRow; k < std::min(int(pupils_.size()), firstRow + rowsShown); ++k)
-        addRow(k, listTop + (k - firstRow + 1) * rowHeight);
-    if (pupils_.size() > rowsShown)
-        card->addChild(leftText(QStringLiteral("%1 élèves : ↓ et ↑ pour les autres").arg(pupils_.size()), 15,
-                                Palette::paleLilac, left, listTop + (rowsShown + 1) * rowHeight, listWidth, {}, false));
+    listFirst_ = std::clamp(listFirst_, 0, std::max(0, int(pupils_.size()) - rowsShown));
+    for (int k = listFirst_; k < std::min(int(pupils_.size()), listFirst_ + rowsShown); ++k)
+        addRow(k, listTop + (k - listFirst_ + 1) * rowHeight);
+    // A class larger than the list turns a page of pupils at a time.
+    const QList<std::tuple<QString, QString, int, double, bool>> turns = {
+        {QStringLiteral("elevesPrecedents"), QStringLiteral("Précédents"), std::max(0, listFirst_ - rowsShown), left + 56,
+         listFirst_ > 0},
+        {QStringLiteral("elevesSuivants"), QStringLiteral("Suivants"), listFirst_ + rowsShown, left + listWidth - 56,
+         listFirst_ + rowsShown < pupils_.size()},
+    };
+    for (const auto& [name, text, first, x, shown] : turns) {
+        if (!shown)
+            continue;
+        DisplayObject* turn = smallButton(name, text, 110);
+        turn->setXY(x, listTop + (rowsShown + 1) * rowHeight);
+        card->addChild(turn);
+        app_.arm(turn, PointerEventType::Tap, [this, first = first](DisplayObject*) {
+            listFirst_ = first;
+            drawScope();
+        });
+    }
 
     // The figures.
     const CarnetFigures figures = carnetFigures(pupils_, shown_ < 0 ? QString() : pupils_.value(shown_).profile.id);
     card->addChild(leftText(figuresLine(figures), 22, Palette::white, rightLeft, -262, rightWidth, QStringLiteral("chiffres")));
 
-    DisplayObject* chart = successChart(chartData(carnet.successByMonth(chosen), chartLines), {rightWidth, 250});
+    DisplayObject* chart = successChart(chartData(carnet.successByMonth(chosen), chartLines), {rightWidth, 222});
     chart->setXY(rightLeft, -232);
     card->addChild(chart);
 
     // The sentences most often missed.
-    const double lowerTop = 38;
+    const double lowerTop = 12;
     card->addChild(leftText(QStringLiteral("Phrases les plus manquées"), 20, Palette::cyan, rightLeft, lowerTop, 340));
     const QList<MissedSentence> missed = carnet.mostMissed(chosen, missedShown);
     for (int k = 0; k < missed.size(); ++k) {
@@ -168,8 +183,10 @@ void TeacherScreens::drawScope()
         app_.arm(tab, PointerEventType::Tap, [this, kind = kind](DisplayObject*) { showConfusions(kind); });
     }
     const ConfusionTable table = confusionTable(carnet.confusions(chosen, confusionKind_), confusionShown);
-    const double cell = std::min(52.0, (tableWidth - 80) / std::max<qsizetype>(1, table.axis.size()));
-    const double top = lowerTop + 40;
+    const double tableBottom = footY - 62;
+    const double top = lowerTop + 36;
+    const double cell = std::min({52.0, (tableWidth - 80) / std::max<qsizetype>(1, table.axis.size()),
+                                  (tableBottom - top - 22) / std::max<qsizetype>(1, table.axis.size())});
     if (table.axis.isEmpty())
         card->addChild(leftText(QStringLiteral("Aucune réponse de ce genre."), 16, Palette::paleLilac, tableLeft, top + 20,
                                 tableWidth, {}, false));
@@ -196,20 +213,23 @@ void TeacherScreens::drawScope()
     const QList<std::tuple<QString, QString, double, std::function<void()>>> actions = {
         {QStringLiteral("btCsv"), QStringLiteral("CSV"), 90, [this] { exportCsv(); }},
         {QStringLiteral("btPdf"), QStringLiteral("PDF"), 90, [this] { exportPdf(); }},
-        {QStringLiteral("btRenommer"), QStringLiteral("Renommer"), 130, [this] { askRename(); }},
-        {QStringLiteral("btSupprimer"), confirmingDelete_ ? QStringLiteral("Confirmer") : QStringLiteral("Supprimer"), 130,
+        {QStringLiteral("btRenommer"), QStringLiteral("Renommer"), 125, [this] { askRename(); }},
+        {QStringLiteral("btSupprimer"), confirmingDelete_ ? QStringLiteral("Confirmer") : QStringLiteral("Supprimer"), 125,
          [this] { askDelete(); }},
-        {QStringLiteral("btExporterCarnet"), QStringLiteral("Exporter le carnet"), 200, [this] { exportDevice(); }},
+        {QStringLiteral("btExporterCarnet"), QStringLiteral("Exporter le carnet"), 190, [this] { exportDevice(); }},
         {QStringLiteral("btImporter"), QStringLiteral("Importer"), 120, [this] { importDevice(); }},
-        {QStringLiteral("btChangerCode"), QStringLiteral("Changer le code"), 170, [this] { changeCode(); }},
+        {QStringLiteral("btChangerCode"), QStringLiteral("Changer le code"), 160, [this] { changeCode(); }},
     };
-    double x = -carnetSize.width() / 2 + 14;
+    double x = 0;
+    for (const auto& action : actions)
+        x -= (std::get<2>(action) + actionGap) / 2;
+    x += actionGap / 2;
     for (const auto& [name, text, width, act] : actions) {
         const bool forPupil = name == QLatin1String("btRenommer") || name == QLatin1String("btSupprimer");
         const ButtonStyle& style = name == QLatin1String("btSupprimer") && confirmingDelete_ ? dangerButton : secondaryButton;
         DisplayObject* button = smallButton(name, text, width, style);
         button->setXY(x + width / 2, footY);
-        x += width + 9;
+        x += width + actionGap;
         card->addChild(button);
         if (forPupil && shown_ < 0) {
             button->setAlpha(0.4);

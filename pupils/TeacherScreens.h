@@ -60,6 +60,7 @@ private:
     QString digits_, firstCode_, oldCode_;
     QList<PupilSummary> pupils_;
     int shown_ = -1;
+    int listFirst_ = 0;   // the first pupil the list shows
     CategoryKind confusionKind_ = CategoryKind::Function;
     bool confirmingDelete_ = false;
 };

@@ -150,7 +150,7 @@ void PupilScreens::openNewProfile()
     if (newProfile_)
         return;
     typedName_.clear();
-    chosenFace_ = 1 + int(profiles_.size()) % PupilLook::faceCount;
+    chosenFace_ = int(profiles_.size()) % PupilLook::faceCount;
     newProfile_ = openModal(app_, QStringLiteral("nouveauProfil"), cardSize);
     DisplayObject* card = modalCard(newProfile_);
     addTitle(card, QStringLiteral("Nouveau carnet"));
@@ -158,8 +158,8 @@ void PupilScreens::openNewProfile()
     addNameField(card, -225);
 
     const double faceStep = 96, faceSide = 78;
-    for (int face = 1; face <= PupilLook::faceCount; ++face) {
-        const int row = (face - 1) / 6, column = (face - 1) % 6;
+    for (int face = 0; face < PupilLook::faceCount; ++face) {
+        const int row = face / 6, column = face % 6;
         auto* button = new DisplayObject(QStringLiteral("visage%1").arg(face));
         button->setMouseChildren(false);
         button->setXY((column - 2.5) * faceStep, facesTop + row * faceStep);
@@ -198,7 +198,7 @@ void PupilScreens::refreshNewProfile()
     if (!card)
         return;
     showName(card, typedName_, QStringLiteral("Ton prénom"));
-    for (int face = 1; face <= PupilLook::faceCount; ++face) {
+    for (int face = 0; face < PupilLook::faceCount; ++face) {
         DisplayObject* button = card->child(QStringLiteral("visage%1").arg(face));
         if (!button)
             continue;

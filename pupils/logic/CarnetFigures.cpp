@@ -7,9 +7,18 @@
 #include <algorithm>
 
 namespace {
+// Thousands apart by a narrow no-break space, as French writes them: "10 000 réponses".
+QString frenchNumber(qint64 n)
+{
+    QString digits = QString::number(n);
+    for (qsizetype at = digits.size() - 3; at > (n < 0 ? 1 : 0); at -= 3)
+        digits.insert(at, QChar(0x202F));
+    return digits;
+}
+
 QString counted(qint64 n, const QString& one, const QString& many)
 {
-    return QStringLiteral("%1 %2").arg(n).arg(n > 1 ? many : one);
+    return QStringLiteral("%1 %2").arg(frenchNumber(n), n > 1 ? many : one);
 }
 }
 

@@ -30,6 +30,10 @@ private slots:
         QCOMPARE(figuresLine(all), QString("4 séries (3 finies) · 1 h 15 de jeu · 40 réponses · 60 % de réussite"));
         QCOMPARE(figuresLine(carnetFigures(pupils, "b")), QString("1 série (1 finie) · 1 h 05 de jeu · 10 réponses · 90 % de réussite"));
         QCOMPARE(figuresLine(carnetFigures(pupils, "nobody")), QString("Aucune série jouée pour l'instant."));
+        // A year of a class: thousands apart, as French writes them.
+        const CarnetFigures year = carnetFigures({pupil("c", 10000, 9990, 0, 100000, 77000)}, {});
+        QVERIFY2(figuresLine(year).startsWith(QString::fromUtf8("10\u202F000 séries (9\u202F990 finies)")), qPrintable(figuresLine(year)));
+        QVERIFY2(figuresLine(year).contains(QString::fromUtf8("100\u202F000 réponses")), qPrintable(figuresLine(year)));
     }
 
     void durationsReadAsWords_data()
