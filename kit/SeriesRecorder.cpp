@@ -21,7 +21,11 @@ QString shownSentence(const QString& entry)
 
 void SeriesRecorder::seat(int player, const Profile& profile)
 {
-    seats_.at(player) = Seat{profile, {}, 0};
+    // A series asked for stays asked for: the duel's players are chosen after it.
+    Seat& seat = seats_.at(player);
+    if (seat.profile.id != profile.id)
+        seat.seriesId.clear();
+    seat.profile = profile;
 }
 
 bool SeriesRecorder::keepsFor(int player) const
