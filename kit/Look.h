@@ -61,10 +61,9 @@ constexpr double bannerShareOfStage = 0.1;         // the banner's height when t
 
 // The results panels and the class-choice panel.
 constexpr Proportion finalPanel{863, 452};
-// The "À retravailler" line on a results panel, in the panel's design units, between the counts and
-// the buttons.
+// The "À retravailler" strip under a results panel, in the panel's design units.
 namespace ResultsLook {
-constexpr double reworkWidth = 780, reworkCentreY = 100, reworkTextSize = 20;
+constexpr double reworkWidth = 820, reworkTextSize = 22, reworkPadding = 20, reworkGap = 14;
 }
 
 namespace Shadows {

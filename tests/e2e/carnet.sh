@@ -87,7 +87,7 @@ d=$(grep '^{' "$work/solo.out" | sed -n 2p)
 expect "$d" '"eleve": ?"Léa"' "Léa plays"
 expect "$d" '"path": ?"btQuiJoue\.nom"[^}]*"text": ?"Léa"' "her name on the menu"
 d=$(grep '^{' "$work/solo.out" | sed -n 3p)
-expect "$d" '"path": ?"bilan\.aRetravailler"[^}]*"text": ?"À retravailler : le verbe conjugué\."' \
+expect "$d" '"path": ?"bilan\.aRetravailler\.texte"[^}]*"text": ?"À retravailler : le verbe conjugué\."' \
     "the verb hunt's results name what Léa missed"
 
 [ "$(rows 'SELECT first_name, face FROM profiles')" = "Léa 3" ] || fail "one profile, Léa with the fourth face"
