@@ -30,7 +30,7 @@ struct OptionTable {
                             QStringLiteral("read the banks (folders 1 to 5) from DIR, not dataPhrasello"),
                             QStringLiteral("DIR")};
     QCommandLineOption carnet{QStringLiteral("carnet"),
-                              QStringLiteral("keep the pupils' carnet in FILE (SQLite) instead of the user's own"),
+                              QStringLiteral("keep the pupils' carnet in FILE, not the user's own"),
                               QStringLiteral("FILE")};
     QCommandLineOption seed{QStringLiteral("seed"),
                             QStringLiteral("seed the random generator (same seed, same series)"), QStringLiteral("N")};
