@@ -40,9 +40,14 @@ DisplayObject* successChart(const SuccessChartData& chart, const QSizeF& size)
     };
     // A name under every month while they fit, under every other one beyond.
     const int labelStep = count > 12 ? 2 : 1;
-    for (int m = 0; m < count; m += labelStep)
-        root->addChild(decoration(line(shortMonthName(chart.months[m]), format(14, Palette::paleLilac, false), 56,
+    // The year under the first month and under each January, so that two Septembers read apart.
+    for (int m = 0; m < count; m += labelStep) {
+        const QDate month = chart.months[m];
+        const bool withYear = m == 0 || month.month() == 1 || (labelStep == 2 && month.month() == 2);
+        const QString label = shortMonthName(month) + (withYear ? QStringLiteral(" %1").arg(month.year()) : QString());
+        root->addChild(decoration(line(label, format(14, Palette::paleLilac, false), withYear ? 84 : 56,
                                        {xOf(m), plot.bottom() + monthsHeight / 2 + 2})));
+    }
     double legendX = axisWidth;
     for (int l = 0; l < chart.lines.size(); ++l) {
         const ChartLine& series = chart.lines[l];

@@ -136,7 +136,7 @@ void TeacherScreens::drawScope()
         if (!shown)
             continue;
         DisplayObject* turn = smallButton(name, text, 110);
-        turn->setXY(x, listTop + (rowsShown + 1) * rowHeight);
+        turn->setXY(x, listTop + (rowsShown + 1) * rowHeight + 8);
         card->addChild(turn);
         app_.arm(turn, PointerEventType::Tap, [this, first = first](DisplayObject*) {
             listFirst_ = first;
@@ -191,8 +191,10 @@ void TeacherScreens::drawScope()
         card->addChild(leftText(QStringLiteral("Aucune réponse de ce genre."), 16, Palette::paleLilac, tableLeft, top + 20,
                                 tableWidth, {}, false));
     for (int c = 0; c < table.axis.size(); ++c) {
-        card->addChild(decoration(line(categoryShort(table.axis[c]), format(13, Palette::paleLilac), cell,
-                                       {tableLeft + 80 + cell * (c + 0.5), top + 10})));
+        // Narrow columns take their heads on two rows, one in two raised.
+        const double raise = cell < 56 && c % 2 ? 15 : 0;
+        card->addChild(decoration(line(categoryShort(table.axis[c]), format(13, Palette::paleLilac), cell * 1.8,
+                                       {tableLeft + 80 + cell * (c + 0.5), top + 10 - raise})));
         card->addChild(leftText(categoryShort(table.axis[c]), 13, Palette::paleLilac, tableLeft, top + 22 + cell * (c + 0.5) + 4,
                                 78));
     }

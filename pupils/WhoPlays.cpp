@@ -23,7 +23,12 @@ constexpr double titleY = -300, footY = 290;
 const QRectF tileArea(-440, -245, 880, 470);
 constexpr QSizeF footButton{230, 64};
 
-constexpr double keysTop = 40, facesTop = -135;
+// On a tablet the faces stand closer to leave the screen's keys their room.
+struct FaceRows {
+    double top, step, side;
+};
+constexpr FaceRows facesPc{-135, 96, 78}, facesTablet{-148, 76, 62};
+constexpr double keysTop = -28;
 
 DisplayObject* addTitle(DisplayObject* card, const QString& text)
 {
@@ -157,13 +162,13 @@ void PupilScreens::openNewProfile()
 
     addNameField(card, -225);
 
-    const double faceStep = 96, faceSide = 78;
+    const FaceRows& faces = app_.settings.pc ? facesPc : facesTablet;
     for (int face = 0; face < PupilLook::faceCount; ++face) {
         const int row = face / 6, column = face % 6;
         auto* button = new DisplayObject(QStringLiteral("visage%1").arg(face));
         button->setMouseChildren(false);
-        button->setXY((column - 2.5) * faceStep, facesTop + row * faceStep);
-        button->addChild(decoration(picture(*app_.platform().assets, PupilLook::faceFile(face), {faceSide, faceSide})));
+        button->setXY((column - 2.5) * faces.step, faces.top + row * faces.step);
+        button->addChild(decoration(picture(*app_.platform().assets, PupilLook::faceFile(face), {faces.side, faces.side})));
         card->addChild(button);
         app_.arm(button, PointerEventType::Tap, [this, face](DisplayObject*) { chooseFace(face); });
     }
@@ -204,9 +209,10 @@ void PupilScreens::refreshNewProfile()
             continue;
         button->graphics().clear();
         const bool chosen = face == chosenFace_;
+        const double ring = (app_.settings.pc ? facesPc : facesTablet).side / 2 + 7;
         button->graphics().lineStyle(chosen ? 6 : 2, chosen ? Palette::green : Palette::lilac);
         button->graphics().beginFill(chosen ? Palette::violet : Palette::deepPurple);
-        button->graphics().drawEllipse(-45, -45, 90, 90);
+        button->graphics().drawEllipse(-ring, -ring, 2 * ring, 2 * ring);
         button->graphics().endFill();
         button->graphicsChanged();
     }
