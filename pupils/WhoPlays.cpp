@@ -62,6 +62,11 @@ void PupilScreens::openWhoPlays(const QString& title, std::function<void(const P
 {
     if (whoPlays_ || !app_.record.carnet())
         return;
+    // A carnet that keeps nothing has no pupil to offer: its line says why, play goes on as Invité.
+    if (!app_.record.keeping()) {
+        showProblem(app_.record.carnet()->problemText());
+        return;
+    }
     onChosen_ = std::move(onChosen);
     profiles_ = app_.record.carnet()->profiles();
     whoPlays_ = openModal(app_, QStringLiteral("quiJoue"), cardSize);

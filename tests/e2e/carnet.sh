@@ -173,4 +173,50 @@ expect "$d" '"path": ?"codeEnseignant\.carte\.message"[^}]*"text": ?"Ce n.est pa
 d=$(grep '^{' "$work/teacher.out" | sed -n 4p)
 expect "$d" '"path": ?"carnetEnseignant\.carte\.chiffres"[^}]*"text": ?"7 séries' "the right code opens the class's figures"
 [ -f "$carnet.code-enseignant" ] || fail "the code's key lies beside the carnet"
+
+# ---- Escape backs out of each panel, the name loses a letter to Backspace ---------------------------
+{ printf 'wait 1
+tap quiJoue.carte.btNouveau
+wait 0.5
+key Z
+key O
+key Backspace
+dump
+'
+  printf 'key Escape
+wait 0.5
+key Escape
+wait 0.5
+tap btCarnet
+wait 0.5
+key Escape
+wait 0.5
+dump
+quit
+'
+} | run keys
+d=$(grep '^{' "$work/keys.out" | sed -n 1p)
+expect "$d" '"prenomTape": ?"Z"' "Backspace takes the last letter off"
+d=$(grep '^{' "$work/keys.out" | sed -n 2p)
+! grep -Eq '"path": ?"(quiJoue|nouveauProfil|codeEnseignant)"' <<<"$d" || fail "Escape closes the pupils' and the teacher's panels"
+expect "$d" '"screen": ?2,' "the menu is still there"
+[ "$(rows 'SELECT count(*) FROM profiles')" = 1 ] || fail "a name left with Escape makes no profile"
+
+# ---- a damaged carnet: its line on the menu, the file kept aside, play goes on as Invité -----------
+broken=$work/broken/carnet.sqlite
+mkdir -p "$work/broken"
+printf 'ceci n est pas un carnet' > "$broken"
+printf 'wait 1
+dump
+tap menu.bt01
+wait 1
+dump
+quit
+' \
+    | "$phrasello" --drive --data "$work/data" --carnet "$broken" --window 1024x768 > "$work/broken.out"
+d=$(grep '^{' "$work/broken.out" | sed -n 1p)
+expect "$d" '"path": ?"ligneCarnet"[^}]*"text": ?"Carnet : Le carnet était abîmé' "the menu says the carnet was damaged"
+expect "$d" '"carnetGarde": ?false' "nothing is kept"
+expect "$(grep '^{' "$work/broken.out" | sed -n 2p)" '"screen": ?5,' "play goes on"
+ls "$work/broken" | grep -q '^carnet-abime-' || fail "the damaged file is kept aside"
 echo "carnet: ok"
