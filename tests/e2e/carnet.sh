@@ -217,6 +217,7 @@ quit
 d=$(grep '^{' "$work/broken.out" | sed -n 1p)
 expect "$d" '"path": ?"ligneCarnet"[^}]*"text": ?"Carnet : Le carnet était abîmé' "the menu says the carnet was damaged"
 expect "$d" '"carnetGarde": ?false' "nothing is kept"
+! grep -Eq '"path": ?"quiJoue"' <<<"$d" || fail "no pupil to choose in a carnet that keeps nothing"
 expect "$(grep '^{' "$work/broken.out" | sed -n 2p)" '"screen": ?5,' "play goes on"
 ls "$work/broken" | grep -q '^carnet-abime-' || fail "the damaged file is kept aside"
 echo "carnet: ok"
