@@ -206,13 +206,7 @@ expect "$d" '"screen": ?2,' "the menu is still there"
 broken=$work/broken/carnet.sqlite
 mkdir -p "$work/broken"
 printf 'ceci n est pas un carnet' > "$broken"
-printf 'wait 1
-dump
-tap menu.bt01
-wait 1
-dump
-quit
-' \
+printf 'wait 1\ntap btQuiJoue\nwait 0.5\ndump\ntap menu.bt01\nwait 1\ndump\nquit\n' \
     | "$phrasello" --drive --data "$work/data" --carnet "$broken" --window 1024x768 > "$work/broken.out"
 d=$(grep '^{' "$work/broken.out" | sed -n 1p)
 expect "$d" '"path": ?"ligneCarnet"[^}]*"text": ?"Carnet : Le carnet était abîmé' "the menu says the carnet was damaged"
