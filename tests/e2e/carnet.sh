@@ -175,25 +175,8 @@ expect "$d" '"path": ?"carnetEnseignant\.carte\.chiffres"[^}]*"text": ?"7 série
 [ -f "$carnet.code-enseignant" ] || fail "the code's key lies beside the carnet"
 
 # ---- Escape backs out of each panel, the name loses a letter to Backspace ---------------------------
-{ printf 'wait 1
-tap quiJoue.carte.btNouveau
-wait 0.5
-key Z
-key O
-key Backspace
-dump
-'
-  printf 'key Escape
-wait 0.5
-key Escape
-wait 0.5
-tap btCarnet
-wait 0.5
-key Escape
-wait 0.5
-dump
-quit
-'
+{ printf 'wait 1\ntap quiJoue.carte.btNouveau\nwait 0.5\nkey Z\nkey O\nkey Backspace\ndump\n'
+  printf 'key Escape\nwait 0.5\nkey Escape\nwait 0.5\ntap btCarnet\nwait 0.5\nkey Escape\nwait 0.5\ndump\nquit\n'
 } | run keys
 d=$(grep '^{' "$work/keys.out" | sed -n 1p)
 expect "$d" '"prenomTape": ?"Z"' "Backspace takes the last letter off"
