@@ -4,6 +4,9 @@
 // first name (the keyboard, or the screen's keys on a tablet) and a face.
 #include "pupils/PupilScreens.h"
 
+#include <QCollator>
+#include <algorithm>
+
 #include "app/assets/AssetParts.h"
 #include "carnet/Carnet.h"
 #include "kit/GameHost.h"
@@ -69,6 +72,10 @@ void PupilScreens::openWhoPlays(const QString& title, std::function<void(const P
     }
     onChosen_ = std::move(onChosen);
     profiles_ = app_.record.carnet()->profiles();
+    // In the order of a French class list: "Léa" before "Lucas", whatever the accents.
+    QCollator french{QLocale(QLocale::French)};
+    std::stable_sort(profiles_.begin(), profiles_.end(),
+                     [&french](const Profile& a, const Profile& b) { return french.compare(a.firstName, b.firstName) < 0; });
     whoPlays_ = openModal(app_, QStringLiteral("quiJoue"), cardSize);
     addTitle(modalCard(whoPlays_), title);
     showPage(0);
@@ -125,13 +132,14 @@ void PupilScreens::showPage(int page)
     });
     // Pages of a large class, either side of the two buttons.
     const QList<std::tuple<QString, QString, int, double>> turns = {
-        {QStringLiteral("pagePrecedente"), QStringLiteral("‹"), page_ - 1, -380.0},
-        {QStringLiteral("pageSuivante"), QStringLiteral("›"), page_ + 1, 380.0},
+        {QStringLiteral("pagePrecedente"), QStringLiteral("Précédents"), page_ - 1, -370.0},
+        {QStringLiteral("pageSuivante"), QStringLiteral("Suivants"), page_ + 1, 370.0},
     };
     for (const auto& [name, sign, target, x] : turns) {
         if (target < 0 || target >= grid.pages)
             continue;
-        DisplayObject* turn = textButton(name, sign, {90, 64}, secondaryButton, 40);
+        DisplayObject* turn = textButton(name, sign, {150, 64}, secondaryButton, PupilLook::smallTextSize);
+        turn->setMouseChildren(false);
         turn->setXY(x, footY);
         card->addChild(turn);
         app_.arm(turn, PointerEventType::Tap, [this, target](DisplayObject*) { showPage(target); });
