@@ -21,6 +21,7 @@
 #include "pupils/PupilLook.h"
 #include "pupils/SuccessChart.h"
 #include "pupils/logic/CarnetFigures.h"
+#include "pupils/logic/ClassOrder.h"
 #include "pupils/logic/FirstName.h"
 
 using namespace AssetParts;
@@ -63,6 +64,7 @@ void TeacherScreens::openCarnet()
         return;
     carnet_ = openModal(app_, QStringLiteral("carnetEnseignant"), carnetSize);
     pupils_ = app_.record.carnet()->pupilSummaries();
+    sortAsAClassList(pupils_);
     shown_ = -1;
     confirmingDelete_ = false;
     drawScope();
@@ -321,6 +323,7 @@ void TeacherScreens::importDevice()
         pupils += result.profilesAdded;
     }
     pupils_ = app_.record.carnet()->pupilSummaries();
+    sortAsAClassList(pupils_);
     drawScope();
     say(importSummary(int(files.size()) - int(refused.size()), pupils, answers, refused), !refused.isEmpty());
 }
@@ -378,6 +381,7 @@ void TeacherScreens::keepRename()
     app_.record.carnet()->renameProfile(id, renamed_);
     closeModal(app_, rename_);
     pupils_ = app_.record.carnet()->pupilSummaries();
+    sortAsAClassList(pupils_);
     const auto found = std::find_if(pupils_.cbegin(), pupils_.cend(), [&](const PupilSummary& p) { return p.profile.id == id; });
     showScope(found == pupils_.cend() ? -1 : int(found - pupils_.cbegin()));
     say(QStringLiteral("Le prénom est changé : %1.").arg(renamed_));
@@ -397,6 +401,7 @@ void TeacherScreens::askDelete()
     const QString name = pupils_[shown_].profile.firstName;
     app_.record.carnet()->deleteProfile(pupils_[shown_].profile.id);
     pupils_ = app_.record.carnet()->pupilSummaries();
+    sortAsAClassList(pupils_);
     showScope(-1);
     say(QStringLiteral("Le carnet de %1 est supprimé.").arg(name));
 }

@@ -4,7 +4,6 @@
 // first name (the keyboard, or the screen's keys on a tablet) and a face.
 #include "pupils/PupilScreens.h"
 
-#include <QCollator>
 #include <algorithm>
 
 #include "app/assets/AssetParts.h"
@@ -15,6 +14,7 @@
 #include "pupils/NameEntry.h"
 #include "pupils/PupilLook.h"
 #include "pupils/TeacherScreens.h"
+#include "pupils/logic/ClassOrder.h"
 #include "pupils/logic/FirstName.h"
 #include "pupils/logic/TileGrid.h"
 
@@ -72,10 +72,7 @@ void PupilScreens::openWhoPlays(const QString& title, std::function<void(const P
     }
     onChosen_ = std::move(onChosen);
     profiles_ = app_.record.carnet()->profiles();
-    // In the order of a French class list: "Léa" before "Lucas", whatever the accents.
-    QCollator french{QLocale(QLocale::French)};
-    std::stable_sort(profiles_.begin(), profiles_.end(),
-                     [&french](const Profile& a, const Profile& b) { return french.compare(a.firstName, b.firstName) < 0; });
+    sortAsAClassList(profiles_);
     whoPlays_ = openModal(app_, QStringLiteral("quiJoue"), cardSize);
     addTitle(modalCard(whoPlays_), title);
     showPage(0);

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QtTest>
 
+#include "pupils/logic/ClassOrder.h"
 #include "pupils/logic/FirstName.h"
 
 class TestFirstName : public QObject {
@@ -44,6 +45,19 @@ private slots:
     {
         QCOMPARE(tapIntoFirstName(tapIntoFirstName(tapIntoFirstName("", "m"), "a"), "ï"), QString("Maï"));
         QCOMPARE(tapIntoFirstName("Ana", "OK"), QString("Ana"));
+    }
+
+    // A class list as a teacher reads it: accents and case do not push a name to the end.
+    void pupilsAreListedAsAFrenchClassList()
+    {
+        QList<Profile> pupils;
+        for (const char* name : {"Lucas", "Léa", "émile", "Zoé", "Elsa"})
+            pupils.append(Profile{{}, QString::fromUtf8(name), 0, 0});
+        sortAsAClassList(pupils);
+        QStringList names;
+        for (const Profile& p : pupils)
+            names << p.firstName;
+        QCOMPARE(names, (QStringList{"Elsa", "émile", "Léa", "Lucas", "Zoé"}));
     }
 
     void completeNameEndsWithALetter_data()
