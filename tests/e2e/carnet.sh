@@ -174,8 +174,46 @@ d=$(grep '^{' "$work/teacher.out" | sed -n 4p)
 expect "$d" '"path": ?"carnetEnseignant\.carte\.chiffres"[^}]*"text": ?"7 séries' "the right code opens the class's figures"
 [ -f "$carnet.code-enseignant" ] || fail "the code's key lies beside the carnet"
 
+# ---- the teacher's care: exports where the screen says, a rename, an import, a deletion -------------
+home=$work/home
+mkdir -p "$home"
+answers_kept=$(rows 'SELECT count(*) FROM answers')
+{ printf 'wait 1\ntap quiJoue.carte.btInvite\nwait 0.5\ntap btCarnet\nwait 0.5\nkey 2\nkey 0\nkey 2\nkey 6\nwait 0.5\n'
+  printf 'tap carnetEnseignant.carte.eleve0\nwait 0.3\ntap carnetEnseignant.carte.btCsv\ndump\n'
+  printf 'tap carnetEnseignant.carte.btPdf\ndump\ntap carnetEnseignant.carte.btExporterCarnet\n'
+  printf 'tap carnetEnseignant.carte.btImporter\ndump\n'
+  printf 'tap carnetEnseignant.carte.btRenommer\nwait 0.5\n'
+  for key in 1_8 0_0 3_8 1_1 0_0; do printf 'tap renommer.carte.clavier.touche%s\n' "$key"; done
+  printf 'tap renommer.carte.btGarder\nwait 0.5\ndump\nquit\n'
+} | HOME=$home XDG_CONFIG_HOME=$home/.config run care
+folder=$home/Documents/Phrasello
+d=$(grep '^{' "$work/care.out" | sed -n 1p)
+expect "$d" "\"path\": ?\"carnetEnseignant\\.carte\\.message\"[^}]*\"text\": ?\"Tableau écrit : ${folder//./\\.}/carnet-de-lea-" \
+    "the CSV's place is said"
+csv=$(ls "$folder"/carnet-de-lea-*.csv)
+[ "$(($(wc -l < "$csv") - 1))" = "$answers_kept" ] || fail "the CSV holds a row per answer under its header"
+grep -q 'Léa' "$csv" || fail "the CSV names the pupil"
+ls "$folder"/carnet-de-lea-*.pdf > /dev/null || fail "the pupil's PDF is written"
+ls "$folder"/carnet-appareil-*.phrasello-carnet > /dev/null || fail "the device's carnet is written"
+d=$(grep '^{' "$work/care.out" | sed -n 3p)
+expect "$d" '"text": ?"1 carnet importé : 0 élève et 0 réponse ajoutés\."' "importing this device's own carnet adds nothing"
+d=$(grep '^{' "$work/care.out" | sed -n 4p)
+expect "$d" '"path": ?"carnetEnseignant\.carte\.titre"[^}]*"text": ?"Carnet de Laïsa"' "the rename shows"
+[ "$(rows 'SELECT first_name FROM profiles')" = "Laïsa" ] || fail "the rename is kept"
+{ printf 'wait 1\ntap quiJoue.carte.btInvite\nwait 0.5\ntap btCarnet\nwait 0.5\nkey 2\nkey 0\nkey 2\nkey 6\nwait 0.5\n'
+  printf 'tap carnetEnseignant.carte.eleve0\nwait 0.3\ntap carnetEnseignant.carte.btSupprimer\ndump\n'
+  printf 'tap carnetEnseignant.carte.btSupprimer\nwait 0.3\ndump\nquit\n'
+} | run deletion
+d=$(grep '^{' "$work/deletion.out" | sed -n 1p)
+expect "$d" '"path": ?"carnetEnseignant\.carte\.btSupprimer\.#0"[^}]*"text": ?"Confirmer"' "the deletion asks first"
+expect "$d" '"text": ?"Supprimer le carnet de Laïsa et toutes ses réponses \? Touche « Confirmer »\."' "and says what goes"
+d=$(grep '^{' "$work/deletion.out" | sed -n 2p)
+expect "$d" '"text": ?"Le carnet de Laïsa est supprimé\."' "the deletion is said"
+[ "$(rows 'SELECT (SELECT count(*) FROM profiles) || (SELECT count(*) FROM series) || (SELECT count(*) FROM answers)')" = 000 ] \
+    || fail "the pupil's series and answers go with her"
+
 # ---- Escape backs out of each panel, the name loses a letter to Backspace ---------------------------
-{ printf 'wait 1\ntap quiJoue.carte.btNouveau\nwait 0.5\nkey Z\nkey O\nkey Backspace\ndump\n'
+{ printf 'wait 1\ntap btQuiJoue\nwait 0.5\ntap quiJoue.carte.btNouveau\nwait 0.5\nkey Z\nkey O\nkey Backspace\ndump\n'
   printf 'key Escape\nwait 0.5\nkey Escape\nwait 0.5\ntap btCarnet\nwait 0.5\nkey Escape\nwait 0.5\ndump\nquit\n'
 } | run keys
 d=$(grep '^{' "$work/keys.out" | sed -n 1p)
@@ -183,7 +221,7 @@ expect "$d" '"prenomTape": ?"Z"' "Backspace takes the last letter off"
 d=$(grep '^{' "$work/keys.out" | sed -n 2p)
 ! grep -Eq '"path": ?"(quiJoue|nouveauProfil|codeEnseignant)"' <<<"$d" || fail "Escape closes the pupils' and the teacher's panels"
 expect "$d" '"screen": ?2,' "the menu is still there"
-[ "$(rows 'SELECT count(*) FROM profiles')" = 1 ] || fail "a name left with Escape makes no profile"
+[ "$(rows 'SELECT count(*) FROM profiles')" = 0 ] || fail "a name left with Escape makes no profile"
 
 # ---- a damaged carnet: its line on the menu, the file kept aside, play goes on as Invité -----------
 broken=$work/broken/carnet.sqlite
