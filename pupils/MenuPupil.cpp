@@ -100,13 +100,15 @@ void PupilScreens::chooseDuelPlayers(std::function<void()> then)
         then();
         return;
     }
-    openWhoPlays(QStringLiteral("Joueur 1 : qui joue ?"), [this, then](const Profile& first) {
+    // On a tablet each player reads the panel turned toward their side, as the duel's halves are.
+    const double toFirst = app_.settings.pc ? 0 : 90, toSecond = app_.settings.pc ? 0 : -90;
+    openWhoPlays(QStringLiteral("Joueur 1 : qui joue ?"), [this, then, toSecond](const Profile& first) {
         app_.record.seat(0, first);
         openWhoPlays(QStringLiteral("Joueur 2 : qui joue ?"), [this, then](const Profile& second) {
             app_.record.seat(1, second);
             then();
-        });
-    });
+        }, toSecond);
+    }, toFirst);
 }
 
 void PupilScreens::showProblem(const QString& line)

@@ -3,18 +3,21 @@
 #include "pupils/Modal.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/assets/AssetParts.h"
 #include "kit/GameHost.h"
 #include "pupils/PupilLook.h"
 
-double modalScale(const GameHost& app, const QSizeF& designSize)
+double modalScale(const GameHost& app, const QSizeF& designSize, double rotation)
 {
-    return std::min(PupilLook::panelShare * app.W() / designSize.width(),
-                    PupilLook::panelShare * app.H() / designSize.height());
+    const bool turned = std::abs(std::remainder(rotation, 180.0)) > 45;
+    const QSizeF room = turned ? QSizeF(app.H(), app.W()) : QSizeF(app.W(), app.H());
+    return std::min(PupilLook::panelShare * room.width() / designSize.width(),
+                    PupilLook::panelShare * room.height() / designSize.height());
 }
 
-DisplayObject* openModal(GameHost& app, const QString& name, const QSizeF& designSize)
+DisplayObject* openModal(GameHost& app, const QString& name, const QSizeF& designSize, double rotation)
 {
     auto* modal = new DisplayObject(name);
     auto* veil = new DisplayObject(QStringLiteral("voile"));
@@ -28,7 +31,8 @@ DisplayObject* openModal(GameHost& app, const QString& name, const QSizeF& desig
     DisplayObject* card = AssetParts::panel(QRectF(-designSize.width() / 2, -designSize.height() / 2, designSize.width(),
                                                    designSize.height()));
     card->setName(QStringLiteral("carte"));
-    card->setScale(modalScale(app, designSize));
+    card->setScale(modalScale(app, designSize, rotation));
+    card->setRotationDeg(rotation);
     card->setXY(app.W() / 2, app.H() / 2);
     card->setShadow(Shadows::drop(Palette::panelShadow));
     modal->addChild(card);

@@ -10,10 +10,11 @@
 
 class GameHost;
 
-// Named `name`, holding "voile" and "carte"; it fades in. The card's origin is its centre.
-DisplayObject* openModal(GameHost& app, const QString& name, const QSizeF& designSize);
+// Named `name`, holding "voile" and "carte"; it fades in. The card's origin is its centre. A card
+// turned a quarter (90 or -90 degrees) faces a duel's player at a tablet's side.
+DisplayObject* openModal(GameHost& app, const QString& name, const QSizeF& designSize, double rotation = 0);
 DisplayObject* modalCard(DisplayObject* modal);
 // Fades out, then goes; `then` runs once it is gone.
 void closeModal(GameHost& app, Obj& modal, std::function<void()> then = {});
 // The card's scale for the scene: its design size at most, a margin around it always.
-double modalScale(const GameHost& app, const QSizeF& designSize);
+double modalScale(const GameHost& app, const QSizeF& designSize, double rotation = 0);

@@ -29,7 +29,8 @@ public:
     // ---- "Qui joue ?" (pupils/WhoPlays.cpp) ----
     // `title` heads the panel ("Qui joue ?", "Joueur 1 : qui joue ?"); onChosen gets the pupil, or
     // an empty profile for Invité.
-    void openWhoPlays(const QString& title, std::function<void(const Profile&)> onChosen);
+    // `rotation` turns the panels toward a duel's player at a tablet's side.
+    void openWhoPlays(const QString& title, std::function<void(const Profile&)> onChosen, double rotation = 0);
     void closeWhoPlays();
     void showPage(int page);
     void openNewProfile();
@@ -67,5 +68,6 @@ private:
     std::function<void(const Profile&)> onChosen_;
     QString typedName_;
     int chosenFace_ = 0;   // 0 to 11
+    double rotation_ = 0;
     Profile menuPupil_;   // the menu's pupil, seated again after a duel
 };

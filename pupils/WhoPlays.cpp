@@ -61,7 +61,7 @@ bool PupilScreens::isOpen() const
     return whoPlays_ || newProfile_;
 }
 
-void PupilScreens::openWhoPlays(const QString& title, std::function<void(const Profile&)> onChosen)
+void PupilScreens::openWhoPlays(const QString& title, std::function<void(const Profile&)> onChosen, double rotation)
 {
     if (whoPlays_ || !app_.record.carnet())
         return;
@@ -73,7 +73,8 @@ void PupilScreens::openWhoPlays(const QString& title, std::function<void(const P
     onChosen_ = std::move(onChosen);
     profiles_ = app_.record.carnet()->profiles();
     sortAsAClassList(profiles_);
-    whoPlays_ = openModal(app_, QStringLiteral("quiJoue"), cardSize);
+    rotation_ = rotation;
+    whoPlays_ = openModal(app_, QStringLiteral("quiJoue"), cardSize, rotation_);
     addTitle(modalCard(whoPlays_), title);
     showPage(0);
 }
@@ -166,7 +167,7 @@ void PupilScreens::openNewProfile()
         return;
     typedName_.clear();
     chosenFace_ = int(profiles_.size()) % PupilLook::faceCount;
-    newProfile_ = openModal(app_, QStringLiteral("nouveauProfil"), cardSize);
+    newProfile_ = openModal(app_, QStringLiteral("nouveauProfil"), cardSize, rotation_);
     DisplayObject* card = modalCard(newProfile_);
     addTitle(card, QStringLiteral("Nouveau carnet"));
 

@@ -143,6 +143,10 @@ answer() { printf 'tap arrayBlocs%s.%s\ntap btValider%s\nwait 0.5\ntap zone%s\nw
 } | run duels
 d=$(grep '^{' "$work/duels.out" | sed -n 1p)
 expect "$d" '"path": ?"quiJoue\.carte\.titre"[^}]*"text": ?"Joueur 1 : qui joue \?"' "the duel asks who plays first"
+# On a tablet the panel is turned toward the player's side: taller than wide on the landscape screen.
+card=$(grep -oE '"bounds": ?\[[^]]*\][^{}]*"path": ?"quiJoue\.carte"' <<<"$d" | grep -oE '\[[^]]*\]' | tr -d '[]' | tr ',' ' ')
+[ -n "$card" ] || fail "no panel for the first player"
+awk '{ exit !($4 > $3) }' <<<"$card" || fail "the first player's panel faces their side: $card"
 # The Invité's halves keep nothing; Léa's score has her five right answers' points and her time's.
 [ "$(rows 'SELECT game, ending, questions_asked, score >= 5000 FROM series WHERE game > 5 ORDER BY start_ms')" = "6 1 5 1
 7 1 5 1" ] || fail "one duel series each, Léa's only: $(rows 'SELECT game, ending, questions_asked, score FROM series WHERE game > 5')"
