@@ -160,6 +160,11 @@ duel_answers() {
 [ "$(duel_answers 7)" = "$(printf '1/Adjectif/%s | ' abandonnée ensoleillé gris noir rouge | sed 's/ | $//')" ] \
     || fail "Léa, the second player, underlined every adjective: $(duel_answers 7)"
 
+# ---- the keyboard alone: Tab to the first tile, Return chooses it -----------------------------------
+printf 'wait 1\nkey Tab\ndump\nkey Return\nwait 0.6\ndump\nquit\n' | run keyboard
+expect "$(grep '^{' "$work/keyboard.out" | sed -n 1p)" '"focus": ?"quiJoue\.carte\.eleve0"' "Tab starts on the first pupil"
+expect "$(grep '^{' "$work/keyboard.out" | sed -n 2p)" '"eleve": ?"Léa"' "Return chooses her"
+
 # ---- the teacher's code: chosen twice, refused when wrong, then the carnet -------------------------
 { printf 'wait 1\ntap quiJoue.carte.btInvite\nwait 0.5\ntap btCarnet\nwait 0.5\ndump\n'
   for digit in 2 0 2 6 2 0 2 6; do printf 'tap codeEnseignant.carte.chiffre%s\n' "$digit"; done
