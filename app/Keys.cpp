@@ -5,11 +5,10 @@
 // full screen and Ctrl+M mutes the sounds.
 #include "app/AppTimeline.h"
 
-#include "pupils/PupilScreens.h"
-
 #include "app/About.h"
 #include "kit/Parts.h"
 #include "kit/ResultsPanel.h"
+#include "pupils/PupilScreens.h"
 
 namespace {
 bool armed(const DisplayObject* object)
