@@ -177,16 +177,17 @@ void TeacherScreens::drawScope()
     for (int k = 0; k < kinds.size(); ++k) {
         const auto& [kind, label] = kinds[k];
         const bool current = kind == confusionKind_;
-        DisplayObject* tab = smallButton(QStringLiteral("onglet%1").arg(k), label, 108,
+        // Full height, so that a finger finds each tab as it finds the other buttons.
+        constexpr double tabWidth = 108, tabGap = 6;
+        DisplayObject* tab = smallButton(QStringLiteral("onglet%1").arg(k), label, tabWidth,
                                          current ? primaryButton : secondaryButton);
-        tab->setScale(0.8);
-        tab->setXY(tableLeft + 45 + k * 92 * 1.0 + 4, lowerTop);
+        tab->setXY(tableLeft + tabWidth / 2 + k * (tabWidth + tabGap), lowerTop);
         card->addChild(tab);
         app_.arm(tab, PointerEventType::Tap, [this, kind = kind](DisplayObject*) { showConfusions(kind); });
     }
     const ConfusionTable table = confusionTable(carnet.confusions(chosen, confusionKind_), confusionShown);
     const double tableBottom = footY - 62;
-    const double top = lowerTop + 36;
+    const double top = lowerTop + 50;   // under the tabs, the raised heads included
     const double cell = std::min({52.0, (tableWidth - 80) / std::max<qsizetype>(1, table.axis.size()),
                                   (tableBottom - top - 22) / std::max<qsizetype>(1, table.axis.size())});
     if (table.axis.isEmpty())
