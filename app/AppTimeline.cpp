@@ -9,6 +9,7 @@
 #include "app/KioskLock.h"
 #include "duel/Duel.h"
 #include "editor/SentenceEditor.h"
+#include "pupils/PupilScreens.h"
 
 AppTimeline::AppTimeline(Platform& platform, const StartSettings& start, QObject* parent)
     : GameHost(platform, parent), start_(start), launchPending_(start.launch)
@@ -16,6 +17,7 @@ AppTimeline::AppTimeline(Platform& platform, const StartSettings& start, QObject
     kiosk = std::make_unique<KioskLock>(platform, start.kiosk, [this] { closeApp(); });
     rappels = start.rappels;
     about = std::make_unique<AboutScreens>(*this);
+    pupils = std::make_unique<PupilScreens>(*this);
     for (const GameRow& row : gameTable())
         games_[row.game] = row.makeController(*this);
     duel = std::make_unique<Duel>(*this);

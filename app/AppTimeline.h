@@ -14,6 +14,7 @@
 #include "kit/GameHost.h"
 
 class AboutScreens;
+class PupilScreens;
 class Duel;
 class SentenceEditor;
 class KioskLock;
@@ -39,6 +40,7 @@ public:
 
     // ---- the about box and the catalogue, over the menu --------------------------------------------------
     std::unique_ptr<AboutScreens> about;
+    std::unique_ptr<PupilScreens> pupils;   // who plays, and the teacher's carnet
 
     // ---- the games, one controller per row of the game table, and the duel of games 1 and 4 ----------
     GameController& controller(int game) override;   // game 1 to 5

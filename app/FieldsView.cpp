@@ -13,6 +13,7 @@
 #include "duel/Duel.h"
 #include "editor/SentenceEditor.h"
 #include "kit/ResultsPanel.h"
+#include "pupils/PupilScreens.h"
 
 namespace {
 QVariantList toVariantList(const QList<int>& list)
@@ -84,6 +85,7 @@ QList<QPair<QString, DisplayObject*>> AppTimeline::namedObjects() const
         controller->addNamedObjects(objects);
     duel->addNamedObjects(objects);
     editor->addNamedObjects(objects);
+    pupils->addNamedObjects(objects);
     return objects;
 }
 
@@ -160,5 +162,6 @@ QVariantMap AppTimeline::fieldValues() const
         controller->addFields(f);
     duel->addFields(f);
     editor->addFields(f);
+    pupils->addFields(f);
     return f;
 }

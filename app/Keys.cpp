@@ -14,6 +14,7 @@
 #include "kit/QuestionHelp.h"
 #include "editor/SentenceEditor.h"
 #include "kit/ResultsPanel.h"
+#include "pupils/PupilScreens.h"
 
 namespace {
 bool armed(const DisplayObject* object)
@@ -81,6 +82,8 @@ void AppTimeline::keyPressed(int key, Qt::KeyboardModifiers modifiers)
         toggleSound();
         return;
     }
+    if (pupils->handleKey(key))
+        return;
     switch (key) {
     case Qt::Key_Tab: if (focus) focus->move((modifiers & Qt::ShiftModifier) ? KeyboardFocus::Direction::Previous
                                                                              : KeyboardFocus::Direction::Next); break;

@@ -10,6 +10,7 @@
 #include "kit/CheckBoxes.h"
 #include "kit/Parts.h"
 #include "platform/Accessible.h"
+#include "pupils/PupilScreens.h"
 
 namespace {
 const QStringList menuButtons = {QStringLiteral("bt01"), QStringLiteral("bt02"), QStringLiteral("bt03"),
@@ -50,6 +51,7 @@ void AppTimeline::addMenuTop()
         arm(part(top, QStringLiteral("btClose")), PointerEventType::Tap, [this](DisplayObject*) { closeApp(); });
     initBoutonPolice();
     initBoutonSon();
+    pupils->addToMenu(top);
 }
 
 // The sentences' font, Andika or OpenDyslexic, kept for the run; its label shows in that font.
@@ -163,7 +165,12 @@ void AppTimeline::addMenuBottom()
             coche->setAlpha(0);
         bt->setShadow(Shadows::menuRest());
     }
-    tween(m, Motion::panel).alpha(1).onComplete([this] { launchIfAsked(); });
+    tween(m, Motion::panel).alpha(1).onComplete([this] {
+        if (launchPending_)
+            launchIfAsked();
+        else
+            pupils->menuInPlace();
+    });
 }
 
 void AppTimeline::btMenuOver(DisplayObject* bt)
@@ -191,6 +198,7 @@ void AppTimeline::goExo(DisplayObject* bt)
 {
     playSound(QStringLiteral("Click"));
     const int n = bt->name().right(1).toInt();
+    pupils->disarmMenu();
 
     for (const QString& name : menuButtons) {
         DisplayObject* b = part(menu.menu, name);

@@ -8,6 +8,7 @@
 #include "editor/SentenceEditor.h"
 #include "kit/GameController.h"
 #include "kit/Parts.h"
+#include "pupils/PupilScreens.h"
 
 void AppTimeline::gotoScreen(Screen screen)
 {
@@ -62,7 +63,7 @@ void AppTimeline::gotoScreen(Screen screen)
     case ScreenKind::DuelLoading: row->load(*this, true); break;
     case ScreenKind::Duel:
         if (row->startDuel)
-            row->startDuel(*duel);
+            pupils->chooseDuelPlayers([this, row] { row->startDuel(*duel); });
         break;
     }
 }

@@ -8,6 +8,7 @@
 #include <QInputDevice>
 #include <QScreen>
 #include <QTextStream>
+#include <QTimer>
 #include <cstdio>
 
 #include "app/AppTimeline.h"
@@ -16,6 +17,9 @@
 #include "app/Services.h"
 #include "app/logic/CommandLine.h"
 #include "editor/SentenceEditor.h"
+#include "carnet/Carnet.h"
+#include "carnet/SqlCarnetStore.h"
+#include "pupils/PupilScreens.h"
 #include "platform/StageView.h"
 #include "sentence/logic/BankChecker.h"
 #include "settings/logic/SettingsStore.h"
@@ -145,9 +149,17 @@ int main(int argc, char** argv)
     if (!options.dataDir.isEmpty())
         timeline.editor = std::make_unique<SentenceEditor>(timeline, options.dataDir, options.dataDir);
     const int fontAtStart = timeline.settings.id_police;
+    Carnet carnet;
+    timeline.record.attach(&carnet);
+    QObject::connect(&carnet, &Carnet::problemOccurred, &timeline,
+                     [&timeline](const QString& line) { timeline.pupils->showProblem(line); });
 
     if (options.drive) {
         waitForVoice(platform);
+        // Never the user's own carnet: one in memory, unless a file is named. Opened before the first
+        // command, so that a script finds its pupils there.
+        carnet.open(options.carnetFile.value_or(QString()));
+        carnet.waitForWrites();
         timeline.start();
         if (options.editor)
             timeline.openEditor();
@@ -182,6 +194,9 @@ int main(int argc, char** argv)
             view.showFullScreen();
         }
     }
+    // Once the window is up: the carnet opens on its own thread, and no frame waits for the disk.
+    const QString carnetFile = options.carnetFile.value_or(SqlCarnetStore::defaultPath());
+    QTimer::singleShot(0, &carnet, [&carnet, carnetFile] { carnet.open(carnetFile); });
     const int status = app.exec();
     // What the pupil or the teacher changed during the run is kept for the next one.
     if (kept) {

@@ -28,7 +28,7 @@ inline QList<GameTable> games()
         {3, CategoryKind::Function, {"Sujet", "COD", "Attribut", "COI", "CC"}},
         {4, CategoryKind::WordClass, {"Nom", "Adjectif", "Adverbe", "Pronom", "Déterminant", "Préposition"}},
         {5, CategoryKind::Clause, {"Relative", "Conjonctive", "Participiale", "Interrogative indirecte", "Infinitive"}},
-        {1, CategoryKind::VerbLevel, {"Niveau 1", "Niveau 2"}},
+        {1, CategoryKind::VerbLevel, {"Verbe conjugué", "Verbes conjugués"}},
     };
 }
 

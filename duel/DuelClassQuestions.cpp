@@ -47,6 +47,11 @@ void Duel::validation4J(int j)
     const bool right = classAnswerIsRight(view.textesEncadres(), player.arraySol);
     // The marks of the one-player hunt, so that the correction reads without its colours too.
     markClassCorrection(app_, view, player.arraySol, right);
+    const QString asked = categoryGame(4).names.value(seats[j].classe);
+    app_.record.answerCorrected(j, {.entry = player.texte, .kind = CategoryKind::WordClass, .asked = asked,
+                                    .answered = right ? asked : QString(), .answer = view.textesEncadres().join(QStringLiteral(" / ")),
+                                    .outcome = right ? Outcome::Right : Outcome::Wrong, .points = right ? 1.0 : 0.0,
+                                    .timedOut = player.delaiDepasse});
     if (right)
         player.verbes_identifies += 1;
     else

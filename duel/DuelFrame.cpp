@@ -186,6 +186,7 @@ void Duel::stopExoMulti()
     // "Close", J1's countdown stopped (it is the one player's), the dialog closed.
     app_.confirmStop();
     stopCountdown(*app_.platform().tweens, app_.players[1].countdown);
+    app_.record.seriesEnded(1, SeriesEnd::Quit, app_.players[1].score);
     app_.disarm(barPart(QStringLiteral("btQuitter")));
     for (int j = 0; j < 2; ++j)
         removeManipJ(j);

@@ -12,6 +12,7 @@
 #include "kit/QuestionHelp.h"
 #include "kit/logic/Counters.h"
 #include "games/verbs/logic/Judging.h"
+#include "kit/logic/RecordedAnswer.h"
 #include "sentence/Sentence.h"
 #include "sentence/logic/Tokeniser.h"
 
@@ -90,6 +91,7 @@ void Duel::armValidate(int j)
     app_.arm(seats[j].btValider, PointerEventType::Tap, [this, j](DisplayObject*) { valideRepJ(j); });
     app_.help(j).showSpeaker(app_.players[j].view, app_.players[j].texte, half(j));
     app_.players[j].delaiDepasse = false;
+    app_.record.questionShown(j);
     startCountdown(*app_.platform().tweens, app_.players[j].countdown, barPart(QStringLiteral("clipTime%1").arg(j + 1)),
                    app_.chrome.countTime, [this, j] { valideAutoRepJ(j); });
 }
@@ -249,5 +251,9 @@ void Duel::validationJ(int j)
     player.verbes_erreurs += judged.errors;
     // The marks of the one-player hunt, so that the correction reads without its colours too.
     markVerbCorrection(app_, view, answer, player.arraySol, judged.right);
+    const double share = player.arraySol.isEmpty() ? (judged.right ? 1.0 : 0.0) : judged.points / player.arraySol.size();
+    app_.record.answerCorrected(j, {.entry = player.texte, .kind = CategoryKind::VerbLevel,
+                                    .asked = verbLevelCategory(app_.chrome.niveau), .answered = {}, .answer = answer.join(QStringLiteral(" / ")),
+                                    .outcome = answerOutcome(judged.right, share), .points = share, .timedOut = player.delaiDepasse});
     closeQuestion(j, judged.right);
 }

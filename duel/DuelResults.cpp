@@ -51,6 +51,7 @@ void Duel::afficheBilan()
         player.score = duelScore(player.verbes_identifies, player.verbes_erreurs,
                                  timePoints(seat.timeTenths, app_.chrome.countTime));
         scores[j] = int(player.score);
+        app_.record.seriesEnded(j, SeriesEnd::Finished, player.score);
         for (const char* name : {"btQuitter", "btRejouer"})
             if (DisplayObject* bt = part(panel, QString::fromLatin1(name)))
                 bt->setMouseChildren(false);

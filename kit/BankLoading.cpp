@@ -56,6 +56,7 @@ static void requestVerbBank(GameHost& app, void (GameHost::*onArrival)(const QBy
 static bool takeVerbBank(GameHost& app, const QByteArray& data, bool shuffle)
 {
     BankReadResult bank = readBank(data);
+    app.record.noteBank(app.loaderPath(1, app.chrome.niveau).section(QLatin1Char('/'), -2), bank.entries);
     bank.entries = askableEntries({BankGame::VerbHunt, app.chrome.niveau}, bank);
     if (!bank.ok || bank.entries.isEmpty())
         return false;
@@ -79,6 +80,7 @@ void GameHost::importData1(const QByteArray& data)
         erreurData();
         return;
     }
+    beginRecordedSeries(1, false);
     controller(1).startSeries(false);
 }
 
@@ -99,6 +101,7 @@ void GameHost::importDataMulti(const QByteArray& data)
         erreurDataMulti();
         return;
     }
+    beginRecordedSeries(1, true);
     controller(1).startSeries(true);
 }
 
@@ -147,6 +150,7 @@ void GameHost::loadCategoryBanks(int game, bool twoPlayers)
                 BankReadResult bank = readBank(data);
                 // Entries with errors are left out; a bank of nothing else is not read.
                 const bool hadEntries = !bank.entries.isEmpty();
+                record.noteBank(loaderPath(game, c).section(QLatin1Char('/'), -2), bank.entries);
                 bank.entries = askableEntries({BankGame(game), c}, bank);
                 if (!bank.ok || (hadEntries && bank.entries.isEmpty())) {
                     failed();
@@ -191,6 +195,7 @@ void GameHost::checkLoadingExo(int game, bool twoPlayers)
             afficheErreurData();
         return;
     case BankLoad::Outcome::Complete:
+        beginRecordedSeries(game, twoPlayers);
         controller(game).startSeries(twoPlayers);
         return;
     case BankLoad::Outcome::Partial:
@@ -296,6 +301,7 @@ void GameHost::exitErreurDataCategories(int game, bool twoPlayers)
         state.inPlay = loading.load.categoriesAfterDismiss();
         if (!categoryGame(game).keepsCountAfterMissing)
             state.count = int(state.inPlay.size());
+        beginRecordedSeries(game, twoPlayers);
         controller(game).startSeries(twoPlayers);
     });
 }

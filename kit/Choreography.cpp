@@ -137,6 +137,7 @@ void GameHost::askToQuit(std::function<void()> stop)
 
 void GameHost::confirmStop()
 {
+    record.seriesEnded(0, SeriesEnd::Quit, solo().score);
     playSound(QStringLiteral("Close"));
     stopTimer();
     disarm(part(chrome.confirmQuit, QStringLiteral("btQuitter")));

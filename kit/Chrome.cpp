@@ -93,6 +93,7 @@ void GameHost::majScore()
 
 void GameHost::setTimer(std::function<void()> onTimeOut)
 {
+    record.questionShown(0);
     DisplayObject* clip = part(chrome.infos, QStringLiteral("clipTime"));
     if (!clip)
         return;

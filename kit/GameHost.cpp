@@ -7,7 +7,7 @@
 #include "kit/ResultsPanel.h"
 
 GameHost::GameHost(Platform& platform, QObject* parent)
-    : QObject(parent), platform_(platform)
+    : QObject(parent), record(*platform.clock), platform_(platform)
 {
     results = std::make_unique<ResultsPanel>(*this);
     helpPage = std::make_unique<HelpPage>(*this);

@@ -18,6 +18,7 @@
 #include "kit/Look.h"
 #include "kit/Player.h"
 #include "kit/Screens.h"
+#include "kit/SeriesRecorder.h"
 #include "platform/Obj.h"
 #include "kit/logic/CategoryGames.h"
 #include "platform/DisplayObject.h"
@@ -98,6 +99,8 @@ public:
 
     // ---- how to play, over the options and the questions ----------------------------------------------
     std::unique_ptr<HelpPage> helpPage;
+    // ---- the pupils' carnet: who plays, and what each series and answer was ----------------
+    SeriesRecorder record;
 
     // ---- the players: players[0] alone, both in a duel ------------------------------------
     std::array<Player, 2> players;
@@ -210,6 +213,7 @@ public:
     void exitErreurDataCategories(int game, bool twoPlayers);
     void checkLoadingExo(int game, bool twoPlayers);                // checkLoadingExo2..5 and Multi4
     QString loaderPath(int game, int category) const;
+    void beginRecordedSeries(int game, bool twoPlayers);   // kit/SeriesRecording.cpp
 
     // ===== sentence engine (sentence/WordBlocks.cpp), on players[0] =====
     QStringList decoupePhrase(const QString& texte);   // tokens; sets players[0]'s indicesRemplacables

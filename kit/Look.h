@@ -64,6 +64,10 @@ constexpr double bannerShareOfStage = 0.1;         // the banner's height when t
 constexpr Proportion finalPanel{863, 452};
 // A game's help page.
 constexpr Proportion helpPanel{900, 580};
+// The "À retravailler" strip under a results panel, in the panel's design units.
+namespace ResultsLook {
+constexpr double reworkWidth = 820, reworkTextSize = 22, reworkPadding = 20, reworkGap = 14;
+}
 
 namespace Shadows {
 inline FilterParams filter(const QColor& colour, double alpha, double blur, double strength, double angle, double distance)

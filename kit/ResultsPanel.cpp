@@ -4,6 +4,7 @@
 
 #include "kit/GameHost.h"
 #include "kit/Parts.h"
+#include "platform/TextField.h"
 #include "kit/logic/Counters.h"
 #include "kit/logic/Stars.h"
 
@@ -24,11 +25,48 @@ void ResultsPanel::openBilan(const QString& assetClass, const QList<int>& counts
     for (const char* name : {"btQuitter", "btRejouer"})
         if (DisplayObject* bt = part(panel, QString::fromLatin1(name)))
             bt->setMouseChildren(false);
+    keepInCarnet(panel);
     app_.enterPanel(panel, (app_.H() + app_.bandHeight()) / 2, [this, onQuit, onReplay] {
         app_.arm(part(bilan, QStringLiteral("btQuitter")), PointerEventType::Tap, [onQuit](DisplayObject*) { onQuit(); });
         app_.arm(part(bilan, QStringLiteral("btRejouer")), PointerEventType::Tap, [onReplay](DisplayObject*) { onReplay(); });
         afficheEtoileEtScore();
     });
+}
+
+// The series goes into the pupil's carnet, and what it showed to work on again is said on a strip
+// under the panel, rising with it: nothing for an Invité, nothing when nothing was missed.
+void ResultsPanel::keepInCarnet(DisplayObject* panel)
+{
+    app_.record.seriesEnded(0, SeriesEnd::Finished, percentHalfUp(app_.solo().score, app_.chrome.nbQuestions));
+    const QString rework = app_.record.reworkLine(0);
+    if (rework.isEmpty())
+        return;
+    auto* line = new TextField(QStringLiteral("texte"));
+    TextFormat look;
+    look.size = ResultsLook::reworkTextSize;
+    look.colour = Palette::yellow;
+    look.align = Qt::AlignHCenter;
+    look.bold = true;
+    line->setFormat(look);
+    line->setWrapWidth(ResultsLook::reworkWidth - 2 * ResultsLook::reworkPadding);
+    line->setText(rework);
+    line->setMouseEnabled(false);
+    auto* strip = new DisplayObject(QStringLiteral("aRetravailler"));
+    strip->setMouseEnabled(false);
+    const double h = line->height() + ResultsLook::reworkPadding;
+    const double corner = h / 4;
+    strip->graphics().lineStyle(2, Palette::yellow);
+    strip->graphics().beginFill(Palette::night, 0.9);
+    strip->graphics().drawRoundRect(-ResultsLook::reworkWidth / 2, 0, ResultsLook::reworkWidth, h, 2 * corner, 2 * corner);
+    strip->graphics().endFill();
+    strip->graphicsChanged();
+    line->setXY(-line->width() / 2, (h - line->height()) / 2);
+    strip->addChild(line);
+    // In the panel's design units, its origin its middle; upright whatever the panel's stretch.
+    if (panel->scaleX() > 0)
+        strip->setScaleX(panel->scaleY() / panel->scaleX());
+    strip->setXY(0, finalPanel.height / 2 + ResultsLook::reworkGap);
+    panel->addChild(strip);
 }
 
 void ResultsPanel::afficheEtoileEtScore()

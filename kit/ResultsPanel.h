@@ -25,6 +25,7 @@ public:
     void stopAffichage();
     // Back to the menu, or for a replay to the game's options screen.
     void closeBilan(Screen next);
+    void keepInCarnet(DisplayObject* panel);
 
     Obj bilan;
     QList<double> arrayPoints{0.0};

@@ -29,6 +29,9 @@ struct OptionTable {
     QCommandLineOption data{QStringLiteral("data"),
                             QStringLiteral("read the banks (folders 1 to 5) from DIR, not dataPhrasello"),
                             QStringLiteral("DIR")};
+    QCommandLineOption carnet{QStringLiteral("carnet"),
+                              QStringLiteral("keep the pupils' carnet in FILE, not the user's own"),
+                              QStringLiteral("FILE")};
     QCommandLineOption seed{QStringLiteral("seed"),
                             QStringLiteral("seed the random generator (same seed, same series)"), QStringLiteral("N")};
     QCommandLineOption font{QStringLiteral("font"), QStringLiteral("the sentences' font: andika or opendyslexic"),
@@ -52,8 +55,8 @@ struct OptionTable {
     OptionTable()
     {
         parser.setApplicationDescription(QStringLiteral("Phrasello: French-grammar games for pupils."));
-        parser.addOptions({test, testDataMode, pc, tablet, window, data, font, mute, launch, kiosk, seed, drive, checkBanks,
-                           editor, help, version});
+        parser.addOptions({test, testDataMode, pc, tablet, window, data, carnet, font, mute, launch, kiosk, seed, drive,
+                           checkBanks, editor, help, version});
         parser.addPositionalArgument(QStringLiteral("folder"),
                                      QStringLiteral("with --check-banks: the banks folder to check"),
                                      QStringLiteral("[folder]"));
@@ -161,6 +164,11 @@ RunOptions parseRunOptions(const QStringList& arguments, bool defaultTest, bool 
         options.dataDir = parser.value(table.data);
         if (options.dataDir.isEmpty())
             return fail(QStringLiteral("--data expects a folder"));
+    }
+    if (parser.isSet(table.carnet)) {
+        options.carnetFile = parser.value(table.carnet);
+        if (options.carnetFile->isEmpty())
+            return fail(QStringLiteral("--carnet expects a file"));
     }
     if (parser.isSet(table.seed)) {
         bool ok = false;

@@ -26,6 +26,7 @@ struct RunOptions {
     std::optional<bool> pc;        // unset: decided from the machine
     std::optional<QSize> window;   // a window of that size instead of full screen
     QString dataDir;               // another banks folder (holds dataPhrasello's content)
+    std::optional<QString> carnetFile; // unset: the user's carnet, or one in memory when driven
     std::optional<quint64> seed;
     bool drive = false;            // automation mode
     bool editor = false;           // start in the sentence editor

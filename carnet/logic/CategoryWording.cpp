@@ -40,6 +40,10 @@ const QHash<QString, Wording>& wordings()
         {QStringLiteral("Participiale"), {QStringLiteral("Participiale"), QStringLiteral("la participiale"), QStringLiteral("Part.")}},
         {QStringLiteral("Interrogative indirecte"),
          {QStringLiteral("Interrogative indirecte"), QStringLiteral("l'interrogative indirecte"), QStringLiteral("Interr. ind.")}},
+        {QStringLiteral("Verbe conjugué"),
+         {QStringLiteral("Verbe conjugué"), QStringLiteral("le verbe conjugué"), QStringLiteral("Verbe")}},
+        {QStringLiteral("Verbes conjugués"),
+         {QStringLiteral("Verbes conjugués"), QStringLiteral("tous les verbes conjugués d'une phrase"), QStringLiteral("Verbes")}},
         {QStringLiteral("Infinitive"), {QStringLiteral("Infinitive"), QStringLiteral("l'infinitive"), QStringLiteral("Inf.")}},
     };
     return table;

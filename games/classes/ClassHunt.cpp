@@ -119,6 +119,11 @@ void ClassHunt::valideRep4()
         return;
 
     const bool right = classAnswerIsRight(view.textesEncadres(), player.arraySol);
+    const QString asked = categoryGame(4).names.value(classe);
+    app_.record.answerCorrected(0, {.entry = player.texte, .kind = CategoryKind::WordClass, .asked = asked,
+                                    .answered = right ? asked : QString(), .answer = view.textesEncadres().join(QStringLiteral(" / ")),
+                                    .outcome = right ? Outcome::Right : Outcome::Wrong, .points = right ? 1.0 : 0.0,
+                                    .timedOut = player.delaiDepasse});
     markClassCorrection(app_, view, player.arraySol, right);
     if (right) {
         player.score += 1;

@@ -265,6 +265,12 @@ void LabGame::valideRep3()
     app_.disarmQuit();
     Player& player = app_.solo();
     const int chosen = arrayRep.value(0);
+    const QString asked = nameOf(numF);
+    const QString answered = etape3 == 2 && chosen > 0 ? nameOf(candidats.value(chosen - 1)) : QString();
+    app_.record.answerCorrected(0, {.entry = player.texte, .kind = CategoryKind::Function, .asked = asked,
+                                    .answered = answered, .answer = answered,
+                                    .outcome = answered == asked ? Outcome::Right : Outcome::Wrong,
+                                    .points = answered == asked ? 1.0 : 0.0, .timedOut = player.delaiDepasse});
     if (etape3 == 2 && chosen > 0) {
         const int rightRow = int(candidats.indexOf(numF)) + 1;
         DisplayObject* box = exercice;

@@ -229,6 +229,13 @@ void QuizGame::valideRep()
     } else {
         player.verbes_erreurs += 1;
     }
+    const QString asked = categoryGame(game_).names.value(numF);
+    const bool right = outcome == QuizOutcome::Right;
+    app_.record.answerCorrected(0, {.entry = player.texte, .kind = game_ == 5 ? CategoryKind::Clause : CategoryKind::Function,
+                                    .asked = asked, .answered = right ? asked : QString(),
+                                    .answer = outcome == QuizOutcome::TimeOut ? QString() : (repEleve ? QStringLiteral("Vrai") : QStringLiteral("Faux")),
+                                    .outcome = right ? Outcome::Right : Outcome::Wrong, .points = right ? 1.0 : 0.0,
+                                    .timedOut = outcome == QuizOutcome::TimeOut});
     showCorrection(outcome);
 }
 

@@ -7,6 +7,7 @@
 #include "kit/QuestionHelp.h"
 #include "kit/ResultsPanel.h"
 #include "games/verbs/logic/Judging.h"
+#include "kit/logic/RecordedAnswer.h"
 #include "sentence/Sentence.h"
 #include "sentence/logic/Tokeniser.h"
 
@@ -111,6 +112,10 @@ void VerbHunt::valideRep1()
     player.verbes_identifies += j.found;
     player.verbes_erreurs += j.errors;
 
+    const double share = player.arraySol.isEmpty() ? (j.right ? 1.0 : 0.0) : j.points / player.arraySol.size();
+    app_.record.answerCorrected(0, {.entry = player.texte, .kind = CategoryKind::VerbLevel,
+                                    .asked = verbLevelCategory(app_.chrome.niveau), .answered = {}, .answer = answer.join(QStringLiteral(" / ")),
+                                    .outcome = answerOutcome(j.right, share), .points = share, .timedOut = player.delaiDepasse});
     markVerbCorrection(app_, view, answer, player.arraySol, j.right);
     app_.majScore();
     question.showCorrection(QStringLiteral("Correction1"), j.right, [this](const PointerEvent&) { suiteExo1(); },

@@ -14,7 +14,8 @@ private slots:
     void optionsAreRead()
     {
         const RunOptions o = parseRunOptions({"phrasello", "--test", "--test-data-mode", "--pc", "--window", "1920x1080",
-                                              "--data", "/tmp/banks", "--seed", "42", "--drive", "--editeur"},
+                                              "--data", "/tmp/banks", "--carnet", "/tmp/c.sqlite", "--seed", "42", "--drive",
+                                              "--editeur"},
                                              false, false, "auto");
         QVERIFY(o.error.isEmpty());
         QVERIFY(o.test);
@@ -22,10 +23,12 @@ private slots:
         QCOMPARE(o.pc, std::optional<bool>(true));
         QCOMPARE(*o.window, QSize(1920, 1080));
         QCOMPARE(o.dataDir, QString("/tmp/banks"));
+        QCOMPARE(o.carnetFile, std::optional<QString>("/tmp/c.sqlite"));
         QCOMPARE(*o.seed, quint64(42));
         QVERIFY(o.drive);
         QVERIFY(o.editor);
         QVERIFY(!parseRunOptions({"phrasello"}, false, false, "auto").editor);
+        QVERIFY(!parseRunOptions({"phrasello"}, false, false, "auto").carnetFile.has_value());
     }
 
     // The sentences' font: unset unless named (the kept setting then decides); any other name is refused.
@@ -105,6 +108,8 @@ private slots:
         QTest::newRow("seed not a number") << QStringList{"phrasello", "--seed", "abc"};
         QTest::newRow("data without folder") << QStringList{"phrasello", "--data"};
         QTest::newRow("data with an empty folder") << QStringList{"phrasello", "--data="};
+        QTest::newRow("carnet without file") << QStringList{"phrasello", "--carnet"};
+        QTest::newRow("carnet with an empty file") << QStringList{"phrasello", "--carnet="};
         QTest::newRow("window malformed after =") << QStringList{"phrasello", "--window=big"};
         QTest::newRow("seed not a number after =") << QStringList{"phrasello", "--seed=7x"};
         QTest::newRow("a flag given a value") << QStringList{"phrasello", "--test=1"};
@@ -286,8 +291,8 @@ private slots:
         QVERIFY2(help.contains("Phrasello: French-grammar games for pupils."), qPrintable(help));
         QVERIFY2(help.contains("[options] [folder]"), qPrintable(help));
         for (const char* option : {"--test ", "--test-data-mode", "--pc", "--tablet", "--window <WxH>", "--data <DIR>",
-                                   "--seed <N>", "--launch <N>", "--kiosque", "--drive", "--check-banks", "--editeur",
-                                   "-h, --help", "-v, --version"})
+                                   "--carnet <FILE>", "--seed <N>", "--launch <N>", "--kiosque", "--drive", "--check-banks",
+                                   "--editeur", "-h, --help", "-v, --version"})
             QVERIFY2(help.contains(option), option);
     }
 };

@@ -57,7 +57,8 @@ private slots:
         QVERIFY(w);
         QCOMPARE(w->role(), QAccessible::Window);
         QCOMPARE(s.names(QAccessible::Button),
-                 (QStringList{"À propos", "Autres logiciels libres", "Son activé", "Quitter", "Lecture : Andika", "Chasse aux verbes",
+                 (QStringList{"À propos", "Autres logiciels libres", "Carnet de l'enseignant", "Son activé", "Quitter", "Qui joue ?",
+                              "Lecture : Andika", "Chasse aux verbes",
                               "Quiz des fonctions", "Labo des manipulations", "Chasse aux classes de mots",
                               "Quiz des propositions"}));
         QCOMPARE(s.names(QAccessible::StaticText), QStringList{"La grammaire, ça se joue !"});

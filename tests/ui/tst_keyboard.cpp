@@ -37,7 +37,7 @@ bool tabTo(AppHarness& h, const QString& name, const DisplayObject* object = nul
 class KeyboardTest : public QObject {
     Q_OBJECT
 private slots:
-    // Top to bottom, then left to right: the menu's round buttons, then the five games.
+    // Top to bottom, then left to right: the menu's round buttons, the pupil and the font, then the five games.
     void menuInReadingOrder()
     {
         AppHarness h;
@@ -45,7 +45,8 @@ private slots:
         QStringList names;
         for (DisplayObject* o : h.platform().focus->candidates())
             names << o->name();
-        QCOMPARE(names, (QStringList{"btAbout", "btMore", "btSon", "btClose", "btPolice", "bt01", "bt02", "bt03", "bt04", "bt05"}));
+        QCOMPARE(names, (QStringList{"btAbout", "btMore", "btCarnet", "btSon", "btClose", "btQuiJoue", "btPolice", "bt01",
+                                     "bt02", "bt03", "bt04", "bt05"}));
         press(h, Qt::Key_Tab);
         QVERIFY(h.platform().focus->ringShown());
         QCOMPARE(focusedName(h), QString("btAbout"));

@@ -1,0 +1,16 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// A first name being typed on a card: its field ("champ", the text "champNom"), and on a tablet the
+// screen's keys ("clavier", keys "touche<row>_<n>"), which pass the text of the key tapped.
+#include <functional>
+
+#include <QString>
+
+class DisplayObject;
+class GameHost;
+
+void addNameField(DisplayObject* card, double y);
+void addScreenKeys(GameHost& app, DisplayObject* card, double top, std::function<void(const QString&)> onKey);
+// The name, or in pale lilac what the field is for while it is empty.
+void showName(DisplayObject* card, const QString& name, const QString& placeholder);

@@ -1,0 +1,66 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The teacher's carnet, from the menu's "Carnet" button: first the teacher's code (four digits,
+// chosen at the first opening, typed on a digit pad or the keyboard), then the carnet: a list of the
+// pupils and the class; for the one chosen, the series and the time, success per category month by
+// month, the sentences most often missed and the confusion table; exports, rename and delete.
+#include <QList>
+
+#include "carnet/CarnetStore.h"
+#include "kit/GameController.h"
+#include "platform/Obj.h"
+
+class GameHost;
+
+class TeacherScreens {
+public:
+    explicit TeacherScreens(GameHost& app) : app_(app) {}
+
+    // ---- the code (pupils/TeacherGate.cpp) ----
+    void openGate();
+    void typeDigit(int digit);
+    void eraseDigit();
+    void closeGate();
+
+    // ---- the carnet (pupils/TeacherCarnet.cpp) ----
+    void openCarnet();
+    void showScope(int pupil);          // -1: the class
+    void showConfusions(CategoryKind kind);
+    void exportCsv();
+    void exportPdf();
+    void exportDevice();
+    void importDevice();
+    void askRename();
+    void refreshRename();
+    void keepRename();
+    void askDelete();
+    void changeCode();
+    void closeCarnet();
+
+    bool handleKey(int qtKey);
+    void addNamedObjects(GameController::NamedObjects& objects) const;
+    // Where exports go, and where "Importer" looks: a folder the teacher can open on any machine.
+    static QString exportFolder();
+
+private:
+    enum class GateStep { Check, ChooseFirst, ConfirmFirst, ChangeOld, ChangeNew, ChangeConfirm };
+    void showGateStep(GateStep step, const QString& message = {});
+    void refreshDots();
+    void codeComplete();
+    void drawScope();
+    void say(const QString& line, bool problem = false);
+    Scope scope() const;
+    QString scopeName() const;
+
+    GameHost& app_;
+    Obj gate_, carnet_, rename_;
+    QString renamed_;
+    GateStep step_ = GateStep::Check;
+    QString digits_, firstCode_, oldCode_;
+    QList<PupilSummary> pupils_;
+    int shown_ = -1;
+    int listFirst_ = 0;   // the first pupil the list shows
+    CategoryKind confusionKind_ = CategoryKind::Function;
+    bool confirmingDelete_ = false;
+};
