@@ -10,8 +10,6 @@
 #include <QSqlQuery>
 
 namespace {
-const QString seriesWithLastAnswer = seriesColumns + QStringLiteral(", s.last_answer_ms");
-
 SeriesRecord seriesWithLastAnswerFrom(const QSqlQuery& q)
 {
     SeriesRecord s = seriesFrom(q, 0);
@@ -78,7 +76,7 @@ OutboxBatch SqlCarnetStore::waitingBatch(int limit)
 
     QSqlQuery profile(db), series(db), answer(db);
     prepare(profile, QStringLiteral("SELECT ") + profileColumns + QStringLiteral(" FROM profiles p WHERE p.id = ?"));
-    prepare(series, QStringLiteral("SELECT ") + seriesWithLastAnswer + QStringLiteral(" FROM series s WHERE s.id = ?"));
+    prepare(series, QStringLiteral("SELECT ") + seriesColumns + QStringLiteral(", s.last_answer_ms FROM series s WHERE s.id = ?"));
     prepare(answer, QStringLiteral("SELECT ") + answerColumns + QStringLiteral(" FROM answers a WHERE a.id = ?"));
     auto readOne = [this](QSqlQuery& q, const QString& id) {
         q.addBindValue(id);

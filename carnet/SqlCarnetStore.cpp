@@ -106,13 +106,15 @@ bool SqlCarnetStore::openServer()
     db.setConnectOptions(m_server.connectOptions());
     if (db.open())
         return true;
-    // The driver gives no state for a refused connection: the server's FATAL says it answered.
+    // The driver gives no state for a refused connection, only the server's words; whatever they
+    // do not name is taken for a server out of reach, and tried again.
     const QString why = db.lastError().databaseText();
     if (why.contains(QLatin1String("permission denied")))
         return fail(CarnetProblem::NoRights);
-    if (why.contains(QLatin1String("FATAL")))
-        return fail(why.contains(QLatin1String("does not exist")) ? CarnetProblem::Unreadable
-                                                                   : CarnetProblem::ServerRefused);
+    if (why.contains(QLatin1String("password")) || why.contains(QLatin1String("authentication")))
+        return fail(CarnetProblem::ServerRefused);
+    if (why.contains(QLatin1String("does not exist")))
+        return fail(CarnetProblem::Unreadable);
     return fail(CarnetProblem::ServerUnreachable);
 }
 
@@ -125,6 +127,16 @@ void SqlCarnetStore::open(int targetVersion)
     // is left exactly as it was found.
     if (!exec(m_dialect.sessionSetup().first()))
         return;
+    if (const QStringList setup = m_dialect.versionSetup(); !setup.isEmpty()) {
+        const bool ready = inTransaction([&] {
+            for (const QString& statement : setup)
+                if (!exec(statement))
+                    return false;
+            return true;
+        });
+        if (!ready)
+            return;
+    }
     QSqlQuery version(db);
     if (!version.exec(m_dialect.readVersion()) || !version.next()) {
         fail(version);
@@ -247,9 +259,11 @@ void SqlCarnetStore::prepare(QSqlQuery& query, const QString& statement) const
 
 bool SqlCarnetStore::exec(const QString& statement)
 {
+    if (!usable())
+        return false;
+    // Not prepared: PostgreSQL prepares no schema statement.
     QSqlQuery q(QSqlDatabase::database(m_connection, false));
-    prepare(q, statement);
-    return run(q);
+    return q.exec(statement) || fail(q);
 }
 
 bool SqlCarnetStore::inTransaction(const std::function<bool()>& work)

@@ -25,7 +25,8 @@ CarnetProblem problemOfSqliteCode(int code)
 
 CarnetProblem problemOfSqlState(const QString& state)
 {
-    if (state == QLatin1String("42501"))  // insufficient_privilege
+    // Insufficient privilege; or no schema the role may use, which is the same for a technician.
+    if (state == QLatin1String("42501") || state == QLatin1String("3F000"))
         return CarnetProblem::NoRights;
     if (state.startsWith(QLatin1String("28")))  // invalid authorization: role or password
         return CarnetProblem::ServerRefused;
@@ -33,8 +34,12 @@ CarnetProblem problemOfSqlState(const QString& state)
         return CarnetProblem::DiskFull;
     if (state == QLatin1String("3D000") || state == QLatin1String("42P01"))  // no such base, no such table
         return CarnetProblem::Unreadable;
-    // Connection lost (class 08), server shutting down (57P), no state at all: it may come back.
-    return CarnetProblem::ServerUnreachable;
+    // Connection lost (class 08), server shutting down (57P), out of resources (53), no state at
+    // all: it may come back. Anything else is the server saying no to what we asked.
+    for (const char* passing : {"08", "57P", "53"})
+        if (state.startsWith(QLatin1String(passing)))
+            return CarnetProblem::ServerUnreachable;
+    return state.isEmpty() ? CarnetProblem::ServerUnreachable : CarnetProblem::Unreadable;
 }
 
 bool isServerRefusal(CarnetProblem problem)

@@ -16,12 +16,20 @@ QString SqlDialect::driver() const
 QStringList SqlDialect::sessionSetup() const
 {
     if (engine == SqlEngine::Postgres)
-        return {QStringLiteral("CREATE TABLE IF NOT EXISTS carnet_version (version INTEGER NOT NULL)")};
+        return {QStringLiteral("SET client_min_messages = warning")};
     // One copy of the program holds the file: a second one finds it locked instead of writing beside it.
     // In WAL mode a committed answer survives the process being killed; NORMAL spares an fsync per answer,
     // and a power cut loses at most the last answers, never the file.
     return {QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"), QStringLiteral("PRAGMA journal_mode = WAL"),
             QStringLiteral("PRAGMA synchronous = NORMAL"), QStringLiteral("PRAGMA foreign_keys = ON")};
+}
+
+QStringList SqlDialect::versionSetup() const
+{
+    // Under the migrations' lock: two tablets starting together would make the table twice.
+    if (engine == SqlEngine::Postgres)
+        return {migrationLock(), QStringLiteral("CREATE TABLE IF NOT EXISTS carnet_version (version INTEGER NOT NULL)")};
+    return {};
 }
 
 QString SqlDialect::readVersion() const

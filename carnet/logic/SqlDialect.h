@@ -17,6 +17,8 @@ struct SqlDialect {
     QString driver() const;
     // Statements run on every new connection, before anything else.
     QStringList sessionSetup() const;
+    // Run in one transaction before the version is first read: where the version is kept.
+    QStringList versionSetup() const;
     // Reading and writing the schema's version.
     QString readVersion() const;
     QString writeVersion(int version) const;
