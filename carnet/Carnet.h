@@ -102,7 +102,7 @@ signals:
     void serverStateChanged(ServerState state, const QString& line);
 
 private:
-    // The teacher's reads: on the server when it answers, on the device's carnet otherwise.
+    // The teacher's reads: on the server while it answers, on the device's carnet otherwise.
     template <typename T> T report(const std::function<T(CarnetStore*)>& work);
     void stopServer();
     void openLocal(const QString& path);
@@ -129,7 +129,8 @@ template <typename T> T Carnet::read(const std::function<T(CarnetStore*)>& work)
 
 template <typename T> T Carnet::report(const std::function<T(CarnetStore*)>& work)
 {
-    if (m_link) {
+    // Only through a connection that works: the screen never waits for a server to be found.
+    if (m_link && m_serverState == ServerState::Online) {
         T result{};
         bool reached = false;
         QMetaObject::invokeMethod(m_link, [&] {

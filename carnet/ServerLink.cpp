@@ -77,8 +77,6 @@ void ServerLink::trySending()
 
 void ServerLink::read(const std::function<void(SqlCarnetStore*)>& work)
 {
-    if (!m_store && m_state != ServerState::Refused)
-        connectNow();
     work(m_store ? m_store.get() : nullptr);
     if (m_store && m_store->problem() != CarnetProblem::None)
         lost(m_store->problem());

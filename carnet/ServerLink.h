@@ -31,7 +31,7 @@ public:
     // On the link's thread.
     void start();
     void send(const OutboxBatch& batch);
-    // `work` runs on the server's store, or gets null when the server is not reached now.
+    // `work` runs on the server's store, or gets null while it is not connected: nothing is tried here.
     void read(const std::function<void(SqlCarnetStore*)>& work);
 
 signals:

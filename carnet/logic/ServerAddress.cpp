@@ -22,7 +22,10 @@ QString ServerAddress::display() const
 
 QString ServerAddress::connectOptions() const
 {
-    return QStringLiteral("sslmode=%1;connect_timeout=%2").arg(sslMode).arg(connectTimeoutSeconds);
+    // A server that vanishes (switched off, cable pulled) is noticed in seconds, not when TCP gives up.
+    return QStringLiteral("sslmode=%1;connect_timeout=%2;keepalives_idle=10;keepalives_interval=3;keepalives_count=3;"
+                          "tcp_user_timeout=%3")
+        .arg(sslMode).arg(connectTimeoutSeconds).arg(connectTimeoutSeconds * 3000);
 }
 
 bool isServerLocation(const QString& location)

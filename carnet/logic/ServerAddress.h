@@ -15,7 +15,7 @@ struct ServerAddress {
 
     // The address as the technician wrote it, without anything else: safe for a log line.
     QString display() const;
-    // The driver's connection options: TLS as asked, and a short wait for an absent server.
+    // The driver's connection options: TLS as asked, and short waits for an absent or vanished server.
     QString connectOptions() const;
 };
 

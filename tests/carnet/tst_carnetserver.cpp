@@ -105,7 +105,7 @@ private slots:
         }
         QTRY_COMPARE_WITH_TIMEOUT(onServer(QStringLiteral("SELECT COUNT(*) FROM series WHERE ending = 1")), 2, arrivalMs);
         QTRY_COMPARE_WITH_TIMEOUT(first.carnet.answersWaiting() + second.carnet.answersWaiting(), 0, arrivalMs);
-        QCOMPARE(first.carnet.serverState(), ServerState::Online);
+        QTRY_COMPARE_WITH_TIMEOUT(first.carnet.serverState(), ServerState::Online, arrivalMs);
         QCOMPARE(onServer(QStringLiteral("SELECT COUNT(*) FROM answers")), 18);
         QCOMPARE(onServer(QStringLiteral("SELECT COUNT(*) FROM series WHERE questions_asked = 9")), 2);
 
@@ -124,6 +124,7 @@ private slots:
 
         // The teacher's screen, on a third machine, reads both devices' pupils from the server.
         Device teacher(dir.filePath(QStringLiteral("t.sqlite")), server.school, QStringLiteral("CM2 A"));
+        QTRY_COMPARE_WITH_TIMEOUT(teacher.carnet.serverState(), ServerState::Online, arrivalMs);
         const QList<PupilSummary> pupils = teacher.carnet.pupilSummaries();
         QCOMPARE(pupils.size(), 2);
         QCOMPARE(pupils[0].profile.firstName, QStringLiteral("Léa"));
@@ -174,7 +175,7 @@ private slots:
         tablet.carnet.endSeries(s.id, SeriesEnd::Finished, 13);
         QTRY_COMPARE_WITH_TIMEOUT(tablet.carnet.answersWaiting(), 0, arrivalMs);
         QTRY_COMPARE_WITH_TIMEOUT(onServer(QStringLiteral("SELECT COUNT(*) FROM series WHERE ending = 1")), 1, arrivalMs);
-        QCOMPARE(tablet.carnet.serverState(), ServerState::Online);
+        QTRY_COMPARE_WITH_TIMEOUT(tablet.carnet.serverState(), ServerState::Online, arrivalMs);
         QCOMPARE(onServer(QStringLiteral("SELECT COUNT(DISTINCT id) FROM answers")), 20);
         QCOMPARE(onServer(QStringLiteral("SELECT COUNT(*) FROM answers")), 20);
         QCOMPARE(onServer(QStringLiteral("SELECT questions_asked FROM series")), 20);

@@ -14,24 +14,25 @@ private slots:
     {
         QTest::addColumn<QString>("location");
         QTest::addColumn<QString>("shown");
-        QTest::addColumn<QString>("options");
+        QTest::addColumn<QString>("sslMode");
         QTest::newRow("default port, TLS if offered") << "postgresql://ecole@serveur.lan/phrasello"
-            << "postgresql://ecole@serveur.lan:5432/phrasello" << "sslmode=prefer;connect_timeout=3";
+            << "postgresql://ecole@serveur.lan:5432/phrasello" << "sslmode=prefer;";
         QTest::newRow("port and TLS required") << "postgresql://ecole@10.0.0.2:6543/carnet?sslmode=require"
-            << "postgresql://ecole@10.0.0.2:6543/carnet" << "sslmode=require;connect_timeout=3";
+            << "postgresql://ecole@10.0.0.2:6543/carnet" << "sslmode=require;";
         QTest::newRow("the short scheme") << "postgres://ecole@serveur/phrasello?sslmode=verify-full"
-            << "postgresql://ecole@serveur:5432/phrasello" << "sslmode=verify-full;connect_timeout=3";
+            << "postgresql://ecole@serveur:5432/phrasello" << "sslmode=verify-full;";
     }
     void addressReadsItsParts()
     {
         QFETCH(QString, location);
         QFETCH(QString, shown);
-        QFETCH(QString, options);
+        QFETCH(QString, sslMode);
         QVERIFY(isServerLocation(location));
         const ServerAddressParse parsed = parseServerAddress(location);
         QVERIFY2(parsed.ok, qPrintable(parsed.error));
         QCOMPARE(parsed.address.display(), shown);
-        QCOMPARE(parsed.address.connectOptions(), options);
+        QVERIFY(parsed.address.connectOptions().startsWith(sslMode));
+        QVERIFY(parsed.address.connectOptions().contains(QLatin1String("connect_timeout=3")));
     }
 
     void addressRefusedWithItsReason_data()
