@@ -244,6 +244,11 @@ QList<ConfusionCell> Carnet::confusions(const Scope& scope, CategoryKind kind)
     });
 }
 
+ReportData Carnet::reportData(const Scope& scope)
+{
+    return report<ReportData>([scope](CarnetStore* store) { return store ? gatherReport(*store, scope) : ReportData(); });
+}
+
 bool Carnet::exportCsv(const Scope& scope, const QString& file)
 {
     const QList<AnswerExportRow> rows = report<QList<AnswerExportRow>>([scope](CarnetStore* store) {

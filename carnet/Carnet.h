@@ -29,6 +29,7 @@
 // group's true function, the word's class, the clause's kind, the verb level); categoryAnswered is
 // the category the pupil's answer amounts to (the Vrai given to "COD" on a COI reads COD; a right
 // answer reads its own category), or empty when the answer names no category (a framed verb).
+#include "carnet/CarnetReport.h"
 #include "carnet/CarnetStore.h"
 #include "carnet/ServerLink.h"
 #include "carnet/SqlCarnetStore.h"
@@ -81,6 +82,8 @@ public:
     QList<MissedSentence> mostMissed(const Scope& scope, int limit);
     QList<ConfusionCell> confusions(const Scope& scope, CategoryKind kind);
 
+    // What a printed report shows (CarnetReport.h), read where the teacher's queries are.
+    ReportData reportData(const Scope& scope);
     bool exportCsv(const Scope& scope, const QString& file);
     bool exportCarnet(const QString& file);
     ImportResult importCarnet(const QString& file);

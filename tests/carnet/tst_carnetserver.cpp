@@ -131,6 +131,9 @@ private slots:
         QCOMPARE(pupils[0].answers + pupils[1].answers, 18);
         QCOMPARE(pupils[0].points + pupils[1].points, double(points));
         QCOMPARE(teacher.carnet.serverClassNames(), QStringList{QStringLiteral("CM2 A")});
+        const ReportData printed = teacher.carnet.reportData(Scope::classWide());
+        QCOMPARE(printed.pupils.size(), 2);
+        QVERIFY(!printed.functionConfusions.isEmpty());
         // And each tablet now lists the whole class, kept on the device.
         QTRY_COMPARE_WITH_TIMEOUT(teacher.carnet.profiles().size(), 2, arrivalMs);
     }
