@@ -218,41 +218,46 @@ QString Carnet::reworkLine(const QString& profileId)
 
 QList<PupilSummary> Carnet::pupilSummaries()
 {
-    return report<QList<PupilSummary>>([](CarnetStore* store) {
-        return store ? store->pupilSummaries() : QList<PupilSummary>();
+    return report<QList<PupilSummary>>(Scope::classWide(), [](CarnetStore* store, const Scope& where) {
+        QList<PupilSummary> pupils = store ? store->pupilSummaries() : QList<PupilSummary>();
+        if (!where.className.isEmpty())
+            pupils.removeIf([&](const PupilSummary& s) { return s.profile.className != where.className; });
+        return pupils;
     });
 }
 
 QList<CategoryMonth> Carnet::successByMonth(const Scope& scope)
 {
-    return report<QList<CategoryMonth>>([scope](CarnetStore* store) {
-        return store ? byMonth(store->successByDay(scope)) : QList<CategoryMonth>();
+    return report<QList<CategoryMonth>>(scope, [](CarnetStore* store, const Scope& where) {
+        return store ? byMonth(store->successByDay(where)) : QList<CategoryMonth>();
     });
 }
 
 QList<MissedSentence> Carnet::mostMissed(const Scope& scope, int limit)
 {
-    return report<QList<MissedSentence>>([scope, limit](CarnetStore* store) {
-        return store ? store->mostMissed(scope, limit) : QList<MissedSentence>();
+    return report<QList<MissedSentence>>(scope, [limit](CarnetStore* store, const Scope& where) {
+        return store ? store->mostMissed(where, limit) : QList<MissedSentence>();
     });
 }
 
 QList<ConfusionCell> Carnet::confusions(const Scope& scope, CategoryKind kind)
 {
-    return report<QList<ConfusionCell>>([scope, kind](CarnetStore* store) {
-        return store ? store->confusions(scope, kind) : QList<ConfusionCell>();
+    return report<QList<ConfusionCell>>(scope, [kind](CarnetStore* store, const Scope& where) {
+        return store ? store->confusions(where, kind) : QList<ConfusionCell>();
     });
 }
 
 ReportData Carnet::reportData(const Scope& scope)
 {
-    return report<ReportData>([scope](CarnetStore* store) { return store ? gatherReport(*store, scope) : ReportData(); });
+    return report<ReportData>(scope, [](CarnetStore* store, const Scope& where) {
+        return store ? gatherReport(*store, where) : ReportData();
+    });
 }
 
 bool Carnet::exportCsv(const Scope& scope, const QString& file)
 {
-    const QList<AnswerExportRow> rows = report<QList<AnswerExportRow>>([scope](CarnetStore* store) {
-        return store ? store->exportRows(scope) : QList<AnswerExportRow>();
+    const QList<AnswerExportRow> rows = report<QList<AnswerExportRow>>(scope, [](CarnetStore* store, const Scope& where) {
+        return store ? store->exportRows(where) : QList<AnswerExportRow>();
     });
     QSaveFile out(file);
     if (!out.open(QIODevice::WriteOnly))

@@ -106,7 +106,7 @@ signals:
 
 private:
     // The teacher's reads: on the server while it answers, on the device's carnet otherwise.
-    template <typename T> T report(const std::function<T(CarnetStore*)>& work);
+    template <typename T> T report(const Scope& scope, const std::function<T(CarnetStore*, const Scope&)>& work);
     void stopServer();
     void openLocal(const QString& path);
     void write(std::function<void(CarnetStore&)> work);
@@ -130,22 +130,27 @@ template <typename T> T Carnet::read(const std::function<T(CarnetStore*)>& work)
     return result;
 }
 
-template <typename T> T Carnet::report(const std::function<T(CarnetStore*)>& work)
+template <typename T>
+T Carnet::report(const Scope& scope, const std::function<T(CarnetStore*, const Scope&)>& work)
 {
-    // Only through a connection that works: the screen never waits for a server to be found.
+    // Only through a connection that works: the screen never waits for a server to be found. There
+    // "the class" is the tablet's class, not the whole school.
     if (m_link && m_serverState == ServerState::Online) {
+        Scope onServer = scope;
+        if (onServer.profileId.isEmpty())
+            onServer.className = m_className;
         T result{};
         bool reached = false;
         QMetaObject::invokeMethod(m_link, [&] {
             m_link->read([&](SqlCarnetStore* server) {
                 if (!server)
                     return;
-                result = work(server);
+                result = work(server, onServer);
                 reached = server->problem() == CarnetProblem::None;
             });
         }, Qt::BlockingQueuedConnection);
         if (reached)
             return result;
     }
-    return read<T>(work);
+    return read<T>([&](CarnetStore* store) { return work(store, scope); });
 }

@@ -281,17 +281,20 @@ QSqlQuery SqlCarnetStore::scoped(const QString& statement, const Scope& scope, c
 {
     QSqlQuery q(QSqlDatabase::database(m_connection, false));
     QString sql = statement;
-    // The class reads the answers alone: every answer belongs to a pupil's series. A pupil's are
-    // reached through their series (CROSS JOIN keeps SQLite from starting at a category index).
+    // The class reads the answers alone: every answer belongs to a pupil's series. A pupil's, or a
+    // class's on a server, are reached through their series (CROSS JOIN keeps SQLite from starting
+    // at a category index).
+    const bool everyone = scope.profileId.isEmpty() && scope.className.isEmpty();
     const QString joined = statement.contains(QLatin1String("%ANSWERS%")) ? QStringLiteral("a.series_id = s.id AND ")
                                                                           : QString();
-    sql.replace(QStringLiteral("%ANSWERS%"), scope.profileId.isEmpty()
+    const QString whose = !scope.profileId.isEmpty()
+        ? QStringLiteral(" = ?") : QStringLiteral(" IN (SELECT c.id FROM profiles c WHERE c.class_name = ?)");
+    sql.replace(QStringLiteral("%ANSWERS%"), everyone
                     ? QStringLiteral("answers a") : QStringLiteral("series s CROSS JOIN answers a"));
-    sql.replace(QStringLiteral("%SCOPE%"), scope.profileId.isEmpty()
-                    ? QStringLiteral("1 = 1") : joined + profileColumn + QStringLiteral(" = ?"));
+    sql.replace(QStringLiteral("%SCOPE%"), everyone ? QStringLiteral("1 = 1") : joined + profileColumn + whose);
     prepare(q, sql);
-    if (!scope.profileId.isEmpty())
-        q.addBindValue(scope.profileId);
+    if (!everyone)
+        q.addBindValue(scope.profileId.isEmpty() ? scope.className : scope.profileId);
     return q;
 }
 

@@ -103,10 +103,18 @@ private slots:
             }
             device->carnet.endSeries(s.id, SeriesEnd::Finished, 6);
         }
-        QTRY_COMPARE_WITH_TIMEOUT(onServer(QStringLiteral("SELECT COUNT(*) FROM series WHERE ending = 1")), 2, arrivalMs);
+        // A pupil of another class, whom the class's screens leave out.
+        Device otherClass(dir.filePath(QStringLiteral("c.sqlite")), server.school, QStringLiteral("CM1"));
+        SeriesRecord elsewhere;
+        elsewhere.profileId = otherClass.carnet.createProfile(QStringLiteral("Ali"), 3).id;
+        elsewhere.id = otherClass.carnet.beginSeries(elsewhere);
+        for (const AnswerRecord& a : answersOf(elsewhere, 4, 1'780'000'000'000))
+            otherClass.carnet.recordAnswer(a);
+        otherClass.carnet.endSeries(elsewhere.id, SeriesEnd::Finished, 2);
+        QTRY_COMPARE_WITH_TIMEOUT(onServer(QStringLiteral("SELECT COUNT(*) FROM series WHERE ending = 1")), 3, arrivalMs);
         QTRY_COMPARE_WITH_TIMEOUT(first.carnet.answersWaiting() + second.carnet.answersWaiting(), 0, arrivalMs);
         QTRY_COMPARE_WITH_TIMEOUT(first.carnet.serverState(), ServerState::Online, arrivalMs);
-        QCOMPARE(onServer(QStringLiteral("SELECT COUNT(*) FROM answers")), 18);
+        QCOMPARE(onServer(QStringLiteral("SELECT COUNT(*) FROM answers")), 22);
         QCOMPARE(onServer(QStringLiteral("SELECT COUNT(*) FROM series WHERE questions_asked = 9")), 2);
 
         // A batch sent again (the device stopped before it forgot it) adds nothing.
@@ -119,8 +127,8 @@ private slots:
             resent.answers << series;
         QCOMPARE(resent.answers.size(), 9);
         QVERIFY(direct.mergeBatch(resent));
-        QCOMPARE(onServer(QStringLiteral("SELECT COUNT(*) FROM answers")), 18);
-        QCOMPARE(onServer(QStringLiteral("SELECT SUM(score) FROM series")), 12);
+        QCOMPARE(onServer(QStringLiteral("SELECT COUNT(*) FROM answers")), 22);
+        QCOMPARE(onServer(QStringLiteral("SELECT SUM(score) FROM series WHERE questions_asked = 9")), 12);
 
         // The teacher's screen, on a third machine, reads both devices' pupils from the server.
         Device teacher(dir.filePath(QStringLiteral("t.sqlite")), server.school, QStringLiteral("CM2 A"));
@@ -130,10 +138,16 @@ private slots:
         QCOMPARE(pupils[0].profile.firstName, QStringLiteral("Léa"));
         QCOMPARE(pupils[0].answers + pupils[1].answers, 18);
         QCOMPARE(pupils[0].points + pupils[1].points, double(points));
-        QCOMPARE(teacher.carnet.serverClassNames(), QStringList{QStringLiteral("CM2 A")});
+        QCOMPARE(teacher.carnet.serverClassNames(), (QStringList{QStringLiteral("CM1"), QStringLiteral("CM2 A")}));
         const ReportData printed = teacher.carnet.reportData(Scope::classWide());
         QCOMPARE(printed.pupils.size(), 2);
-        QVERIFY(!printed.functionConfusions.isEmpty());
+        for (const QList<ConfusionCell>& table : {printed.functionConfusions,
+                                                  teacher.carnet.confusions(Scope::classWide(), CategoryKind::Function)}) {
+            int confused = 0;
+            for (const ConfusionCell& cell : table)
+                confused += cell.count;
+            QCOMPARE(confused, 18);
+        }
         // And each tablet now lists the whole class, kept on the device.
         QTRY_COMPARE_WITH_TIMEOUT(teacher.carnet.profiles().size(), 2, arrivalMs);
     }
