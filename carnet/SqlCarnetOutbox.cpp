@@ -213,3 +213,10 @@ QStringList SqlCarnetStore::classNames()
         out.append(q.value(0).toString());
     return out;
 }
+
+bool SqlCarnetStore::usesTls()
+{
+    QSqlQuery q(QSqlDatabase::database(m_connection, false));
+    prepare(q, QStringLiteral("SELECT ssl FROM pg_stat_ssl WHERE pid = pg_backend_pid()"));
+    return run(q) && q.next() && q.value(0).toBool();
+}

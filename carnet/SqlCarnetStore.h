@@ -75,6 +75,8 @@ public:
     // On the server: a device's batch merged in one transaction, each row by its id.
     bool mergeBatch(const OutboxBatch& batch);
     QList<Profile> classProfiles(const QString& className);
+    // Whether this connection to the server is encrypted.
+    bool usesTls();
     QStringList classNames();
 
 private:

@@ -41,6 +41,12 @@ trap stop EXIT
 
 as_server "$bin/initdb" -D "$data" -U postgres --auth-local=peer --auth-host=scram-sha-256 -E UTF8 \
     --locale=C.UTF-8 >/dev/null
+# TLS offered, as Debian's own server does, with a certificate made for the run.
+openssl req -new -x509 -days 2 -nodes -subj /CN=127.0.0.1 -keyout "$data/server.key" -out "$data/server.crt" \
+    >/dev/null 2>&1
+chmod 600 "$data/server.key"
+[ "$(id -u)" -eq 0 ] && chown postgres "$data/server.key" "$data/server.crt"
+printf "ssl = on\nssl_cert_file = 'server.crt'\nssl_key_file = 'server.key'\n" >> "$data/postgresql.conf"
 "$dir/ctl" start
 
 psql() { as_server "$bin/psql" -X -q -v ON_ERROR_STOP=1 -h "$dir" -p "$port" -U postgres "$@"; }

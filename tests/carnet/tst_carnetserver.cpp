@@ -84,6 +84,23 @@ private slots:
         QCOMPARE(onServer(QStringLiteral("SELECT COUNT(*) FROM carnet_version")), carnetSchemaVersion);
     }
 
+    // The test server offers TLS, as Debian's does: taken by default, and insisted on when asked.
+    void tlsTakenWhenTheServerOffersIt_data()
+    {
+        QTest::addColumn<QString>("sslMode");
+        QTest::newRow("prefer, the default") << QStringLiteral("prefer");
+        QTest::newRow("require") << QStringLiteral("require");
+    }
+    void tlsTakenWhenTheServerOffersIt()
+    {
+        QFETCH(QString, sslMode);
+        ServerAddress address = server.school;
+        address.sslMode = sslMode;
+        SqlCarnetStore store(address);
+        QCOMPARE(store.problem(), CarnetProblem::None);
+        QVERIFY(store.usesTls());
+    }
+
     void twoDevicesMergeOnTheServerEachAnswerOnce()
     {
         QTemporaryDir dir;
