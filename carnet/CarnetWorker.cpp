@@ -55,6 +55,8 @@ void CarnetWorker::attachServer(ServerLink* link)
     if (!store())
         return;
     m_store->setQueueingForServer(link != nullptr);
+    if (link)
+        m_store->queueAllFor(link->address().display());
     afterWrite();
 }
 

@@ -27,6 +27,7 @@ public:
     // The longest wait between two tries while the server is out of reach.
     static constexpr int longestRetryMs = 15'000;
     void setRetryLimitMs(int ms) { m_retryLimitMs = ms; }
+    const ServerAddress& address() const { return m_address; }
 
     // On the link's thread.
     void start();

@@ -62,6 +62,29 @@ bool SqlCarnetStore::queue(OutboxEntity entity, const QString& rowId)
     return run(q);
 }
 
+bool SqlCarnetStore::queueAllFor(const QString& address)
+{
+    QSqlQuery known(QSqlDatabase::database(m_connection, false));
+    prepare(known, QStringLiteral("SELECT 1 FROM servers_sent_to WHERE address = ?"));
+    known.addBindValue(address);
+    if (!run(known) || known.next())
+        return usable();
+    known.finish();
+    return inTransaction([&] {
+        QSqlQuery mark(QSqlDatabase::database(m_connection, false));
+        prepare(mark, QStringLiteral("INSERT INTO servers_sent_to (address, since_ms) VALUES (?, ?)"));
+        mark.addBindValue(address);
+        mark.addBindValue(QDateTime::currentMSecsSinceEpoch());
+        return run(mark)
+            && exec(QStringLiteral("INSERT INTO outbox (entity, row_id, version, queued_ms)"
+                                   " SELECT 0, id, 1, created_ms FROM profiles WHERE true ON CONFLICT DO NOTHING"))
+            && exec(QStringLiteral("INSERT INTO outbox (entity, row_id, version, queued_ms)"
+                                   " SELECT 1, id, 1, start_ms FROM series WHERE true ON CONFLICT DO NOTHING"))
+            && exec(QStringLiteral("INSERT INTO outbox (entity, row_id, version, queued_ms)"
+                                   " SELECT 2, id, 1, answered_ms FROM answers WHERE true ON CONFLICT DO NOTHING"));
+    });
+}
+
 OutboxBatch SqlCarnetStore::waitingBatch(int limit)
 {
     OutboxBatch batch;

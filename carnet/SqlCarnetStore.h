@@ -63,6 +63,8 @@ public:
     // On a device that sends to a server: every later change also leaves a row in the outbox, in
     // the change's own transaction.
     void setQueueingForServer(bool on) { m_queueing = on; }
+    // The first time this carnet sends to `address`, everything it kept before waits for it too.
+    bool queueAllFor(const QString& address);
     // The oldest rows waiting (pupils first, then series, then answers), read with what they need.
     OutboxBatch waitingBatch(int limit);
     // The rows the server took, unless they changed again since.

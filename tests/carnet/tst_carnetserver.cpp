@@ -252,6 +252,31 @@ private slots:
         QCOMPARE(kept[0].face, 7);
     }
 
+    // A school that sets its server up after weeks of play: what each tablet kept goes, once.
+    void whatADeviceKeptBeforeGoesToItsFirstServer()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("tablette.sqlite"));
+        const Profile lea = pupil(QStringLiteral("Léa"));
+        const SeriesRecord s = seriesOf(lea, 2, 1'780'000'000'000);
+        {
+            SqlCarnetStore alone(file);
+            QVERIFY(alone.addProfile(lea));
+            QVERIFY(alone.addSeries(s));
+            for (const AnswerRecord& a : answersOf(s, 7, 1'780'000'000'000))
+                QVERIFY(alone.addAnswer(a));
+        }
+        for (int start = 0; start < 2; ++start) {
+            Device tablet(file, server.school, QString());
+            // Counted as the carnet opens, before the server is reached; started again, nothing waits.
+            tablet.carnet.waitForWrites();
+            QCOMPARE(tablet.carnet.answersWaiting(), start == 0 ? 7 : 0);
+            QTRY_COMPARE_WITH_TIMEOUT(onServer(QStringLiteral("SELECT COUNT(*) FROM answers")), 7, arrivalMs);
+            QTRY_COMPARE_WITH_TIMEOUT(tablet.carnet.answersWaiting(), 0, arrivalMs);
+            QCOMPARE(onServer(QStringLiteral("SELECT questions_asked FROM series")), 7);
+        }
+    }
+
     void roleWithoutRightsIsRefusedInFrench_data()
     {
         QTest::addColumn<QString>("grant");
