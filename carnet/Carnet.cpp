@@ -53,6 +53,7 @@ bool Carnet::isKeeping() const
 void Carnet::open(const QString& location, const QString& className)
 {
     if (!isServerLocation(location)) {
+        stopServer();
         openLocal(location);
         return;
     }
@@ -101,6 +102,8 @@ void Carnet::stopServer()
     m_linkThread.quit();
     m_linkThread.wait();
     m_link = nullptr;
+    m_serverState = ServerState::Connecting;
+    m_serverLine.clear();
 }
 
 int Carnet::answersWaiting() const
@@ -117,7 +120,7 @@ void Carnet::setServerRetryLimitMs(int ms)
 QStringList Carnet::serverClassNames()
 {
     QStringList names;
-    if (m_link)
+    if (m_link && m_serverState == ServerState::Online)
         QMetaObject::invokeMethod(m_link, [&] {
             m_link->read([&](SqlCarnetStore* server) {
                 if (server)

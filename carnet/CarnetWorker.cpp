@@ -51,7 +51,9 @@ void CarnetWorker::close()
 
 void CarnetWorker::attachServer(ServerLink* link)
 {
+    // A batch the last link held was never confirmed: it is still in the outbox, and goes again.
     m_link = link;
+    m_batchOut = false;
     if (!store())
         return;
     m_store->setQueueingForServer(link != nullptr);
