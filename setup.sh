@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sets Phrasello up on a Debian machine (Debian 12 or later) and runs it, tests it or packages it.
 #   ./setup.sh run       installs what is missing, builds the program, starts it full screen
-#   ./setup.sh test      installs what is missing, builds everything, runs every test
+#   ./setup.sh test      installs what is missing, builds everything, runs every test (beside a
+#                        PostgreSQL server of its own on 127.0.0.1, stopped at the end)
 #   ./setup.sh package   installs what is missing, builds a .deb in build-package/
 #   ./setup.sh monkey    installs what is missing, builds under AddressSanitizer and UBSan, runs
 #                        short seeded passes of tools/monkey.py that reach every screen
@@ -16,7 +17,7 @@ packages=(cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev 
           libqt6svg6 libqt6multimedia6 qt6-wayland gstreamer1.0-plugins-base gstreamer1.0-plugins-good
           fonts-sil-andika fonts-opendyslexic fonts-dosis python3
           libespeak-ng-dev libespeak-ng1 espeak-ng-data
-          libqt6sql6 libqt6sql6-sqlite poppler-utils file dpkg-dev)
+          libqt6sql6 libqt6sql6-sqlite libqt6sql6-psql postgresql poppler-utils file dpkg-dev)
 
 # sudo without a password, or with one typed at a terminal.
 can_sudo() {
@@ -64,7 +65,8 @@ case "$mode" in
         install_missing
         configure build RelWithDebInfo
         cmake --build build -j"$(nproc)"
-        ctest --test-dir build --output-on-failure -j"$(nproc)"
+        # Beside a PostgreSQL server of their own, for the carnet's school-server tests.
+        tools/with-postgres.sh ctest --test-dir build --output-on-failure -j"$(nproc)"
         ;;
     monkey)
         install_missing

@@ -49,7 +49,7 @@ inline int fill(CarnetStore& store, int answers, quint32 seed = 2026)
     const qint64 september = QDateTime(QDate(2025, 9, 1), QTime(8, 30)).toMSecsSinceEpoch();
     QList<Profile> pupils;
     for (const QString& name : firstNames()) {
-        pupils << Profile{id(random), name, int(random.bounded(12)), september};
+        pupils << Profile{id(random), name, int(random.bounded(12)), september, QString()};
         store.addProfile(pupils.last());
     }
     const QList<GameTable> tables = games();
@@ -59,7 +59,7 @@ inline int fill(CarnetStore& store, int answers, quint32 seed = 2026)
         const GameTable& table = tables[random.bounded(int(tables.size()))];
         const qint64 start = september + qint64(random.bounded(300)) * day + random.bounded(8 * 3600) * 1000LL;
         SeriesRecord series{id(random), pupil.id, table.game, 1 + int(random.bounded(2)), QStringLiteral("10 questions"),
-                            start, 0, 0, 0, SeriesEnd::Unfinished};
+                            start, 0, 0, 0, SeriesEnd::Unfinished, 0};
         store.addSeries(series);
         const int questions = 10;
         double score = 0;

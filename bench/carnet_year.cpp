@@ -48,7 +48,7 @@ int main(int argc, char** argv)
         carnet.open(file);
         carnet.waitForWrites();
         const Profile pupil = carnet.createProfile(QStringLiteral("Léa"), 1);
-        const QString series = carnet.beginSeries({QString(), pupil.id, 2, 1, QString(), 0, 0, 0, 0, SeriesEnd::Unfinished});
+        const QString series = carnet.beginSeries({QString(), pupil.id, 2, 1, QString(), 0, 0, 0, 0, SeriesEnd::Unfinished, 0});
         QList<qint64> calling;
         QElapsedTimer t;
         for (int i = 0; i < 2000; ++i) {
@@ -67,9 +67,9 @@ int main(int argc, char** argv)
     }
     {   // The same write done where it is done: its own transaction, committed.
         SqlCarnetStore store(folder + QStringLiteral("/commit.sqlite"));
-        const Profile pupil{QStringLiteral("p"), QStringLiteral("Léa"), 1, 0};
+        const Profile pupil{QStringLiteral("p"), QStringLiteral("Léa"), 1, 0, QString()};
         store.addProfile(pupil);
-        store.addSeries({QStringLiteral("s"), pupil.id, 2, 1, QString(), 1, 0, 0, 0, SeriesEnd::Unfinished});
+        store.addSeries({QStringLiteral("s"), pupil.id, 2, 1, QString(), 1, 0, 0, 0, SeriesEnd::Unfinished, 0});
         QList<qint64> commits;
         QElapsedTimer t;
         for (int i = 0; i < 2000; ++i) {

@@ -27,6 +27,7 @@ Carnet::Carnet(QObject* parent) : QObject(parent), m_worker(new CarnetWorker)
     m_worker->moveToThread(&m_thread);
     connect(&m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
     connect(m_worker, &CarnetWorker::opened, this, &Carnet::opened);
+    connect(m_worker, &CarnetWorker::waitingChanged, this, &Carnet::waitingChanged);
     connect(m_worker, &CarnetWorker::failed, this, [this](const QString& line) {
         m_problemText = line;
         emit problemOccurred(line);
@@ -37,6 +38,7 @@ Carnet::Carnet(QObject* parent) : QObject(parent), m_worker(new CarnetWorker)
 
 Carnet::~Carnet()
 {
+    stopServer();
     // Blocking: the writes queued before are done first, in order.
     QMetaObject::invokeMethod(m_worker, [worker = m_worker] { worker->close(); }, Qt::BlockingQueuedConnection);
     m_thread.quit();
@@ -48,7 +50,87 @@ bool Carnet::isKeeping() const
     return m_worker->isKeeping();
 }
 
-void Carnet::open(const QString& path)
+void Carnet::open(const QString& location, const QString& className)
+{
+    if (!isServerLocation(location)) {
+        stopServer();
+        openLocal(location);
+        return;
+    }
+    const ServerAddressParse parsed = parseServerAddress(location);
+    if (parsed.ok) {
+        openWithServer(SqlCarnetStore::defaultPath(), parsed.address, className);
+        return;
+    }
+    // A wrong address keeps the device's carnet and says why nothing goes to the server.
+    openLocal(SqlCarnetStore::defaultPath());
+    m_serverState = ServerState::Refused;
+    m_serverLine = parsed.error;
+    emit serverStateChanged(m_serverState, m_serverLine);
+}
+
+void Carnet::openWithServer(const QString& path, const ServerAddress& server, const QString& className)
+{
+    stopServer();
+    m_className = className;
+    m_link = new ServerLink(server, className);
+    m_link->moveToThread(&m_linkThread);
+    m_linkThread.setObjectName(QStringLiteral("carnet-server"));
+    connect(&m_linkThread, &QThread::finished, m_link, &QObject::deleteLater);
+    connect(m_link, &ServerLink::stateChanged, this, [this](ServerState state, const QString& line) {
+        m_serverState = state;
+        m_serverLine = line;
+        emit serverStateChanged(state, line);
+    });
+    CarnetWorker* worker = m_worker;
+    connect(m_link, &ServerLink::sent, m_worker, [worker](const QList<OutboxMark>& marks) { worker->onSent(marks); });
+    connect(m_link, &ServerLink::classProfilesRead, m_worker,
+            [worker](const QList<Profile>& pupils) { worker->keepServerProfiles(pupils); });
+    m_linkThread.start();
+    openLocal(path);
+    QMetaObject::invokeMethod(m_worker, [worker, link = m_link] { worker->attachServer(link); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(m_link, [link = m_link] { link->start(); }, Qt::QueuedConnection);
+}
+
+void Carnet::stopServer()
+{
+    if (!m_link)
+        return;
+    // The writer lets go of the link before it goes; a batch it held waits in the outbox.
+    QMetaObject::invokeMethod(m_worker, [worker = m_worker] { worker->attachServer(nullptr); },
+                              Qt::BlockingQueuedConnection);
+    m_linkThread.quit();
+    m_linkThread.wait();
+    m_link = nullptr;
+    m_serverState = ServerState::Connecting;
+    m_serverLine.clear();
+}
+
+int Carnet::answersWaiting() const
+{
+    return m_worker->answersWaiting();
+}
+
+void Carnet::setServerRetryLimitMs(int ms)
+{
+    if (m_link)
+        QMetaObject::invokeMethod(m_link, [link = m_link, ms] { link->setRetryLimitMs(ms); }, Qt::QueuedConnection);
+}
+
+QStringList Carnet::serverClassNames()
+{
+    QStringList names;
+    if (m_link && m_serverState == ServerState::Online)
+        QMetaObject::invokeMethod(m_link, [&] {
+            m_link->read([&](SqlCarnetStore* server) {
+                if (server)
+                    names = server->classNames();
+            });
+        }, Qt::BlockingQueuedConnection);
+    return names;
+}
+
+void Carnet::openLocal(const QString& path)
 {
     m_path = path;
     QMetaObject::invokeMethod(m_worker, [this, path] {
@@ -82,7 +164,7 @@ void Carnet::waitForWrites()
 
 Profile Carnet::createProfile(const QString& firstName, int face)
 {
-    const Profile profile{newId(), firstName.trimmed(), face, now()};
+    const Profile profile{newId(), firstName.trimmed(), face, now(), m_className};
     write([profile](CarnetStore& store) { store.addProfile(profile); });
     return profile;
 }
@@ -139,36 +221,46 @@ QString Carnet::reworkLine(const QString& profileId)
 
 QList<PupilSummary> Carnet::pupilSummaries()
 {
-    return read<QList<PupilSummary>>([](CarnetStore* store) {
-        return store ? store->pupilSummaries() : QList<PupilSummary>();
+    return report<QList<PupilSummary>>(Scope::classWide(), [](CarnetStore* store, const Scope& where) {
+        QList<PupilSummary> pupils = store ? store->pupilSummaries() : QList<PupilSummary>();
+        if (!where.className.isEmpty())
+            pupils.removeIf([&](const PupilSummary& s) { return s.profile.className != where.className; });
+        return pupils;
     });
 }
 
 QList<CategoryMonth> Carnet::successByMonth(const Scope& scope)
 {
-    return read<QList<CategoryMonth>>([scope](CarnetStore* store) {
-        return store ? byMonth(store->successByDay(scope)) : QList<CategoryMonth>();
+    return report<QList<CategoryMonth>>(scope, [](CarnetStore* store, const Scope& where) {
+        return store ? byMonth(store->successByDay(where)) : QList<CategoryMonth>();
     });
 }
 
 QList<MissedSentence> Carnet::mostMissed(const Scope& scope, int limit)
 {
-    return read<QList<MissedSentence>>([scope, limit](CarnetStore* store) {
-        return store ? store->mostMissed(scope, limit) : QList<MissedSentence>();
+    return report<QList<MissedSentence>>(scope, [limit](CarnetStore* store, const Scope& where) {
+        return store ? store->mostMissed(where, limit) : QList<MissedSentence>();
     });
 }
 
 QList<ConfusionCell> Carnet::confusions(const Scope& scope, CategoryKind kind)
 {
-    return read<QList<ConfusionCell>>([scope, kind](CarnetStore* store) {
-        return store ? store->confusions(scope, kind) : QList<ConfusionCell>();
+    return report<QList<ConfusionCell>>(scope, [kind](CarnetStore* store, const Scope& where) {
+        return store ? store->confusions(where, kind) : QList<ConfusionCell>();
+    });
+}
+
+ReportData Carnet::reportData(const Scope& scope)
+{
+    return report<ReportData>(scope, [](CarnetStore* store, const Scope& where) {
+        return store ? gatherReport(*store, where) : ReportData();
     });
 }
 
 bool Carnet::exportCsv(const Scope& scope, const QString& file)
 {
-    const QList<AnswerExportRow> rows = read<QList<AnswerExportRow>>([scope](CarnetStore* store) {
-        return store ? store->exportRows(scope) : QList<AnswerExportRow>();
+    const QList<AnswerExportRow> rows = report<QList<AnswerExportRow>>(scope, [](CarnetStore* store, const Scope& where) {
+        return store ? store->exportRows(where) : QList<AnswerExportRow>();
     });
     QSaveFile out(file);
     if (!out.open(QIODevice::WriteOnly))

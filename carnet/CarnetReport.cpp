@@ -421,7 +421,8 @@ ReportData gatherReport(CarnetStore& store, const Scope& scope)
     ReportData report;
     report.classWide = scope.profileId.isEmpty();
     for (const PupilSummary& s : store.pupilSummaries())
-        if (report.classWide || s.profile.id == scope.profileId)
+        if (report.classWide ? scope.className.isEmpty() || s.profile.className == scope.className
+                             : s.profile.id == scope.profileId)
             report.pupils << s;
     report.title = report.classWide || report.pupils.isEmpty() ? QStringLiteral("Carnet de la classe")
                                                                : carnetTitle(report.pupils.first().profile.firstName);

@@ -12,11 +12,13 @@
 
 #include <optional>
 
-// Whose answers a query reads: one pupil, or the whole class when profileId is empty.
+// Whose answers a query reads: one pupil, or the whole class when profileId is empty; on a school's
+// server, the pupils of className alone (every pupil when it is empty too).
 struct Scope {
     QString profileId;
+    QString className;
     static Scope classWide() { return {}; }
-    static Scope pupil(const QString& id) { return {id}; }
+    static Scope pupil(const QString& id) { return {id, {}}; }
 };
 
 struct ImportResult {

@@ -6,8 +6,11 @@
 #include "carnet/TeacherCodeGuard.h"
 
 #include <QObject>
+#include <QPointer>
 #include <atomic>
 #include <memory>
+
+class ServerLink;
 
 class CarnetWorker : public QObject {
     Q_OBJECT
@@ -19,15 +22,30 @@ public:
     // After a write: a new failure is reported, and the store is let go.
     void afterWrite();
     void close();
+
+    // Sending to a school's server: every change from now on waits in the outbox until the link
+    // says the server took it. Null detaches (before the link goes).
+    void attachServer(ServerLink* link);
+    void onSent(const QList<OutboxMark>& marks);
+    void keepServerProfiles(const QList<Profile>& profiles);
+    // Read from any thread: the menu's sign.
+    int answersWaiting() const { return m_waiting.load(); }
     // Read from any thread: the interface asks it while this thread works.
     bool isKeeping() const { return m_keeping.load(); }
 
 signals:
     void opened();
     void failed(const QString& line);
+    void waitingChanged(int answers);
 
 private:
     std::unique_ptr<SqlCarnetStore> m_store;
     std::unique_ptr<TeacherCodeGuard> m_guard;
+    void offerBatch();
+    void countWaiting();
+
     std::atomic<bool> m_keeping{false};
+    std::atomic<int> m_waiting{0};
+    ServerLink* m_link = nullptr;
+    bool m_batchOut = false;
 };

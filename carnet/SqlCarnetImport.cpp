@@ -9,7 +9,7 @@
 #include <QVariant>
 
 namespace {
-const QString profileColumns = QStringLiteral("id, first_name, face, created_ms");
+const QString profileColumns = QStringLiteral("id, first_name, face, created_ms, class_name");
 const QString seriesColumns = QStringLiteral(
     "id, profile_id, game, level, options, start_ms, end_ms, questions_asked, score, ending, last_answer_ms");
 const QString answerColumns = QStringLiteral(

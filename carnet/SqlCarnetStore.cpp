@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "carnet/SqlCarnetStore.h"
 
+#include "carnet/SqlRows.h"
 #include "carnet/logic/Schema.h"
 
 #include <QAtomicInt>
@@ -19,14 +20,6 @@ QString newConnectionName()
 {
     static QAtomicInt counter;
     return QStringLiteral("carnet-%1").arg(counter.fetchAndAddRelaxed(1));
-}
-
-constexpr int sqliteConstraint = 19;
-
-// Qt binds a null QString as NULL; the schema's texts are never NULL, only empty.
-QVariant text(const QString& value)
-{
-    return value.isNull() ? QVariant(QStringLiteral("")) : QVariant(value);
 }
 
 bool inMemory(const QString& path)
@@ -56,47 +49,6 @@ CarnetProblem prepareFile(const QString& path)
                                                                                  : CarnetProblem::ReadOnly;
 }
 
-AnswerRecord answerFrom(const QSqlQuery& q, int first)
-{
-    AnswerRecord a;
-    a.id = q.value(first).toString();
-    a.seriesId = q.value(first + 1).toString();
-    a.bankFile = q.value(first + 2).toString();
-    a.entryIndex = q.value(first + 3).toInt();
-    a.sentence = q.value(first + 4).toString();
-    a.kind = CategoryKind(q.value(first + 5).toInt());
-    a.categoryAsked = q.value(first + 6).toString();
-    a.categoryAnswered = q.value(first + 7).toString();
-    a.answer = q.value(first + 8).toString();
-    a.outcome = Outcome(q.value(first + 9).toInt());
-    a.points = q.value(first + 10).toDouble();
-    a.timeTakenMs = q.value(first + 11).toInt();
-    a.timedOut = q.value(first + 12).toBool();
-    a.answeredMs = q.value(first + 13).toLongLong();
-    return a;
-}
-const QString answerColumns = QStringLiteral(
-    "a.id, a.series_id, a.bank_file, a.entry_index, a.sentence, a.category_kind, a.category_asked,"
-    " a.category_answered, a.answer, a.outcome, a.points, a.time_taken_ms, a.timed_out, a.answered_ms");
-
-SeriesRecord seriesFrom(const QSqlQuery& q, int first)
-{
-    SeriesRecord s;
-    s.id = q.value(first).toString();
-    s.profileId = q.value(first + 1).toString();
-    s.game = q.value(first + 2).toInt();
-    s.level = q.value(first + 3).toInt();
-    s.options = q.value(first + 4).toString();
-    s.startMs = q.value(first + 5).toLongLong();
-    s.endMs = q.value(first + 6).toLongLong();
-    s.questionsAsked = q.value(first + 7).toInt();
-    s.score = q.value(first + 8).toDouble();
-    s.end = SeriesEnd(q.value(first + 9).toInt());
-    return s;
-}
-const QString seriesColumns = QStringLiteral(
-    "s.id, s.profile_id, s.game, s.level, s.options, s.start_ms, s.end_ms, s.questions_asked, s.score, s.ending");
-constexpr int seriesColumnCount = 10;
 } // namespace
 
 QString SqlCarnetStore::defaultPath()
@@ -123,26 +75,68 @@ SqlCarnetStore::~SqlCarnetStore()
     QSqlDatabase::removeDatabase(m_connection);
 }
 
-void SqlCarnetStore::open(int targetVersion)
+SqlCarnetStore::SqlCarnetStore(const ServerAddress& server, int targetVersion)
+    : m_path(server.display()), m_connection(newConnectionName()), m_dialect(postgresDialect()), m_server(server)
+{
+    open(targetVersion);
+}
+
+bool SqlCarnetStore::openFile()
 {
     if (m_path != QLatin1String(":memory:")) {
-        if (const CarnetProblem problem = prepareFile(m_path); problem != CarnetProblem::None) {
-            fail(problem);
-            return;
-        }
+        if (const CarnetProblem problem = prepareFile(m_path); problem != CarnetProblem::None)
+            return fail(problem);
     }
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
+    QSqlDatabase db = QSqlDatabase::addDatabase(m_dialect.driver(), m_connection);
     db.setDatabaseName(m_path);
     // A carnet held by another copy is reported at once rather than waited for.
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
-    if (!db.open()) {
-        fail(CarnetProblem::Unreadable);
+    return db.open() || fail(CarnetProblem::Unreadable);
+}
+
+bool SqlCarnetStore::openServer()
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(m_dialect.driver(), m_connection);
+    if (!db.isValid())
+        return fail(CarnetProblem::Unreadable);
+    db.setHostName(m_server.host);
+    db.setPort(m_server.port);
+    db.setDatabaseName(m_server.database);
+    db.setUserName(m_server.user);
+    db.setConnectOptions(m_server.connectOptions());
+    if (db.open())
+        return true;
+    // The driver gives no state for a refused connection, only the server's words; whatever they
+    // do not name is taken for a server out of reach, and tried again.
+    const QString why = db.lastError().databaseText();
+    if (why.contains(QLatin1String("permission denied")))
+        return fail(CarnetProblem::NoRights);
+    if (why.contains(QLatin1String("password")) || why.contains(QLatin1String("authentication")))
+        return fail(CarnetProblem::ServerRefused);
+    if (why.contains(QLatin1String("does not exist")))
+        return fail(CarnetProblem::Unreadable);
+    return fail(CarnetProblem::ServerUnreachable);
+}
+
+void SqlCarnetStore::open(int targetVersion)
+{
+    if (!(m_dialect.engine == SqlEngine::Postgres ? openServer() : openFile()))
         return;
-    }
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     // The version and the check are read before anything is written, so a newer or damaged file
     // is left exactly as it was found.
     if (!exec(m_dialect.sessionSetup().first()))
         return;
+    if (const QStringList setup = m_dialect.versionSetup(); !setup.isEmpty()) {
+        const bool ready = inTransaction([&] {
+            for (const QString& statement : setup)
+                if (!exec(statement))
+                    return false;
+            return true;
+        });
+        if (!ready)
+            return;
+    }
     QSqlQuery version(db);
     if (!version.exec(m_dialect.readVersion()) || !version.next()) {
         fail(version);
@@ -154,17 +148,18 @@ void SqlCarnetStore::open(int targetVersion)
         fail(CarnetProblem::NewerSchema);
         return;
     }
-    QSqlQuery check(db);
-    if (!check.exec(QStringLiteral("PRAGMA quick_check")) || !check.next()) {
-        fail(check);
-        return;
+    if (const QString integrity = m_dialect.integrityCheck(); !integrity.isEmpty()) {
+        QSqlQuery check(db);
+        if (!check.exec(integrity) || !check.next()) {
+            fail(check);
+            return;
+        }
+        if (check.value(0).toString() != QLatin1String("ok")) {
+            check.finish();
+            fail(CarnetProblem::Corrupt);
+            return;
+        }
     }
-    if (check.value(0).toString() != QLatin1String("ok")) {
-        check.finish();
-        fail(CarnetProblem::Corrupt);
-        return;
-    }
-    check.finish();
     for (const QString& statement : m_dialect.sessionSetup().mid(1))
         if (!exec(statement))
             return;
@@ -178,6 +173,13 @@ bool SqlCarnetStore::migrate(int from, int to)
 {
     for (int version = from + 1; version <= to; ++version) {
         const bool done = inTransaction([&] {
+            // Another tablet may have taken this step while this one waited for the lock.
+            if (const QString lock = m_dialect.migrationLock(); !lock.isEmpty()) {
+                if (!exec(lock))
+                    return false;
+                if (schemaVersion() >= version)
+                    return true;
+            }
             for (const QString& statement : migrationStep(version))
                 if (!exec(m_dialect.withTypes(statement)))
                     return false;
@@ -202,13 +204,12 @@ QString SqlCarnetStore::problemText() const
 
 bool SqlCarnetStore::fail(const QSqlQuery& query)
 {
-    bool isNumber = false;
-    const int code = query.lastError().nativeErrorCode().toInt(&isNumber);
+    const QString code = query.lastError().nativeErrorCode();
     // A row refused by the schema (an answer written twice, a series of no known pupil) is refused
     // alone: the carnet itself is fine and goes on keeping.
-    if (isNumber && (code & 0xff) == sqliteConstraint)
+    if (m_dialect.isRowRefused(code))
         return false;
-    return fail(isNumber ? problemOfSqliteCode(code) : CarnetProblem::Unreadable);
+    return fail(m_dialect.problemOf(code));
 }
 
 bool SqlCarnetStore::fail(CarnetProblem problem)
@@ -258,9 +259,11 @@ void SqlCarnetStore::prepare(QSqlQuery& query, const QString& statement) const
 
 bool SqlCarnetStore::exec(const QString& statement)
 {
+    if (!usable())
+        return false;
+    // Not prepared: PostgreSQL prepares no schema statement.
     QSqlQuery q(QSqlDatabase::database(m_connection, false));
-    prepare(q, statement);
-    return run(q);
+    return q.exec(statement) || fail(q);
 }
 
 bool SqlCarnetStore::inTransaction(const std::function<bool()>& work)
@@ -278,17 +281,20 @@ QSqlQuery SqlCarnetStore::scoped(const QString& statement, const Scope& scope, c
 {
     QSqlQuery q(QSqlDatabase::database(m_connection, false));
     QString sql = statement;
-    // The class reads the answers alone: every answer belongs to a pupil's series. A pupil's are
-    // reached through their series (CROSS JOIN keeps SQLite from starting at a category index).
+    // The class reads the answers alone: every answer belongs to a pupil's series. A pupil's, or a
+    // class's on a server, are reached through their series (CROSS JOIN keeps SQLite from starting
+    // at a category index).
+    const bool everyone = scope.profileId.isEmpty() && scope.className.isEmpty();
     const QString joined = statement.contains(QLatin1String("%ANSWERS%")) ? QStringLiteral("a.series_id = s.id AND ")
                                                                           : QString();
-    sql.replace(QStringLiteral("%ANSWERS%"), scope.profileId.isEmpty()
+    const QString whose = !scope.profileId.isEmpty()
+        ? QStringLiteral(" = ?") : QStringLiteral(" IN (SELECT c.id FROM profiles c WHERE c.class_name = ?)");
+    sql.replace(QStringLiteral("%ANSWERS%"), everyone
                     ? QStringLiteral("answers a") : QStringLiteral("series s CROSS JOIN answers a"));
-    sql.replace(QStringLiteral("%SCOPE%"), scope.profileId.isEmpty()
-                    ? QStringLiteral("1 = 1") : joined + profileColumn + QStringLiteral(" = ?"));
+    sql.replace(QStringLiteral("%SCOPE%"), everyone ? QStringLiteral("1 = 1") : joined + profileColumn + whose);
     prepare(q, sql);
-    if (!scope.profileId.isEmpty())
-        q.addBindValue(scope.profileId);
+    if (!everyone)
+        q.addBindValue(scope.profileId.isEmpty() ? scope.className : scope.profileId);
     return q;
 }
 
@@ -296,11 +302,11 @@ QList<Profile> SqlCarnetStore::profiles()
 {
     QList<Profile> out;
     QSqlQuery q(QSqlDatabase::database(m_connection, false));
-    prepare(q, QStringLiteral("SELECT id, first_name, face, created_ms FROM profiles ORDER BY first_name, created_ms"));
+    prepare(q, QStringLiteral("SELECT ") + profileColumns + QStringLiteral(" FROM profiles p ORDER BY p.first_name, p.created_ms"));
     if (!run(q))
         return out;
     while (q.next())
-        out.append({q.value(0).toString(), q.value(1).toString(), q.value(2).toInt(), q.value(3).toLongLong()});
+        out.append(profileFrom(q, 0));
     return out;
 }
 
@@ -308,12 +314,14 @@ bool SqlCarnetStore::addProfile(const Profile& profile)
 {
     return inTransaction([&] {
         QSqlQuery q(QSqlDatabase::database(m_connection, false));
-        prepare(q, QStringLiteral("INSERT INTO profiles (id, first_name, face, created_ms) VALUES (?, ?, ?, ?)"));
+        prepare(q, QStringLiteral("INSERT INTO profiles (id, first_name, face, created_ms, class_name)"
+                                 " VALUES (?, ?, ?, ?, ?)"));
         q.addBindValue(profile.id);
         q.addBindValue(text(profile.firstName));
         q.addBindValue(profile.face);
         q.addBindValue(profile.createdMs);
-        return run(q);
+        q.addBindValue(text(profile.className));
+        return run(q) && queue(OutboxEntity::Profile, profile.id);
     });
 }
 
@@ -324,7 +332,7 @@ bool SqlCarnetStore::renameProfile(const QString& profileId, const QString& firs
         prepare(q, QStringLiteral("UPDATE profiles SET first_name = ? WHERE id = ?"));
         q.addBindValue(text(firstName));
         q.addBindValue(profileId);
-        return run(q);
+        return run(q) && queue(OutboxEntity::Profile, profileId);
     });
 }
 
@@ -334,7 +342,7 @@ bool SqlCarnetStore::deleteProfile(const QString& profileId)
         QSqlQuery q(QSqlDatabase::database(m_connection, false));
         prepare(q, QStringLiteral("DELETE FROM profiles WHERE id = ?"));
         q.addBindValue(profileId);
-        return run(q);
+        return run(q) && queue(OutboxEntity::Profile, profileId);
     });
 }
 
@@ -348,7 +356,7 @@ bool SqlCarnetStore::addSeries(const SeriesRecord& s)
                                   text(s.options), QVariant(s.startMs), QVariant(s.endMs),
                                   QVariant(s.questionsAsked), QVariant(s.score), QVariant(int(s.end))})
             q.addBindValue(v);
-        return run(q);
+        return run(q) && queue(OutboxEntity::Series, s.id);
     });
 }
 
@@ -374,7 +382,7 @@ bool SqlCarnetStore::addAnswer(const AnswerRecord& a)
         tally.addBindValue(a.points);
         tally.addBindValue(a.answeredMs);
         tally.addBindValue(a.seriesId);
-        return run(tally);
+        return run(tally) && queue(OutboxEntity::Answer, a.id) && queue(OutboxEntity::Series, a.seriesId);
     });
 }
 
@@ -387,7 +395,7 @@ bool SqlCarnetStore::closeSeries(const QString& seriesId, SeriesEnd end, qint64 
         q.addBindValue(endMs);
         q.addBindValue(score);
         q.addBindValue(seriesId);
-        return run(q);
+        return run(q) && queue(OutboxEntity::Series, seriesId);
     });
 }
 
@@ -397,23 +405,23 @@ QList<PupilSummary> SqlCarnetStore::pupilSummaries()
     QSqlQuery q(QSqlDatabase::database(m_connection, false));
     // An unfinished series counts up to its last answer.
     prepare(q, QStringLiteral(
-        "SELECT p.id, p.first_name, p.face, p.created_ms,"
+        "SELECT p.id, p.first_name, p.face, p.created_ms, p.class_name,"
         " COUNT(s.id), COALESCE(SUM(CASE WHEN s.ending = 1 THEN 1 ELSE 0 END), 0),"
         " COALESCE(SUM(CASE WHEN s.end_ms > 0 THEN s.end_ms WHEN s.last_answer_ms > s.start_ms THEN s.last_answer_ms"
         "   ELSE s.start_ms END - s.start_ms), 0),"
         " COALESCE(SUM(s.questions_asked), 0), COALESCE(SUM(s.score), 0)"
         " FROM profiles p LEFT JOIN series s ON s.profile_id = p.id"
-        " GROUP BY p.id, p.first_name, p.face, p.created_ms ORDER BY p.first_name, p.created_ms"));
+        " GROUP BY p.id, p.first_name, p.face, p.created_ms, p.class_name ORDER BY p.first_name, p.created_ms"));
     if (!run(q))
         return out;
     while (q.next()) {
         PupilSummary row;
-        row.profile = {q.value(0).toString(), q.value(1).toString(), q.value(2).toInt(), q.value(3).toLongLong()};
-        row.seriesPlayed = q.value(4).toInt();
-        row.seriesFinished = q.value(5).toInt();
-        row.timeSpentMs = q.value(6).toLongLong();
-        row.answers = q.value(7).toInt();
-        row.points = q.value(8).toDouble();
+        row.profile = profileFrom(q, 0);
+        row.seriesPlayed = q.value(5).toInt();
+        row.seriesFinished = q.value(6).toInt();
+        row.timeSpentMs = q.value(7).toLongLong();
+        row.answers = q.value(8).toInt();
+        row.points = q.value(9).toDouble();
         out.append(row);
     }
     return out;

@@ -1,9 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Phrasello authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The carnet on Qt SQL: an SQLite file today (a school's PostgreSQL server through the same queries
-// later; the engines' differences are in SqlDialect). One connection, used from one thread.
+// The carnet on Qt SQL: an SQLite file on the device, or a school's PostgreSQL server through the
+// same schema and queries (the engines' differences are in SqlDialect). One connection, used from
+// one thread.
 #include "carnet/CarnetStore.h"
+#include "carnet/logic/Outbox.h"
+#include "carnet/logic/Schema.h"
+#include "carnet/logic/ServerAddress.h"
 #include "carnet/logic/SqlDialect.h"
 
 #include <QSqlDatabase>
@@ -20,6 +24,8 @@ public:
     explicit SqlCarnetStore(const QString& path);
     // Opened as it is, for tests that build an older schema: migrated to `targetVersion` at most.
     SqlCarnetStore(const QString& path, int targetVersion);
+    // A school's server, migrated to this schema; the password comes from ~/.pgpass or PGPASSFILE.
+    explicit SqlCarnetStore(const ServerAddress& server, int targetVersion = carnetSchemaVersion);
     ~SqlCarnetStore() override;
     SqlCarnetStore(const SqlCarnetStore&) = delete;
     SqlCarnetStore& operator=(const SqlCarnetStore&) = delete;
@@ -54,8 +60,31 @@ public:
     bool exportCarnet(const QString& file) override;
     ImportResult importCarnet(const QString& file) override;
 
+    // On a device that sends to a server: every later change also leaves a row in the outbox, in
+    // the change's own transaction.
+    void setQueueingForServer(bool on) { m_queueing = on; }
+    // The first time this carnet sends to `address`, everything it kept before waits for it too.
+    bool queueAllFor(const QString& address);
+    // The oldest rows waiting (pupils first, then series, then answers), read with what they need.
+    OutboxBatch waitingBatch(int limit);
+    // The rows the server took, unless they changed again since.
+    bool forgetSent(const QList<OutboxMark>& marks);
+    int answersWaiting();
+    // The class's pupils as the server lists them, kept here for starts without the server; a
+    // change made here and not yet sent is kept over the server's.
+    bool keepServerProfiles(const QList<Profile>& profiles);
+
+    // On the server: a device's batch merged in one transaction, each row by its id.
+    bool mergeBatch(const OutboxBatch& batch);
+    QList<Profile> classProfiles(const QString& className);
+    // Whether this connection to the server is encrypted.
+    bool usesTls();
+    QStringList classNames();
+
 private:
     void open(int targetVersion);
+    bool openFile();
+    bool openServer();
     bool migrate(int from, int to);
     bool fail(const QSqlQuery& query);
     bool fail(CarnetProblem problem);
@@ -66,11 +95,14 @@ private:
     // Nothing is asked of a carnet that failed: its calls do nothing and return nothing.
     void prepare(QSqlQuery& query, const QString& statement) const;
     bool inTransaction(const std::function<bool()>& work);
+    bool queue(OutboxEntity entity, const QString& rowId);
     QSqlQuery scoped(const QString& statement, const Scope& scope, const QString& profileColumn);
 
     QString m_path;
     QString m_connection;
     SqlDialect m_dialect = sqliteDialect();
+    ServerAddress m_server;
+    bool m_queueing = false;
     CarnetProblem m_problem = CarnetProblem::None;
     QString m_asideName;
 };

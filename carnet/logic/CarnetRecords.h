@@ -16,6 +16,7 @@ struct Profile {
     QString firstName;
     int face = 0;         // index of one of the duel's faces
     qint64 createdMs = 0; // milliseconds since the epoch, UTC
+    QString className;    // the class a school's server lists it in; empty on a device alone
 };
 
 // How a series ended; Unfinished is what a series left open (program killed, power cut) reads as.
@@ -33,6 +34,7 @@ struct SeriesRecord {
     int questionsAsked = 0;
     double score = 0;
     SeriesEnd end = SeriesEnd::Unfinished;
+    qint64 lastAnswerMs = 0;  // kept by the store as answers come; read where a series is sent whole
 };
 
 struct AnswerRecord {

@@ -42,6 +42,21 @@ QStringList secondVersion()
         QStringLiteral("CREATE INDEX answers_by_confusion ON answers (category_kind, category_asked, category_answered)"),
     };
 }
+
+// A school's server: each profile belongs to a class, which a tablet lists; what a device has still
+// to send to the server, one row per changed row (entity 0 profile, 1 series, 2 answer), its version
+// raised by each change so that a row changed while being sent is sent again; and the servers a
+// device has sent to, so that what it kept before goes once to a new one. Both stay empty on a server.
+QStringList thirdVersion()
+{
+    return {
+        QStringLiteral("ALTER TABLE profiles ADD COLUMN class_name TEXT NOT NULL DEFAULT ''"),
+        QStringLiteral("CREATE INDEX profiles_by_class ON profiles (class_name, first_name)"),
+        QStringLiteral("CREATE TABLE outbox (entity INTEGER NOT NULL, row_id TEXT NOT NULL, version INTEGER NOT NULL,"
+                       " queued_ms BIGINT NOT NULL, PRIMARY KEY (entity, row_id))"),
+        QStringLiteral("CREATE TABLE servers_sent_to (address TEXT PRIMARY KEY, since_ms BIGINT NOT NULL)"),
+    };
+}
 } // namespace
 
 QStringList migrationStep(int toVersion)
@@ -49,6 +64,7 @@ QStringList migrationStep(int toVersion)
     switch (toVersion) {
     case 1: return firstVersion();
     case 2: return secondVersion();
+    case 3: return thirdVersion();
     default: return {};
     }
 }

@@ -5,7 +5,7 @@
 // A database of version 0 is empty. Never edit a step once released: add the next one.
 #include <QStringList>
 
-constexpr int carnetSchemaVersion = 2;
+constexpr int carnetSchemaVersion = 3;
 
 // The statements of one step (1 to carnetSchemaVersion), types written ${DOUBLE} and ${BLOB}.
 QStringList migrationStep(int toVersion);

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/logic/SettingsStore.h"
 
+#include "carnet/logic/ServerAddress.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,6 +17,8 @@ constexpr int highestCategory = 16;   // more than any game has; the game keeps 
 const QString fontKey = QStringLiteral("sentenceFont");
 const QString soundKey = QStringLiteral("sound");
 const QString fullScreenKey = QStringLiteral("fullScreen");
+const QString carnetServerKey = QStringLiteral("carnet/server");
+const QString carnetClassKey = QStringLiteral("carnet/class");
 
 bool knownGame(const QString& game)
 {
@@ -111,6 +115,35 @@ bool SettingsStore::soundOn() const
 void SettingsStore::setSoundOn(bool on)
 {
     settings_->setValue(soundKey, on);
+}
+
+QString SettingsStore::carnetServer() const
+{
+    // Read back checked: an address edited by hand to hold a password is not used.
+    const QString address = settings_->value(carnetServerKey).toString();
+    return parseServerAddress(address).ok ? address : QString();
+}
+
+bool SettingsStore::setCarnetServer(const QString& address)
+{
+    if (address.isEmpty()) {
+        settings_->remove(carnetServerKey);
+        return true;
+    }
+    if (!parseServerAddress(address).ok)
+        return false;
+    settings_->setValue(carnetServerKey, address);
+    return true;
+}
+
+QString SettingsStore::carnetClass() const
+{
+    return settings_->value(carnetClassKey).toString().trimmed();
+}
+
+void SettingsStore::setCarnetClass(const QString& name)
+{
+    settings_->setValue(carnetClassKey, name.trimmed());
 }
 
 bool SettingsStore::fullScreen() const

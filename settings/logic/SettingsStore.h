@@ -43,6 +43,13 @@ public:
     void setSoundOn(bool on);
     bool fullScreen() const;
     void setFullScreen(bool on);
+    // The school's server the carnet sends to (a postgresql:// address, checked, never with a
+    // password: that is in ~/.pgpass), empty for the device's carnet alone; --carnet goes before it.
+    // A refused address is not kept (parseServerAddress says why), and the class this tablet is in.
+    QString carnetServer() const;
+    bool setCarnetServer(const QString& address);
+    QString carnetClass() const;
+    void setCarnetClass(const QString& name);
     // game: "1" to "5", "duel1" or "duel4". Unset until the game's options were once validated.
     std::optional<GameOptions> lastOptions(const QString& game) const;
     void setLastOptions(const QString& game, const GameOptions& options);

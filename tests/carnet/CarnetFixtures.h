@@ -16,12 +16,12 @@ inline QString freshId()
 
 inline Profile pupil(const QString& name)
 {
-    return {freshId(), name, 1, 1'780'000'000'000};
+    return {freshId(), name, 1, 1'780'000'000'000, QString()};
 }
 
 inline SeriesRecord seriesOf(const Profile& profile, int game, qint64 startMs)
 {
-    return {freshId(), profile.id, game, 1, QStringLiteral("COD, COI"), startMs, 0, 0, 0, SeriesEnd::Unfinished};
+    return {freshId(), profile.id, game, 1, QStringLiteral("COD, COI"), startMs, 0, 0, 0, SeriesEnd::Unfinished, 0};
 }
 
 inline AnswerRecord answerIn(const SeriesRecord& series, int entry, const QString& asked, const QString& answered,

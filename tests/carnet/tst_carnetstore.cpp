@@ -41,15 +41,16 @@ private slots:
         {
             SqlCarnetStore v1(file, 1);
             QCOMPARE(v1.schemaVersion(), 1);
-            QVERIFY(v1.addProfile(lea));
-            QVERIFY(v1.addSeries(s));
         }
-        // A version-1 answer, written as version 1 wrote it (no time-out flag yet).
+        // Version-1 rows, written as version 1 wrote them (no time-out flag nor class yet).
         {
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("v1"));
             db.setDatabaseName(file);
             QVERIFY(db.open());
             QSqlQuery q(db);
+            QVERIFY(q.exec(QStringLiteral("INSERT INTO profiles VALUES ('%1', 'Léa', 1, 5)").arg(lea.id)));
+            QVERIFY(q.exec(QStringLiteral("INSERT INTO series VALUES ('%1', '%2', 2, 1, 'COD', 1, 0, 0, 0, 0)")
+                               .arg(s.id, lea.id)));
             QVERIFY(q.exec(QStringLiteral(
                 "INSERT INTO answers VALUES ('a1', '%1', 'f.xml', 3, 'Il court.', 0, 'COD', 'COI', 'Faux', 0, 0, 900, 5)")
                                .arg(s.id)));
@@ -190,7 +191,7 @@ private slots:
         SqlCarnetStore teacher(fileIn(dir));
         // The teacher's machine already knows Léa from an earlier import, under another spelling,
         // and has a Tom of its own: profiles are matched by id, never by name.
-        QVERIFY(teacher.addProfile({lea.id, QStringLiteral("Lea"), lea.face, lea.createdMs}));
+        QVERIFY(teacher.addProfile({lea.id, QStringLiteral("Lea"), lea.face, lea.createdMs, QString()}));
         QVERIFY(teacher.addProfile(tom));
         QVERIFY(teacher.addProfile(pupil(QStringLiteral("Léa"))));
 

@@ -64,6 +64,32 @@ private slots:
         QVERIFY(!contentOf(path).contains("game-9"));
     }
 
+    // The server's address is kept, never a password: one given is refused, one edited in is not used.
+    void carnetServerKeptWithoutAPassword()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("phrasello.conf");
+        const QString address = QStringLiteral("postgresql://ecole@serveur/phrasello?sslmode=require");
+        {
+            SettingsStore store(path);
+            QCOMPARE(store.carnetServer(), QString());
+            QVERIFY(store.setCarnetServer(address));
+            QVERIFY(!store.setCarnetServer(QStringLiteral("postgresql://ecole:secret@serveur/phrasello")));
+            store.setCarnetClass(QStringLiteral(" CM2 B "));
+            QVERIFY(store.save());
+        }
+        QVERIFY(!contentOf(path).contains("secret"));
+        SettingsStore next(path);
+        QCOMPARE(next.carnetServer(), address);
+        QCOMPARE(next.carnetClass(), QStringLiteral("CM2 B"));
+
+        QVERIFY(writeRaw(path, "[carnet]\nserver=postgresql://ecole:secret@serveur/phrasello\n"));
+        QCOMPARE(SettingsStore(path).carnetServer(), QString());
+        SettingsStore cleared(path);
+        QVERIFY(cleared.setCarnetServer(QString()));
+        QCOMPARE(cleared.carnetServer(), QString());
+    }
+
     // A hand-edited file: each wrong value reads as its default, the right ones are kept.
     void valuesOutOfRangeReadAsDefaults_data()
     {

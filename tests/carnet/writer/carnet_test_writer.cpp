@@ -39,7 +39,7 @@ int main(int argc, char** argv)
     QTimer answerTimer;
     QObject::connect(&carnet, &Carnet::opened, [&] {
         const Profile pupil = carnet.createProfile(QStringLiteral("Léa"), 3);
-        seriesId = carnet.beginSeries({QString(), pupil.id, 2, 1, QStringLiteral("COD, COI"), 0, 0, 0, 0, SeriesEnd::Unfinished});
+        seriesId = carnet.beginSeries({QString(), pupil.id, 2, 1, QStringLiteral("COD, COI"), 0, 0, 0, 0, SeriesEnd::Unfinished, 0});
         std::printf("series %s\n", qPrintable(seriesId));
         std::fflush(stdout);
         answerTimer.start(2);
