@@ -70,13 +70,15 @@ DisplayObject* helpPageOf(AssetLibrary& lib, int game)
     const double step = (linesBottom - linesTop) / std::max<qsizetype>(1, page.lines.size());
     // A page of many lines draws its pictures smaller, so that they keep apart.
     const double pictureScale = std::min(1.0, (step - pictureGap) / pictureSize.height());
+    // and its text a size smaller, so that three rows of a line fit its share of the page.
+    const double textSize = page.lines.size() > 5 ? 20 : 22;
     for (int i = 0; i < page.lines.size(); ++i) {
         const double y = linesTop + (i + 0.5) * step;
         DisplayObject* pic = decoration(linePicture(lib, page.lines[i].picture));
         pic->setScale(pictureScale);
         pic->setXY(pictureX, y);
         root->addChild(pic);
-        TextField* text = decoration(paragraph(page.lines[i].text, format(22, Palette::white, false, Qt::AlignLeft),
+        TextField* text = decoration(paragraph(page.lines[i].text, format(textSize, Palette::white, false, Qt::AlignLeft),
                                                textWidth, {textLeft + textWidth / 2, y}, QStringLiteral("l%1").arg(i + 1)));
         root->addChild(text);
     }

@@ -18,6 +18,13 @@ HelpLine recap(const QString& what)
                                               "bouton les affiche, et de nouveau les cache.").arg(what)};
 }
 
+// The speaker beside the sentence and the rule card after a mistake.
+HelpLine listenAndRecall()
+{
+    return {HelpPicture::Tap, QStringLiteral("Le haut-parleur lit la phrase (Ctrl+R). Après une erreur, « Rappel » "
+                                             "t'explique la notion.")};
+}
+
 HelpLine keys()
 {
     return {HelpPicture::Keys, QStringLiteral("Au clavier : Tab et les flèches déplacent le cadre blanc, Espace ou "
@@ -31,11 +38,21 @@ HelpText quiz(const QString& title, const QString& asked, const QString& recappe
             {options(recapped),
              {HelpPicture::Tap, QStringLiteral("Lis la phrase. Touche « Vrai » si elle contient %1, « Faux » sinon.")
                                     .arg(asked)},
-             recap(recapped), keys()}};
+             recap(recapped), listenAndRecall(), keys()}};
 }
 }
 
-HelpText helpText(int game)
+// French puts a space inside guillemets and before : ; ? ! that a line never breaks.
+static QString withFrenchSpaces(QString text)
+{
+    static const QChar nbsp(0x00A0);
+    text.replace(QStringLiteral("« "), QStringLiteral("«") + nbsp).replace(QStringLiteral(" »"), nbsp + QStringLiteral("»"));
+    for (const char* sign : {" :", " ;", " ?", " !"})
+        text.replace(QLatin1String(sign), nbsp + QLatin1Char(sign[1]));
+    return text;
+}
+
+static HelpText pageOf(int game)
 {
     switch (game) {
     case 1:
@@ -45,7 +62,7 @@ HelpText helpText(int game)
                                                    "le cadre. Au niveau 2, encadre chaque verbe conjugué.")},
                  {HelpPicture::Tap, QStringLiteral("Quand ta réponse est prête, touche « Valider » : la correction "
                                                    "s'affiche.")},
-                 keys()}};
+                 listenAndRecall(), keys()}};
     case 2:
         return quiz(QStringLiteral("Quiz des fonctions"), QStringLiteral("la fonction demandée"),
                     QStringLiteral("les fonctions"));
@@ -58,17 +75,26 @@ HelpText helpText(int game)
                                                     "flèches choisissent sa place, Entrée le pose.")},
                  {HelpPicture::Tap, QStringLiteral("Touche « Continuer », choisis la fonction du groupe, puis touche "
                                                    "« Valider ».")},
-                 recap(QStringLiteral("les fonctions")), keys()}};
+                 recap(QStringLiteral("les fonctions")), listenAndRecall(), keys()}};
     case 4:
         return {QStringLiteral("Chasse aux classes de mots"),
                 {options(QStringLiteral("les classes, un ou deux joueurs")),
                  {HelpPicture::Tap, QStringLiteral("Touche le mot de la classe demandée pour le souligner, puis touche "
                                                    "« Valider ».")},
-                 recap(QStringLiteral("les classes")), keys()}};
+                 recap(QStringLiteral("les classes")), listenAndRecall(), keys()}};
     case 5:
         return quiz(QStringLiteral("Quiz des propositions"), QStringLiteral("la proposition demandée"),
                     QStringLiteral("les propositions"));
     default:
         return {};
     }
+}
+
+HelpText helpText(int game)
+{
+    HelpText page = pageOf(game);
+    page.title = withFrenchSpaces(page.title);
+    for (HelpLine& line : page.lines)
+        line.text = withFrenchSpaces(line.text);
+    return page;
 }
