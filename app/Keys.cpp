@@ -6,6 +6,8 @@
 #include "app/AppTimeline.h"
 
 #include "app/About.h"
+#include "duel/Duel.h"
+#include "kit/GameController.h"
 #include "kit/Parts.h"
 #include "kit/ResultsPanel.h"
 
@@ -57,6 +59,8 @@ void AppTimeline::keyPressed(int key, Qt::KeyboardModifiers modifiers)
 {
     KeyboardFocus* focus = platform_.focus.get();
     const bool control = modifiers & Qt::ControlModifier;
+    if (((control && key == Qt::Key_Q) || key == Qt::Key_Escape) && closeGamePanel())
+        return;
     if (control && key == Qt::Key_Q) {
         quitApplication();
         return;
@@ -80,6 +84,15 @@ void AppTimeline::keyPressed(int key, Qt::KeyboardModifiers modifiers)
     case Qt::Key_F11: if (platform_.toggleFullScreen) platform_.toggleFullScreen(); break;
     default: break;
     }
+}
+
+// A game's own panel or list over its screen (the class choice, the lab's lists).
+bool AppTimeline::closeGamePanel()
+{
+    for (int game = 1; game <= 5; ++game)
+        if (controller(game).closeTopmost())
+            return true;
+    return false;
 }
 
 // Escape: the dialog or panel on top closes; during a question the quit confirmation opens; on
@@ -107,6 +120,8 @@ bool AppTimeline::backOut()
     }
     if (results->bilan && armed(part(results->bilan, QStringLiteral("btQuitter"))))
         return tapOn(part(results->bilan, QStringLiteral("btQuitter")));
+    if (duel && duel->leaveResultsOnEscape())
+        return true;
     if (DisplayObject* quit = gameQuitButton())
         return tapOn(quit);
     return false;

@@ -48,6 +48,7 @@ public:
     void closeBilan4();
     void rejouerExo4();
 
+    bool closeTopmost() override;
     void addNamedObjects(NamedObjects& objects) const override;
     void addFields(QVariantMap& fields) const override;
 

@@ -55,6 +55,7 @@ public:
     void closeBilan3();
     void rejouerExo3();
 
+    bool closeTopmost() override { return workbench.closeOpenList(); }
     void addNamedObjects(NamedObjects& objects) const override;
     void addFields(QVariantMap& fields) const override;
 

@@ -264,6 +264,14 @@ void LabWorkbench::annulerDerniereManip()
 
 // ---- the lists' shared closing ------------------------------------------------------------------
 
+bool LabWorkbench::closeOpenList()
+{
+    if (!clipDropdown && !clipDropdownEnc)
+        return false;
+    closeLists();
+    return true;
+}
+
 void LabWorkbench::closeLists()
 {
     fermerDropdown();

@@ -57,6 +57,7 @@ public:
     void onMotRemplacableClick(DisplayObject* bloc);
     void afficherDropdown(DisplayObject* bloc);
     void fermerDropdown();
+    bool closeOpenList();   // a replace or frame list open: it closes, true
     void effectuerRemplacement(const QString& label);
 
     // ---- the move tool ----

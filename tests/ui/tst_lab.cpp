@@ -315,6 +315,35 @@ private slots:
     }
 
     // The list of a group that holds a substitute offers its first value back, in blue.
+    // Escape and Ctrl+Q with a list open close the list, and only the list.
+    void escapeAndCtrlQCloseAnOpenListFirst_data()
+    {
+        QTest::addColumn<QString>("tool");
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("frame list, Escape") << "menu.btnEncadre" << "clipDropdownEnc" << int(Qt::Key_Escape) << 0;
+        QTest::newRow("replace list, Escape") << "menu.btnRemplace" << "clipDropdown" << int(Qt::Key_Escape) << 0;
+        QTest::newRow("replace list, Ctrl+Q") << "menu.btnRemplace" << "clipDropdown" << int(Qt::Key_Q) << int(Qt::ControlModifier);
+    }
+    void escapeAndCtrlQCloseAnOpenListFirst()
+    {
+        QFETCH(QString, tool);
+        QFETCH(QString, list);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        Lab t;
+        QVERIFY(t.start());
+        QVERIFY(t.tapped(tool));
+        QVERIFY(t.tapped(QStringLiteral("arrayBlocs.%1").arg(group)));
+        QVERIFY(t.h->obj(list));
+        t.h->platform().stage->key(key, Qt::KeyboardModifiers(modifiers));
+        t.h->wait(0.5);
+        QVERIFY(!t.h->obj(list));
+        QVERIFY(!t.app().chrome.confirmQuitEstAffiche);
+        QCOMPARE(t.h->screen(), 16);
+    }
+
     void replacedGroupOffersItsFirstValueBack()
     {
         Lab t;
