@@ -33,6 +33,7 @@ public:
     // Puts the ring on an object that takes taps now (a list's row just opened, say).
     void focusOn(DisplayObject* object);
     DisplayObject* focused() const { return focused_; }
+    bool activating() const { return activating_; }   // the tap under way is the keyboard's
     bool ringShown() const { return ring_ != nullptr; }
     // The objects that a tap reaches now, in reading order: top to bottom, then left to right;
     // what a column container holds is read column by column, and with the halves split the

@@ -10,40 +10,29 @@
 #include "kit/GameHost.h"
 #include "kit/CheckBoxes.h"
 #include "kit/Parts.h"
+#include "kit/RecapButton.h"
 #include "kit/ResultsPanel.h"
 #include "sentence/Sentence.h"
 
 void LabGame::armRecapButton(DisplayObject* button, bool onResults)
 {
-    if (!button)
-        return;
-    button->setMouseChildren(false);
     QPointer<DisplayObject> guard(button);
-    auto show = [this, guard, onResults](DisplayObject*) {
+    armRecapOpening(app_, button, [this, guard, onResults] {
         if (!guard)
             return;
-        app_.disarm(guard, PointerEventType::Over);
-        app_.disarm(guard, PointerEventType::Press);
-        auto hide = [this, guard, onResults](DisplayObject*) {
+        armRecapClosing(app_, guard, [this, guard, onResults] {
             if (onResults)
                 deleteRecapFonctions4();
             else
                 deleteRecapFonctions3();
-            if (guard) {
-                app_.disarm(guard, PointerEventType::Out);
-                app_.disarm(guard, PointerEventType::Release);
+            if (guard)
                 armRecapButton(guard, onResults);
-            }
-        };
-        app_.arm(guard, PointerEventType::Out, hide);
-        app_.arm(guard, PointerEventType::Release, hide);
+        });
         if (onResults)
             afficheRecapFonctions4();
         else
             afficheRecapFonctions3();
-    };
-    app_.arm(button, PointerEventType::Over, show);
-    app_.arm(button, PointerEventType::Press, show);
+    });
 }
 
 // initCaseCocheE3 for every row: ticked when the function is chosen and in play.

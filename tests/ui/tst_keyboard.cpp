@@ -132,6 +132,35 @@ private slots:
         QVERIFY(!h.app().chrome.confirmQuitEstAffiche);
     }
 
+    // The information bar's recap has no hold from a key: Space shows it, the next hides it.
+    void spaceTogglesTheRecap_data()
+    {
+        QTest::addColumn<int>("game");
+        QTest::addColumn<QString>("recap");
+        QTest::newRow("function quiz") << 2 << "recap";
+        QTest::newRow("lab") << 3 << "about";
+        QTest::newRow("word classes") << 4 << "recapClasses";
+        QTest::newRow("clause quiz") << 5 << "recap";
+    }
+    void spaceTogglesTheRecap()
+    {
+        QFETCH(int, game);
+        QFETCH(QString, recap);
+        AppHarness h;
+        QVERIFY(h.enterGame(game));
+        QVERIFY(h.tap("options.btValider"));
+        h.wait(2.5);
+        QVERIFY(tabTo(h, "btClasses"));
+        for (const bool shown : {true, false, true}) {
+            press(h, Qt::Key_Space);
+            h.wait(0.3);
+            QCOMPARE(h.obj(recap) != nullptr, shown);
+            QCOMPARE(focusedName(h), QString("btClasses"));
+        }
+        press(h, Qt::Key_Return);
+        QVERIFY(!h.obj(recap));
+    }
+
     // Two players side by side: the ring goes through the left half whole, then the right.
     void duelHalvesReadOneAfterTheOther()
     {
