@@ -59,6 +59,8 @@ void AppTimeline::keyPressed(int key, Qt::KeyboardModifiers modifiers)
 {
     KeyboardFocus* focus = platform_.focus.get();
     const bool control = modifiers & Qt::ControlModifier;
+    if (!control && gameTakesKey(key))
+        return;
     if (((control && key == Qt::Key_Q) || key == Qt::Key_Escape) && closeGamePanel())
         return;
     if (control && key == Qt::Key_Q) {
@@ -84,6 +86,14 @@ void AppTimeline::keyPressed(int key, Qt::KeyboardModifiers modifiers)
     case Qt::Key_F11: if (platform_.toggleFullScreen) platform_.toggleFullScreen(); break;
     default: break;
     }
+}
+
+bool AppTimeline::gameTakesKey(int key)
+{
+    for (int game = 1; game <= 5; ++game)
+        if (controller(game).takeKey(key))
+            return true;
+    return false;
 }
 
 // A game's own panel or list over its screen (the class choice, the lab's lists).

@@ -246,7 +246,9 @@ void KeyboardFocus::activate()
         stage_.tap(p);
         activating_ = false;
         const QList<DisplayObject*> list = candidates();
-        if (activated && list.contains(activated.data()))
+        if (focused_ && focused_ != activated && list.contains(focused_.data()))
+            placeRing();   // the tap put the ring somewhere of its own (a list's first row)
+        else if (activated && list.contains(activated.data()))
             focus(activated);
         else if (DisplayObject* next = successorOfLost(list))
             focus(next);

@@ -6,6 +6,7 @@
 
 #include "kit/GameHost.h"
 #include "games/lab/LabLook.h"
+#include "platform/KeyboardFocus.h"
 
 namespace {
 void drawRowBackground(DisplayObject* row, double width, double height, bool hovered)
@@ -111,6 +112,11 @@ DisplayObject* openDropdown(GameHost& app, DisplayObject* bloc, const QList<Drop
         y = H - height - 5;
     list->setXY(x, y);
     app.platform().stage->root()->addChild(list);
+    // Its rows are read one after the other, whatever stands beside them; opened from the
+    // keyboard, the ring goes onto the first.
+    KeyboardFocus::readInColumns(list);
+    if (KeyboardFocus* focus = app.platform().focus.get(); focus && focus->activating() && n > 0)
+        focus->focusOn(list->children().value(0));
     return list;
 }
 

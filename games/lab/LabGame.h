@@ -56,6 +56,7 @@ public:
     void rejouerExo3();
 
     bool closeTopmost() override { return workbench.closeOpenList(); }
+    bool takeKey(int key) override { return workbench.takeMoveKey(key); }
     void addNamedObjects(NamedObjects& objects) const override;
     void addFields(QVariantMap& fields) const override;
 

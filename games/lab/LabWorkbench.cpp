@@ -4,6 +4,7 @@
 #include "games/lab/LabWorkbench.h"
 
 #include "kit/GameHost.h"
+#include "platform/KeyboardFocus.h"
 #include "kit/Parts.h"
 #include "games/lab/LabDropdown.h"
 #include "games/lab/LabLook.h"
@@ -268,7 +269,12 @@ bool LabWorkbench::closeOpenList()
 {
     if (!clipDropdown && !clipDropdownEnc)
         return false;
+    const int opener = clipDropdown ? indexMotCible : indexMotCibleEnc;
     closeLists();
+    // Closed from the keyboard: the ring goes back to the block that opened the list.
+    KeyboardFocus* focus = app_.platform().focus.get();
+    if (focus && focus->ringShown() && opener >= 0 && opener < view().arrayBlocs.size())
+        focus->focusOn(view().arrayBlocs[opener]);
     return true;
 }
 

@@ -84,6 +84,22 @@ struct Lab {
                     return i;
         return -1;
     }
+    void key(int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        h->platform().stage->key(qtKey, modifiers);
+        h->wait(0.35);
+    }
+    // Tab until the ring stands on that object; false after a whole round.
+    [[nodiscard]] bool tabTo(const DisplayObject* object)
+    {
+        for (int i = 0, round = int(h->platform().focus->candidates().size()); i <= round; ++i) {
+            key(Qt::Key_Tab);
+            if (object && h->platform().focus->focused() == object)
+                return true;
+        }
+        return false;
+    }
+    DisplayObject* groupBlock() { return app().solo().view.arrayBlocs.value(group); }
     // Continue, then the box of three functions in place.
     [[nodiscard]] bool toChoice()
     {
@@ -342,6 +358,69 @@ private slots:
         QVERIFY(!t.h->obj(list));
         QVERIFY(!t.app().chrome.confirmQuitEstAffiche);
         QCOMPARE(t.h->screen(), 16);
+    }
+
+    // A list opened from the keyboard takes the ring on its first row; its rows follow one
+    // another, the arrows go down them, Return chooses.
+    void listRowsAreReachedByKeys()
+    {
+        Lab t;
+        QVERIFY(t.start());
+        QVERIFY(t.tabTo(t.h->obj("menu.btnRemplace")));
+        t.key(Qt::Key_Space);
+        QCOMPARE(t.tool(), int(OutilRemplacement));
+        QVERIFY(t.tabTo(t.groupBlock()));
+        t.key(Qt::Key_Return);
+        DisplayObject* list = t.h->obj("clipDropdown");
+        QVERIFY(list);
+        QCOMPARE(t.h->platform().focus->focused(), t.h->obj("clipDropdown.item0"));
+        const QList<DisplayObject*> order = t.h->platform().focus->candidates();
+        const qsizetype first = order.indexOf(t.h->obj("clipDropdown.item0"));
+        for (int i = 1; t.h->obj(QStringLiteral("clipDropdown.item%1").arg(i)); ++i)
+            QCOMPARE(order.value(first + i), t.h->obj(QStringLiteral("clipDropdown.item%1").arg(i)));
+        t.key(Qt::Key_Down);
+        QCOMPARE(t.h->platform().focus->focused(), t.h->obj("clipDropdown.item1"));
+        const QStringList before = t.tokens();
+        t.key(Qt::Key_Return);
+        QVERIFY(!t.h->obj("clipDropdown"));
+        QVERIFY(t.tokens() != before);
+        QCOMPARE(t.bench().sentence.nbManip, 1);
+        QVERIFY(t.h->platform().focus->ringShown());
+    }
+
+    // The move from the keyboard: the group lifted, its drop place chosen with the arrows,
+    // dropped with Return or put back with Escape.
+    void groupMovedByKeys_data()
+    {
+        QTest::addColumn<int>("finish");
+        QTest::addColumn<bool>("moved");
+        QTest::newRow("Return drops") << int(Qt::Key_Return) << true;
+        QTest::newRow("Escape puts back") << int(Qt::Key_Escape) << false;
+    }
+    void groupMovedByKeys()
+    {
+        QFETCH(int, finish);
+        QFETCH(bool, moved);
+        Lab t;
+        QVERIFY(t.start());
+        QVERIFY(t.tabTo(t.h->obj("menu.btnDeplace")));
+        t.key(Qt::Key_Space);
+        QCOMPARE(t.tool(), int(OutilDeplacement));
+        QVERIFY(t.tabTo(t.groupBlock()));
+        const QStringList before = t.tokens();
+        t.key(Qt::Key_Space);
+        // Lifted, and nothing dropped by the key's own release.
+        QVERIFY(t.bench().clipDragged);
+        QCOMPARE(t.tokens(), before);
+        t.key(Qt::Key_Left);
+        t.key(Qt::Key_Left);
+        t.key(finish);
+        QVERIFY(!t.bench().clipDragged);
+        QVERIFY(!t.app().chrome.confirmQuitEstAffiche);
+        QCOMPARE(t.tokens() != before, moved);
+        QCOMPARE(t.bench().sentence.nbManip, moved ? 1 : 0);
+        if (moved)
+            QCOMPARE(t.tokens().value(0), QStringLiteral("le_petit_chat"));
     }
 
     void replacedGroupOffersItsFirstValueBack()
