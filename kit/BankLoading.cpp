@@ -149,10 +149,10 @@ void GameHost::loadCategoryBanks(int game, bool twoPlayers)
                 if (generation != loading.generation)
                     return;
                 BankReadResult bank = readBank(data);
-                // Entries too long to read are left out; a bank of nothing else is not read.
-                const bool hadEntries = !bank.entries.isEmpty();
-                bank.entries.removeIf(tooLongToRead);
-                if (!bank.ok || (hadEntries && bank.entries.isEmpty())) {
+                // Empty entries (a question without a sentence) and entries too long to read are
+                // left out; a bank with nothing else is named among the missing ones.
+                bank.entries.removeIf([](const QString& entry) { return entry.isEmpty() || tooLongToRead(entry); });
+                if (!bank.ok || bank.entries.isEmpty()) {
                     failed();
                     return;
                 }

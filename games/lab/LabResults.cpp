@@ -150,7 +150,10 @@ QVariantList variants(const QList<int>& list)
 void LabGame::addFields(QVariantMap& fields) const
 {
     fields[QStringLiteral("etape3")] = etape3;
-    fields[QStringLiteral("numF")] = numF;
+    // The quizzes have a numF of their own: the lab's shows only on its screens.
+    const int screen = app_.currentScreen();
+    if (screen == int(optionsScreen(game())) || screen == int(loadingScreen(game())))
+        fields[QStringLiteral("numF")] = numF;
     fields[QStringLiteral("arrayRep")] = variants(arrayRep);
     const LabSentence& s = workbench.sentence;
     QVariantList history;
