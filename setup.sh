@@ -14,7 +14,7 @@ cd "$(dirname "$0")"
 
 packages=(cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-multimedia-dev libgl-dev
           libqt6svg6 libqt6multimedia6 qt6-wayland gstreamer1.0-plugins-base gstreamer1.0-plugins-good
-          fonts-sil-andika fonts-opendyslexic fonts-dosis python3)
+          fonts-sil-andika fonts-opendyslexic fonts-dosis python3 libhunspell-dev hunspell-fr)
 
 # sudo without a password, or with one typed at a terminal.
 can_sudo() {

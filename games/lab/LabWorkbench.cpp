@@ -7,8 +7,14 @@
 #include "platform/KeyboardFocus.h"
 #include "kit/Parts.h"
 #include "games/lab/LabDropdown.h"
+#include "games/lab/FrenchLexicon.h"
 #include "games/lab/LabLook.h"
 #include "sentence/Sentence.h"
+
+LabWorkbench::LabWorkbench(GameHost& app) : app_(app)
+{
+    sentence.lexicon = frenchLexicon();
+}
 
 SentenceView& LabWorkbench::view()
 {

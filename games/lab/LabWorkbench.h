@@ -20,7 +20,7 @@ enum LabTool { OutilAucun = 0, OutilEncadrement = 1, OutilRemplacement = 2, Outi
 
 class LabWorkbench {
 public:
-    explicit LabWorkbench(GameHost& app) : app_(app) {}
+    explicit LabWorkbench(GameHost& app);
 
     // The question's sentence as first shown (history entry 0), with no tool on and the
     // replace tool's memory reset to the group's first value.
