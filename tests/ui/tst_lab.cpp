@@ -24,12 +24,12 @@ struct Lab {
     std::unique_ptr<AppHarness> h;
     bool banksWritten = true;
 
-    explicit Lab(QSize stage = {1024, 768})
+    explicit Lab(QSize stage = {1024, 768}, const QString& entry = sentence)
     {
         for (auto it = codes.cbegin(); it != codes.cend(); ++it)
             banksWritten = banksWritten
                 && writeFile(dir.path(), QStringLiteral("3/%1.xml").arg(it.key()),
-                             bankXml(QStringList(6, sentence + QLatin1Char('/') + it.value())));
+                             bankXml(QStringList(6, entry + QLatin1Char('/') + it.value())));
         HarnessOptions o;
         o.dataDir = dir.path();
         o.stage = stage;
@@ -421,6 +421,30 @@ private slots:
         QCOMPARE(t.bench().sentence.nbManip, moved ? 1 : 0);
         if (moved)
             QCOMPARE(t.tokens().value(0), QStringLiteral("le_petit_chat"));
+    }
+
+    // The first row, the group's original wording, may be long: the list widens, or its text
+    // shrinks, so that every row's text lies inside the list and the list inside the screen.
+    void replaceListHoldsALongOriginalWording_data() { addStageSizeRows(); }
+    void replaceListHoldsALongOriginalWording()
+    {
+        QFETCH(QSize, stage);
+        Lab t(stage, QStringLiteral("Hier, +le_très_vieux_chat_tigré_de_la_voisine_du_troisième_étage+ dormait."));
+        QVERIFY(t.start());
+        QVERIFY(t.tapped("menu.btnRemplace"));
+        const QString block = QStringLiteral("arrayBlocs.%1").arg(group);
+        QVERIFY(t.tapped(block));
+        QVERIFY(t.tapped("clipDropdown.item1"));
+        QVERIFY(t.tapped(block));
+        DisplayObject* list = t.h->obj("clipDropdown");
+        QVERIFY(list);
+        QCOMPARE(t.listRow("clipDropdown", QStringLiteral("le très vieux chat tigré de la voisine du troisième étage")), 0);
+        const QRectF body = list->stageBounds().adjusted(0, 0, -4, -4);   // its shadow aside
+        QVERIFY(body.left() >= 16 && body.right() <= stage.width() - 16);
+        for (int i = 0; DisplayObject* row = list->child(QStringLiteral("item%1").arg(i)); ++i)
+            for (DisplayObject* c : row->children())
+                if (qobject_cast<TextField*>(c))
+                    QVERIFY2(body.contains(c->stageBounds()), qPrintable(row->name()));
     }
 
     void replacedGroupOffersItsFirstValueBack()
