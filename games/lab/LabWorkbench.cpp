@@ -123,7 +123,8 @@ void LabWorkbench::refreshFrameButton()
     DisplayObject* bt = part(menu, QStringLiteral("btnEncadre"));
     if (!bt)
         return;
-    bt->gotoFrame(sentence.dejaEncadre ? 3 : 1);
+    // Framed already: the greyed picture; otherwise the tool's own state, on or off.
+    bt->gotoFrame(sentence.dejaEncadre ? 3 : idManip() == OutilEncadrement ? 2 : 1);
     bt->setButtonMode(!sentence.dejaEncadre);
 }
 

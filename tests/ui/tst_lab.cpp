@@ -360,6 +360,24 @@ private slots:
         QCOMPARE(t.h->screen(), 16);
     }
 
+    // Undo leaves the frame tool on, and its button says so: the next press switches it off.
+    void frameButtonShowsTheToolAfterAnUndo()
+    {
+        Lab t;
+        QVERIFY(t.start());
+        QVERIFY(t.tapped("menu.btnRemplace"));
+        QVERIFY(t.tapped(QStringLiteral("arrayBlocs.%1").arg(group)));
+        QVERIFY(t.tapped("clipDropdown.item1"));
+        QVERIFY(t.tapped("menu.btnEncadre"));
+        QCOMPARE(t.tool(), int(OutilEncadrement));
+        QVERIFY(t.tapped("menu.btnAnnule"));
+        QCOMPARE(t.tool(), int(OutilEncadrement));
+        QCOMPARE(t.h->obj("menu.btnEncadre")->frame(), 2);
+        QVERIFY(t.tapped("menu.btnEncadre"));
+        QCOMPARE(t.tool(), int(OutilAucun));
+        QCOMPARE(t.h->obj("menu.btnEncadre")->frame(), 1);
+    }
+
     // A list opened from the keyboard takes the ring on its first row; its rows follow one
     // another, the arrows go down them, Return chooses.
     void listRowsAreReachedByKeys()
@@ -627,6 +645,42 @@ private slots:
                  QStringLiteral("J'ai colorié la bonne fonction en vert !\nIl s'agissait d'")
                      + retrouveNomFonction3DepuisId(t.lab().numF) + QLatin1Char('.'));
         QCOMPARE(t.h->text("infos.score"), QStringLiteral("50%"));
+    }
+
+    // The corrected rows bear a mark besides their colour (a deuteranope tells the lab's green
+    // from its yellow by it): the chosen and the right row, and no other.
+    void correctedRowsBearMarks_data()
+    {
+        QTest::addColumn<bool>("right");
+        QTest::newRow("right choice") << true;
+        QTest::newRow("wrong choice") << false;
+    }
+    void correctedRowsBearMarks()
+    {
+        QFETCH(bool, right);
+        Lab t;
+        QVERIFY(t.start());
+        QVERIFY(t.toChoice());
+        const int chosen = right ? t.rightRow() : t.wrongRow();
+        QVERIFY(t.answer(chosen));
+        for (int k = 1; k <= 3; ++k) {
+            const bool marked = k == chosen || k == t.rightRow();
+            QCOMPARE(t.h->obj(QStringLiteral("exercice.f%1.mark").arg(k)) != nullptr, marked);
+        }
+    }
+
+    // A row tapped while the box comes in is the choice once it is in place.
+    void choiceMadeDuringTheEntranceStands()
+    {
+        Lab t;
+        QVERIFY(t.start());
+        QVERIFY(t.tapped("menu.btContinuer", 0.1));
+        QVERIFY(t.tapped(QStringLiteral("exercice.f%1").arg(t.rightRow()), 0.6));
+        QCOMPARE(t.lab().etape3, 2);
+        QCOMPARE(t.lab().arrayRep.value(0), t.rightRow());
+        t.h->sounds();
+        QVERIFY(t.tapped("exercice.btValider", 0.5));
+        QCOMPARE(t.h->sounds(), QStringList{"Juste"});
     }
 
     void wholeSeriesToTheResults()
