@@ -131,6 +131,7 @@ KeyboardFocus::KeyboardFocus(Stage& stage, Clock& clock, QObject* parent) : QObj
             const QList<DisplayObject*> list = candidates();
             if (DisplayObject* next = successorOfLost(list)) {
                 focus(next);
+                rehomed_ = true;
                 return;
             }
         }
@@ -238,6 +239,12 @@ void KeyboardFocus::move(Direction direction)
 
 void KeyboardFocus::activate()
 {
+    // The ring went on by itself while the scene waits for a tap anywhere (a correction): the
+    // key gives that tap, as it would have before the ring moved.
+    if (rehomed_ && stage_.hasStageListener(PointerEventType::Tap)) {
+        stage_.tap(QPointF(stage_.width() / 2, stage_.height() / 2));
+        return;
+    }
     if (focused_ && candidates().contains(focused_.data())) {
         const QPointer<DisplayObject> activated = focused_;
         const QPointF p = activated->stageBounds().center();
@@ -250,8 +257,10 @@ void KeyboardFocus::activate()
             placeRing();   // the tap put the ring somewhere of its own (a list's first row)
         else if (activated && list.contains(activated.data()))
             focus(activated);
-        else if (DisplayObject* next = successorOfLost(list))
+        else if (DisplayObject* next = successorOfLost(list)) {
             focus(next);
+            rehomed_ = true;
+        }
         else
             placeRing();
         return;
@@ -295,6 +304,7 @@ void KeyboardFocus::hide()
 void KeyboardFocus::focus(DisplayObject* object)
 {
     focused_ = object;
+    rehomed_ = false;
     const QList<DisplayObject*> list = candidates();
     lastOrder_.clear();
     for (DisplayObject* o : list)

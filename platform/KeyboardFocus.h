@@ -60,5 +60,6 @@ private:
     int lastFocusIndex_ = -1;
     QColor ringColour_ = Qt::white;
     bool activating_ = false;
+    bool rehomed_ = false;   // the ring went on to a successor by itself, not by a key
     bool halvesSplit_ = false;
 };
