@@ -124,6 +124,7 @@ public:
             checkFile(bank);
         }
         reportMissing();
+        reportUnread();
         out_ << "\nBilan : " << counted(filesRead_, QStringLiteral("fichier lu"), QStringLiteral("fichiers lus"))
              << " sur " << expectedBanks().size() << ", "
              << counted(entries_, QStringLiteral("phrase"), QStringLiteral("phrases")) << ", "
@@ -272,6 +273,40 @@ private:
         out_ << "\nATTENTION : " << counted(missing_.size(), QStringLiteral("fichier absent"), QStringLiteral("fichiers absents"))
              << " : " << missing_.join(QStringLiteral(", "))
              << ". Le dossier est vérifié tel qu'il est ; un jeu qui demande un fichier absent affiche qu'il manque.\n";
+    }
+
+    // A bank file that no game asks for (a "2/7.xml" added by hand) is named: it is not read.
+    void reportUnread()
+    {
+        QStringList expected;
+        for (const BankFile& bank : expectedBanks())
+            expected.append(bank.path);
+        for (const QString& root : std::as_const(folders_))
+            for (int game = 1; game <= 5; ++game) {
+                const QString folder = QString::number(game);
+                const QStringList files = QDir(QDir(root).filePath(folder)).entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name);
+                for (const QString& file : files) {
+                    const QString path = folder + QLatin1Char('/') + file;
+                    if (expected.contains(path))
+                        continue;
+                    ++warnings_;
+                    const bool own = hasUserFolder() && root == folders_.first();
+                    out_ << "\nATTENTION : " << path << (own ? QStringLiteral(" (banques personnelles)") : QString())
+                         << " : ce fichier n'est lu par aucun jeu : les banques de ce dossier sont "
+                         << banksOfFolder(game, expected) << ".\n";
+                }
+            }
+    }
+    static QString banksOfFolder(int game, const QStringList& expected)
+    {
+        const QString prefix = QString::number(game) + QLatin1Char('/');
+        QStringList names;
+        for (const QString& path : expected)
+            if (path.startsWith(prefix))
+                names.append(path.mid(prefix.size()));
+        if (names.size() <= 2)
+            return names.join(QStringLiteral(" et "));
+        return names.first() + QStringLiteral(" à ") + names.last();
     }
 
     // Counts the problem and gives the word that introduces it.

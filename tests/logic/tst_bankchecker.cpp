@@ -277,6 +277,14 @@ private slots:
             << QStringLiteral("phrase 2 (ligne 3) : Le gros chien du voisin guette +une souris+.\n    Cette phrase "
                               "reprend les mêmes mots à 1 mot près la phrase 1 de 2/3.xml")
             << 0;
+        QTest::newRow("a file no game reads") << "2/7.xml" << QByteArray("<contenu><oui>Il +la+ voit.</oui></contenu>")
+                                              << QStringLiteral("ATTENTION : 2/7.xml : ce fichier n'est lu par aucun jeu : "
+                                                                "les banques de ce dossier sont 1.xml à 6.xml.")
+                                              << 0;
+        QTest::newRow("a level no game reads") << "1/niv3.xml" << QByteArray("<phrases><phrase>Il +dort+.</phrase></phrases>")
+                                               << QStringLiteral("ATTENTION : 1/niv3.xml : ce fichier n'est lu par aucun jeu : "
+                                                                 "les banques de ce dossier sont niv1.xml et niv2.xml.")
+                                               << 0;
         QTest::newRow("lab sentence twice with two codes")
             << "3/1.xml" << QByteArray("<contenu><oui>+Le_chat+ dort./13</oui><oui>+Le_chat+ dort./14</oui></contenu>")
             << "phrase 2 (ligne 1) : +Le_chat+ dort./14\n    La même phrase figure déjà dans 3/1.xml, phrase 1" << 0;
