@@ -14,7 +14,10 @@ cd "$(dirname "$0")"
 
 packages=(cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-multimedia-dev libgl-dev
           libqt6svg6 libqt6multimedia6 qt6-wayland gstreamer1.0-plugins-base gstreamer1.0-plugins-good
-          fonts-sil-andika fonts-opendyslexic fonts-dosis python3 libhunspell-dev hunspell-fr)
+          fonts-sil-andika fonts-opendyslexic fonts-dosis python3
+          libespeak-ng-dev libespeak-ng1 espeak-ng-data
+          libqt6sql6 libqt6sql6-sqlite poppler-utils file dpkg-dev
+          libhunspell-dev hunspell-fr)
 
 # sudo without a password, or with one typed at a terminal.
 can_sudo() {
@@ -54,7 +57,8 @@ case "$mode" in
     run)
         install_missing
         configure build RelWithDebInfo
-        cmake --build build -j"$(nproc)" --target phrasello >/dev/null
+        echo "Building Phrasello (the first time takes a minute or two)..."
+        cmake --build build -j"$(nproc)" --target phrasello | { grep --line-buffered -E '^\[ *[0-9]+%\]' || true; }
         exec ./build/phrasello "$@"
         ;;
     test)
@@ -77,6 +81,8 @@ case "$mode" in
         ;;
     package)
         install_missing
+        # The program and its documents only: the package holds no test program, and CPack's
+        # install step does not build them (CMAKE_SKIP_INSTALL_ALL_DEPENDENCY).
         configure build-package Release
         cmake --build build-package -j"$(nproc)" --target phrasello phrasello_docs
         (cd build-package && cpack -G DEB)

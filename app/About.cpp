@@ -23,10 +23,13 @@ void AboutScreens::withCatalogue(std::function<void()> then)
     app_.platform().files->load(QStringLiteral("/dataPhrasello/apropos.xml"),
         [this, then](const QByteArray& data) {
             catalogue_ = readCatalogue(data);
+            for (const QString& problem : catalogue_.error.isEmpty() ? catalogue_.refused : QStringList{catalogue_.error})
+                qWarning().noquote() << "apropos.xml :" << problem;
             catalogueRead_ = true;
             then();
         },
         [this, then](const QString& error) {
+            qWarning().noquote() << "apropos.xml :" << error;
             catalogue_ = Catalogue{};
             catalogue_.error = error;
             catalogueRead_ = true;

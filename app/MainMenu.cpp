@@ -8,6 +8,7 @@
 #include "app/About.h"
 #include "kit/CheckBoxes.h"
 #include "kit/Parts.h"
+#include "platform/Accessible.h"
 
 namespace {
 const QStringList menuButtons = {QStringLiteral("bt01"), QStringLiteral("bt02"), QStringLiteral("bt03"),
@@ -60,6 +61,7 @@ void AppTimeline::initBoutonPolice()
         format.font = dyslexic ? QStringLiteral("OpenDys") : QStringLiteral("Andika");
         label->setFormat(format);
         label->setText(dyslexic ? QStringLiteral("Lecture : OpenDyslexic") : QStringLiteral("Lecture : Andika"));
+        setAccessibleName(button, label->text());   // the "Aa" beside it is a picture
     }
     arm(button, PointerEventType::Tap, [this](DisplayObject*) { changePolice(); });
 }

@@ -24,6 +24,7 @@ void buildPlatform(Platform& platform, ServiceOptions options)
     platform.random = std::make_unique<Random>(options.seed);
     platform.focus = std::make_unique<KeyboardFocus>(*platform.stage, *platform.clock);
     platform.focus->setRingColour(Palette::yellow);
+    platform.accessibility = std::make_unique<StageAccessibility>(*platform.stage, *platform.focus);
     if (options.openLinksInSystem)
         platform.openUrl = [](const QString& url) { QDesktopServices::openUrl(QUrl(url)); };
     else

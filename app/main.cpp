@@ -4,6 +4,7 @@
 // window), in the automation mode, or runs the bank checker.
 #include <QApplication>
 #include <QDateTime>
+#include <QIcon>
 #include <QInputDevice>
 #include <QScreen>
 #include <QTextStream>
@@ -16,6 +17,7 @@
 #include "app/logic/CommandLine.h"
 #include "platform/StageView.h"
 #include "sentence/logic/BankChecker.h"
+#include "settings/logic/SettingsStore.h"
 
 namespace {
 QStringList rawArguments(int argc, char** argv)
@@ -64,19 +66,46 @@ int answerOnTerminal(int argc, char** argv, const RunOptions& options)
         return runBankCheck(options.dataDir, out);
     return runBankCheck(findBesideApplication(QStringLiteral("dataPhrasello")), out, userDataFolder());
 }
+
+// Qt ends the program when it reaches no display; that is said in a line, and the exit is 1.
+QtMessageHandler qtMessages = nullptr;
+void leaveWithoutDisplay(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type != QtFatalMsg) {
+        qtMessages(type, context, message);
+        return;
+    }
+    std::fprintf(stderr, "Phrasello : aucun écran n'est joignable (DISPLAY ou WAYLAND_DISPLAY), le jeu ne peut pas "
+                         "s'ouvrir.\nPhrasello: no display can be reached (DISPLAY or WAYLAND_DISPLAY), the game cannot "
+                         "open.\n");
+    std::_Exit(1);
+}
 }
 
 int main(int argc, char** argv)
 {
-    const RunOptions options = parseRunOptions(rawArguments(argc, argv), PHRASELLO_DEFAULT_TEST,
-                                               PHRASELLO_DEFAULT_TEST_DATA_MODE, QStringLiteral(PHRASELLO_DEFAULT_PC));
+    RunOptions options = parseRunOptions(rawArguments(argc, argv), PHRASELLO_DEFAULT_TEST,
+                                         PHRASELLO_DEFAULT_TEST_DATA_MODE, QStringLiteral(PHRASELLO_DEFAULT_PC));
+    if (options.error.isEmpty() && !options.dataDir.isEmpty() && !answersOnTerminal(options))
+        options.error = dataFolderProblem(options.dataDir);
     if (answersOnTerminal(options))
         return answerOnTerminal(argc, argv, options);
     if (options.drive && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
+    qtMessages = qInstallMessageHandler(leaveWithoutDisplay);
     QApplication app(argc, argv);
+    qInstallMessageHandler(qtMessages);
     app.setApplicationName(QStringLiteral("Phrasello"));
+    // Launchers match the window to its desktop entry, and show its icon.
+    app.setDesktopFileName(QStringLiteral("org.phrasello.phrasello"));
+    app.setWindowIcon(QIcon(findBesideApplication(QStringLiteral("assets")) + QStringLiteral("/pictures/phrasello-icon.svg")));
+    // The settings kept between runs; the automation mode starts from the defaults, always the same.
+    std::optional<SettingsStore> kept;
+    if (!options.drive)
+        kept.emplace();
+    if (kept && kept->wasDamaged())
+        qWarning("%s", qPrintable(kept->damageMessage()));
 
     QSize stageSize(1024, 768);
     if (options.window)
@@ -87,7 +116,7 @@ int main(int argc, char** argv)
     AppTimeline::StartSettings start;
     start.test = options.test;
     start.modeTestData = options.modeTestData;
-    start.dyslexiaFont = options.dyslexiaFont;
+    start.dyslexiaFont = options.dyslexiaFont.value_or(kept && kept->sentenceFont() == SentenceFont::OpenDyslexic);
     start.pc = options.pc.value_or(!machineHasTouchScreen());
     start.stageWidth = stageSize.width();
     start.stageHeight = stageSize.height();
@@ -104,7 +133,10 @@ int main(int argc, char** argv)
         .files = std::make_unique<DataFolderLoader>(bankFolders(options.dataDir)),
     });
 
+    platform.sounds->setSilenced(options.mute || (kept && !kept->soundOn()));
+    const bool silencedAtStart = platform.sounds->silenced();
     AppTimeline timeline(platform, start);
+    const int fontAtStart = timeline.settings.id_police;
 
     if (options.drive) {
         timeline.start();
@@ -113,9 +145,13 @@ int main(int argc, char** argv)
         return automation.run(in, out);
     }
 
-    StageView view(*platform.stage, start.pc);
+    StageView view(*platform.stage, start.pc, platform.clock.get());
     platform.closeWindow = [&view] { view.close(); };
-    platform.toggleFullScreen = [&view] { view.toggleFullScreen(); };
+    std::optional<bool> fullScreenChosen;   // by F11 during the run
+    platform.toggleFullScreen = [&view, &fullScreenChosen] {
+        view.toggleFullScreen();
+        fullScreenChosen = view.isFullScreen();
+    };
     view.setWindowTitle(QStringLiteral("Phrasello"));
     timeline.start();
     if (options.window) {
@@ -124,9 +160,25 @@ int main(int argc, char** argv)
     } else {
         // The stage has the screen's size: give the window that size too, even where no window
         // manager honours the full-screen request.
-        if (app.primaryScreen())
-            view.setGeometry(app.primaryScreen()->geometry());
-        view.showFullScreen();
+        if (kept && !kept->fullScreen()) {
+            view.showInWindow();
+        } else {
+            if (app.primaryScreen())
+                view.setGeometry(app.primaryScreen()->geometry());
+            view.showFullScreen();
+        }
     }
-    return app.exec();
+    const int status = app.exec();
+    // What the pupil or the teacher changed during the run is kept for the next one.
+    if (kept) {
+        if (timeline.settings.id_police != fontAtStart)
+            kept->setSentenceFont(timeline.settings.id_police == 2 ? SentenceFont::OpenDyslexic : SentenceFont::Andika);
+        if (platform.sounds->silenced() != silencedAtStart)
+            kept->setSoundOn(!platform.sounds->silenced());
+        if (fullScreenChosen && !options.window)
+            kept->setFullScreen(*fullScreenChosen);
+        if (!kept->save())
+            qWarning("Les réglages n'ont pas pu être enregistrés dans %s.", qPrintable(SettingsStore::defaultPath()));
+    }
+    return status;
 }

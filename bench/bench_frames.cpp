@@ -1,12 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Phrasello authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Frame costs at 1920 x 1080 on the manual clock. A frame is the clock's work for 1/60 s plus
+// Frame costs on the manual clock, at 1920 x 1080 or the size given. A frame is the clock's work for 1/60 s plus
 // what the window then paints; the same scenes are also timed with the whole scene rendered
 // each frame (what a screenshot costs). Each scene runs several times from a fresh start and
 // prints p50, p90, p99 and the worst frame over all of its frames, and how much of the window
 // the frames repaint on average.
-//   bench_frames [REPEATS] [SCENE] [window|whole]
-// SCENE: part of a scene's name, to run that one alone; window or whole: that way of drawing only.
+//   bench_frames [REPEATS] [SCENE] [window|whole] [WxH]
+// SCENE: part of a scene's name, to run that one alone ("" for all); window or whole: that way
+// of drawing only ("" for both); WxH: the stage's size, 1920x1080 unless given. The first line
+// names the size. On two cores: taskset -c 0-1 bench_frames ...
 //
 // A scene is a few lines of automation commands: the way there, then the commands that start
 // what is measured, and how many frames to measure.
@@ -194,6 +196,14 @@ void print(const char* scene, const char* how, const Samples& s, int frames)
     std::printf("   (%lld frames)\n", static_cast<long long>(s.ms.size()));
 }
 
+QSize stageSize(const QString& written)
+{
+    const QStringList sides = written.split(QLatin1Char('x'));
+    const int width = sides.size() == 2 ? sides[0].toInt() : 0;
+    const int height = sides.size() == 2 ? sides[1].toInt() : 0;
+    return width > 0 && height > 0 ? QSize(width, height) : QSize();
+}
+
 const QString longSentence = QStringLiteral(
     "Quand le soleil +se_leva+ enfin sur la vallée, les enfants du village, qui +avaient_attendu+ "
     "ce moment toute la nuit, +coururent+ vers la rivière en criant : « Regardez, l'eau +brille+ "
@@ -228,6 +238,11 @@ int main(int argc, char** argv)
     const int repeats = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 5;
     const QString only = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
     const QString way = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
+    const QSize size = argc > 4 ? stageSize(QString::fromLocal8Bit(argv[4])) : QSize(1920, 1080);
+    if (size.isEmpty()) {
+        std::fprintf(stderr, "size: WIDTHxHEIGHT, as 3840x2160\n");
+        return 1;
+    }
     QTemporaryDir data;
     writeFile(data.path(), QStringLiteral("1/niv1.xml"), bankXml(verbBank()));
     // The function quiz reads the shipped banks of the functions chosen at start.
@@ -237,12 +252,13 @@ int main(int argc, char** argv)
             writeFile(data.path(), QString::fromLatin1(bank), shipped.readAll());
     }
     HarnessOptions options;
-    options.stage = QSize(1920, 1080);
+    options.stage = size;
     options.modeTestData = true;
     options.dataDir = data.path();
     options.seed = 5;
 
-    std::printf("1920 x 1080, %d runs a scene, frame = clock work for 1/60 s + drawing\n", repeats);
+    std::printf("%d x %d, %d runs a scene, frame = clock work for 1/60 s + drawing\n", size.width(), size.height(),
+                repeats);
     for (const Scene& scene : scenes()) {
         if (!QString::fromLatin1(scene.name).contains(only))
             continue;

@@ -3,6 +3,9 @@
 # Installing Phrasello and packaging it as a .deb: the program in bin/, its pictures, sounds and
 # banks under share/phrasello/, a desktop entry, icons and AppStream metainfo.
 include(GNUInstallDirs)
+# Installing (and so CPack) takes what is built: ./setup.sh package builds the program alone,
+# not the test programs that `all` holds.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY TRUE)
 set(CMAKE_INSTALL_DOCDIR ${CMAKE_INSTALL_DATADIR}/doc/phrasello)
 
 set(PHRASELLO_ID org.phrasello.phrasello)
@@ -24,15 +27,21 @@ install(FILES ${CMAKE_SOURCE_DIR}/packaging/copyright ${CMAKE_SOURCE_DIR}/LICENS
 # The changelog and the manual page, compressed as Debian wants them.
 set(PHRASELLO_CHANGELOG ${CMAKE_BINARY_DIR}/changelog.gz)
 set(PHRASELLO_MANPAGE ${CMAKE_BINARY_DIR}/phrasello.1.gz)
+set(PHRASELLO_MANPAGE_FR ${CMAKE_BINARY_DIR}/fr/phrasello.1.gz)
 add_custom_command(OUTPUT ${PHRASELLO_CHANGELOG}
   COMMAND gzip -n -9 -c ${CMAKE_SOURCE_DIR}/packaging/changelog.Debian > ${PHRASELLO_CHANGELOG}
   DEPENDS ${CMAKE_SOURCE_DIR}/packaging/changelog.Debian)
 add_custom_command(OUTPUT ${PHRASELLO_MANPAGE}
   COMMAND gzip -n -9 -c ${CMAKE_SOURCE_DIR}/packaging/phrasello.1 > ${PHRASELLO_MANPAGE}
   DEPENDS ${CMAKE_SOURCE_DIR}/packaging/phrasello.1)
-add_custom_target(phrasello_docs ALL DEPENDS ${PHRASELLO_CHANGELOG} ${PHRASELLO_MANPAGE})
+add_custom_command(OUTPUT ${PHRASELLO_MANPAGE_FR}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/fr
+  COMMAND gzip -n -9 -c ${CMAKE_SOURCE_DIR}/packaging/fr/phrasello.1 > ${PHRASELLO_MANPAGE_FR}
+  DEPENDS ${CMAKE_SOURCE_DIR}/packaging/fr/phrasello.1)
+add_custom_target(phrasello_docs ALL DEPENDS ${PHRASELLO_CHANGELOG} ${PHRASELLO_MANPAGE} ${PHRASELLO_MANPAGE_FR})
 install(FILES ${PHRASELLO_CHANGELOG} DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(FILES ${PHRASELLO_MANPAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${PHRASELLO_MANPAGE_FR} DESTINATION ${CMAKE_INSTALL_MANDIR}/fr/man1)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME phrasello)
@@ -49,7 +58,7 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-sil-andika, fonts-opendyslexic, fonts-dosis, qt6-qpa-plugins")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "gstreamer1.0-plugins-good, qt6-wayland")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "gstreamer1.0-plugins-good, qt6-wayland, libespeak-ng1, espeak-ng-data")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)

@@ -9,8 +9,8 @@
 
 #include "kit/GameController.h"
 #include "kit/Parts.h"
+#include "sentence/logic/EntryRules.h"
 #include "sentence/logic/Shuffle.h"
-#include "sentence/logic/Tokeniser.h"
 
 QString GameHost::loaderPath(int game, int category) const
 {
@@ -52,15 +52,11 @@ static void requestVerbBank(GameHost& app, void (GameHost::*onArrival)(const QBy
 }
 
 // Takes the entries of a verb bank as the series' sentences; false when it does not parse or
-// holds none. An empty entry would be a question without a sentence, one too long to read a
-// screen no pupil could use, one without a marked verb a question with nothing to find (and a
-// level-2 score over no verbs); a short bank makes a shorter series.
+// holds none that the game may ask. A short bank makes a shorter series.
 static bool takeVerbBank(GameHost& app, const QByteArray& data, bool shuffle)
 {
     BankReadResult bank = readBank(data);
-    bank.entries.removeIf([](const QString& entry) {
-        return entry.isEmpty() || tooLongToRead(entry) || sortedSolutions(entry).isEmpty();
-    });
+    bank.entries = askableEntries({BankGame::VerbHunt, app.chrome.niveau}, bank);
     if (!bank.ok || bank.entries.isEmpty())
         return false;
     if (shuffle)
@@ -149,9 +145,10 @@ void GameHost::loadCategoryBanks(int game, bool twoPlayers)
                 if (generation != loading.generation)
                     return;
                 BankReadResult bank = readBank(data);
-                // Empty entries (a question without a sentence) and entries too long to read are
-                // left out; a bank with nothing else is named among the missing ones.
-                bank.entries.removeIf([](const QString& entry) { return entry.isEmpty() || tooLongToRead(entry); });
+                // Entries with errors and empty entries (a question without a sentence) are left
+                // out; a bank with nothing else is named among the missing ones.
+                bank.entries = askableEntries({BankGame(game), c}, bank);
+                bank.entries.removeIf([](const QString& entry) { return entry.isEmpty(); });
                 if (!bank.ok || bank.entries.isEmpty()) {
                     failed();
                     return;

@@ -4,6 +4,7 @@
 
 #include "kit/GameHost.h"
 #include "kit/Parts.h"
+#include "platform/Accessible.h"
 
 namespace {
 constexpr double tickWidth = 24.7, tickHeight = 20;
@@ -11,6 +12,7 @@ constexpr double tickWidth = 24.7, tickHeight = 20;
 
 void showChosen(GameHost& app, DisplayObject* box)
 {
+    setAccessibleCheckBox(box, true);
     if (DisplayObject* label = part(box, QStringLiteral("val")))
         app.tween(label, Motion::panel).tint(Palette::green);
     if (DisplayObject* square = part(box, QStringLiteral("fond")))
@@ -28,6 +30,7 @@ void showChosen(GameHost& app, DisplayObject* box)
 
 void hideTickAtOnce(GameHost& app, DisplayObject* box)
 {
+    setAccessibleCheckBox(box, false);
     if (DisplayObject* tick = part(box, QStringLiteral("coche"))) {
         app.platform().tweens->kill(tick);
         tick->setAlpha(0);
@@ -37,6 +40,7 @@ void hideTickAtOnce(GameHost& app, DisplayObject* box)
 
 void showNotChosen(GameHost& app, DisplayObject* box)
 {
+    setAccessibleCheckBox(box, false);
     if (DisplayObject* square = part(box, QStringLiteral("fond")))
         app.tween(square, Motion::panel).tint(Palette::lilac);
     if (DisplayObject* label = part(box, QStringLiteral("val")))

@@ -88,6 +88,7 @@ void GameHost::enterPanel(DisplayObject* panel, double targetY, std::function<vo
     panel->setXY(W() / 2, panelStartY(panel));
     panel->setAlpha(0);
     platform_.stage->root()->addChild(panel);
+    platform_.stage->prepare(panel);
     Tween& t = tween(panel, Motion::panel).alpha(1).y(targetY);
     if (onInPlace)
         t.onComplete(std::move(onInPlace));

@@ -136,6 +136,8 @@ public:
     void initInfos();
     void majInfos();
     void majScore();
+    // Banks too short for the series chosen: it ends after that many questions.
+    void shortenSeries(int questions);
     void setTimer(std::function<void()> onTimeOut);
     void stopTimer();
     void openConfirmQuit();

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Clock.h"
 
+#include "platform/logic/FramePacing.h"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -22,17 +24,34 @@ std::vector<int> idsOf(const Map& map)
 }
 }
 
-Clock::Clock(Mode mode, QObject* parent) : QObject(parent), mode_(mode)
+Clock::Clock(Mode mode, QObject* parent)
+    : QObject(parent), mode_(mode), periodNs_(FramePacing::periodForRate(framesPerSecond))
 {
     elapsed_.start();
     frameTimer_.setTimerType(Qt::PreciseTimer);
-    frameTimer_.setInterval(1000 / framesPerSecond);
-    connect(&frameTimer_, &QTimer::timeout, this, [this] {
-        const double t = now();
-        const double dt = t - lastRealTime_;
-        lastRealTime_ = t;
-        runFrame(dt);
-    });
+    frameTimer_.setSingleShot(true);
+    connect(&frameTimer_, &QTimer::timeout, this, &Clock::runRealFrame);
+}
+
+void Clock::setFrameRate(double hz)
+{
+    periodNs_ = FramePacing::periodForRate(hz);
+    runStartNs_ = lastDeadlineNs_;
+    runFrame_ = 0;
+}
+
+// The frame due now, its step a whole number of periods; then the timer is set for the next
+// deadline (the frame's own work does not push the beat back).
+void Clock::runRealFrame()
+{
+    const qint64 t = elapsed_.nsecsElapsed();
+    const qint64 frame = FramePacing::frameDue(t - runStartNs_, periodNs_, runFrame_);
+    const double dt = double((frame - runFrame_) * periodNs_) / 1e9;
+    runFrame_ = frame;
+    lastDeadlineNs_ = runStartNs_ + frame * periodNs_;
+    runFrame(dt);
+    if (running_ && !frameTimer_.isActive())
+        frameTimer_.start(FramePacing::msUntilFrame(elapsed_.nsecsElapsed() - runStartNs_, periodNs_, runFrame_ + 1));
 }
 
 double Clock::now() const
@@ -129,9 +148,17 @@ void Clock::updateTimer()
         return;
     if (idle()) {
         frameTimer_.stop();
-    } else if (!frameTimer_.isActive()) {
-        // The first frame after a rest measures from now, not from the last frame before it.
-        lastRealTime_ = now();
-        frameTimer_.start();
+        running_ = false;
+    } else if (!running_) {
+        // After a rest the first frame comes at once (a tap answers in the next turn of the
+        // loop), but never before the beat's next deadline: one step of time, and no more
+        // frames than the screen shows however often the clock rests and wakes (moves of
+        // the pointer); counting from the deadline, not from the late wake-up, keeps the beat.
+        running_ = true;
+        const qint64 t = elapsed_.nsecsElapsed();
+        const qint64 wait = std::max<qint64>(0, lastDeadlineNs_ + periodNs_ - t);
+        runStartNs_ = t + wait - periodNs_;
+        runFrame_ = 0;
+        frameTimer_.start(FramePacing::msUntilFrame(t - runStartNs_, periodNs_, 1));
     }
 }

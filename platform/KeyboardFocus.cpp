@@ -120,6 +120,16 @@ void KeyboardFocus::readInColumns(DisplayObject* container)
         container->setProperty(columnsProperty, true);
 }
 
+void sortInReadingOrder(QList<DisplayObject*>& objects)
+{
+    std::stable_sort(objects.begin(), objects.end(), [](DisplayObject* a, DisplayObject* b) {
+        const QRectF ra = a->stageBounds(), rb = b->stageBounds();
+        if (!sameRow(ra, rb))
+            return ra.center().y() < rb.center().y();
+        return ra.center().x() < rb.center().x();
+    });
+}
+
 KeyboardFocus::KeyboardFocus(Stage& stage, Clock& clock, QObject* parent) : QObject(parent), stage_(stage)
 {
     // The ring follows its object as it moves; frames run only while something moves.
@@ -310,6 +320,7 @@ void KeyboardFocus::focus(DisplayObject* object)
     for (DisplayObject* o : list)
         lastOrder_.append(o);
     lastFocusIndex_ = int(list.indexOf(object));
+    emit focusMoved(object);
     if (!ring_) {
         ring_ = new DisplayObject(QStringLiteral("focusRing"));
         ring_->setMouseEnabled(false);

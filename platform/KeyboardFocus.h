@@ -16,6 +16,9 @@
 class Clock;
 class Stage;
 
+// Top to bottom, then left to right, as a pupil reads the screen.
+void sortInReadingOrder(QList<DisplayObject*>& objects);
+
 class KeyboardFocus : public QObject {
     Q_OBJECT
 public:
@@ -46,6 +49,9 @@ public:
     static void readInColumns(DisplayObject* container);
     // Two players side by side: the left half of the stage, then the right.
     void setHalvesSplit(bool split) { halvesSplit_ = split; }
+
+signals:
+    void focusMoved(DisplayObject* object);   // the ring went onto it (a screen reader follows)
 
 private:
     bool readsBefore(const DisplayObject* a, const DisplayObject* b) const;

@@ -12,6 +12,7 @@
 #include "platform/KeyboardFocus.h"
 #include "platform/SoundPlayer.h"
 #include "platform/Stage.h"
+#include "platform/StageAccessibility.h"
 #include "platform/Tweens.h"
 #include "platform/logic/Random.h"
 
@@ -24,6 +25,7 @@ struct Platform {
     std::unique_ptr<FileLoader> files;
     std::unique_ptr<Random> random;
     std::unique_ptr<KeyboardFocus> focus;             // the keyboard's focus ring over the stage
+    std::unique_ptr<StageAccessibility> accessibility;  // what a screen reader is told of the stage
     std::function<void(const QString& url)> openUrl;    // web or mail-to, in the system's programs
     std::function<void()> closeWindow;
     std::function<void()> toggleFullScreen;             // F11; nothing where there is no window

@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Stage.h"
 
+#include "platform/ObjectEffect.h"
+
+#include <QGraphicsView>
 #include <QImage>
 #include <QKeyEvent>
 #include <QPainter>
@@ -231,4 +234,31 @@ QImage Stage::render() const
     const QRectF area(0, 0, width_, height_);
     scene_.render(&painter, area, area);
     return image;
+}
+
+namespace {
+void preparePictures(QGraphicsItem* item, const QGraphicsView& view, QPainter& painter)
+{
+    if (auto* effect = qobject_cast<ObjectEffect*>(item->graphicsEffect())) {
+        painter.setWorldTransform(item->deviceTransform(view.viewportTransform()));
+        effect->paintObject(painter, true);   // its picture covers its children
+        return;
+    }
+    for (QGraphicsItem* child : item->childItems())
+        preparePictures(child, view, painter);
+}
+}
+
+// The pictures are drawn into a one-pixel scratch image: what counts is that each effect keeps
+// its picture, made for the window's transform, and the next frame only moves it.
+void Stage::prepare(DisplayObject* object)
+{
+    const QList<QGraphicsView*> views = scene_.views();
+    if (!object || views.isEmpty())
+        return;
+    const QGraphicsView& view = *views.first();
+    QImage scratch(1, 1, QImage::Format_ARGB32_Premultiplied);
+    scratch.setDevicePixelRatio(view.devicePixelRatioF());
+    QPainter painter(&scratch);
+    preparePictures(object, view, painter);
 }

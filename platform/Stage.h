@@ -51,6 +51,12 @@ public:
 
     QImage render() const;                              // the scene as shown, width x height
 
+    // Makes now, at the window's scale, the pictures that showing `object` needs (the shadows,
+    // glows and tints of it and its children), so that a motion starting with it does not stall
+    // on its first frame making them. Without a window it does nothing: still pictures are made
+    // exactly when they are taken.
+    void prepare(DisplayObject* object);
+
     // A key pressed while the scene has the keyboard (the window, or the automation mode).
     void key(int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { emit keyPressed(qtKey, modifiers); }
 

@@ -10,9 +10,12 @@
 #include <QPointingDevice>
 #include <QScreen>
 #include <QTouchEvent>
+#include <QWindow>
 #include <algorithm>
+#include <utility>
 
 #include "platform/BandedBlit.h"
+#include "platform/Clock.h"
 #include "platform/Stage.h"
 
 namespace {
@@ -28,8 +31,8 @@ bool synthesisedFromTouch(const QMouseEvent* e)
 }
 }
 
-StageView::StageView(Stage& stage, bool mouseInput, QWidget* parent)
-    : QGraphicsView(&stage.scene(), parent), stage_(stage), mouseInput_(mouseInput)
+StageView::StageView(Stage& stage, bool mouseInput, Clock* clock, QWidget* parent)
+    : QGraphicsView(&stage.scene(), parent), stage_(stage), clock_(clock), mouseInput_(mouseInput)
 {
     setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
     setFrameShape(QFrame::NoFrame);
@@ -64,6 +67,28 @@ StageView::StageView(Stage& stage, bool mouseInput, QWidget* parent)
     connect(&pictureSweep_, &QTimer::timeout, this, &StageView::releasePictures);
 }
 
+StageView::~StageView()
+{
+    if (movesTick_)
+        clock_->removeTick(movesTick_);
+}
+
+void StageView::showEvent(QShowEvent* e)
+{
+    QGraphicsView::showEvent(e);
+    if (!clock_ || !window()->windowHandle())
+        return;
+    connect(window()->windowHandle(), &QWindow::screenChanged, this, &StageView::paceClockToScreen,
+            Qt::UniqueConnection);
+    paceClockToScreen();
+}
+
+void StageView::paceClockToScreen()
+{
+    if (const QScreen* screen = window()->screen())
+        clock_->setFrameRate(screen->refreshRate());
+}
+
 // Setting the cache mode again drops the picture; the object is drawn into a new one when it
 // is next shown. Sweeps go on while the window draws.
 void StageView::releasePictures()
@@ -77,12 +102,16 @@ void StageView::releasePictures()
     drawnSinceSweep_ = QRect();
 }
 
-// The stage's colour under what is drawn again, in bands that keep Qt's thread pool out of it.
+// The stage's colour under what is drawn again, rectangle by rectangle of the repainted region
+// and in bands of rows: each fill then stays under the row count from which Qt's raster engine
+// hands it to its thread pool (a fill of the region's bounds, clipped to it, did not).
 void StageView::drawBackground(QPainter* painter, const QRectF& rect)
 {
     painter->save();
     painter->setWorldTransform(QTransform());
-    fillInBands(*painter, mapFromScene(rect).boundingRect() & viewport()->rect(), scene()->backgroundBrush());
+    const QRect area = mapFromScene(rect).boundingRect() & viewport()->rect();
+    for (const QRect& part : paintedRegion_.isEmpty() ? QRegion(area) : paintedRegion_ & area)
+        fillInBands(*painter, part, scene()->backgroundBrush());
     painter->restore();
 }
 
@@ -103,6 +132,11 @@ void StageView::toggleFullScreen()
         showFullScreen();
         return;
     }
+    showInWindow();
+}
+
+void StageView::showInWindow()
+{
     showNormal();
     if (const QScreen* screen = this->screen()) {
         const QSize available = screen->availableSize() * 0.8;
@@ -141,9 +175,11 @@ bool StageView::viewportEvent(QEvent* event)
         handleTouch(static_cast<QTouchEvent*>(event));
         return true;
     case QEvent::Leave:
+        applyPendingMoves();
         stage_.hover(offStage);
         break;
     case QEvent::Paint:
+        paintedRegion_ = static_cast<QPaintEvent*>(event)->region();
         drawnSinceSweep_ |= static_cast<QPaintEvent*>(event)->rect();
         if (!pictureSweep_.isActive())
             pictureSweep_.start();
@@ -165,6 +201,7 @@ void StageView::handleTouch(QTouchEvent* e)
             while (std::find(touchIds_.cbegin(), touchIds_.cend(), id) != touchIds_.cend())
                 ++id;
             touchIds_.insert(point.id(), id);
+            applyPendingMoves();
             stage_.press(p, id);
             continue;
         }
@@ -173,10 +210,11 @@ void StageView::handleTouch(QTouchEvent* e)
             continue;
         const int id = *known;
         if (point.state() == QEventPoint::Released || cancelled) {
+            applyPendingMoves();
             touchIds_.remove(point.id());
             stage_.release(p, id);
         } else if (point.state() == QEventPoint::Updated) {
-            stage_.move(p, id);
+            queueMove(p, id, true);
         }
     }
     e->accept();
@@ -188,6 +226,7 @@ void StageView::mousePressEvent(QMouseEvent* e)
     if (!mouseInput_ && synthesisedFromTouch(e))
         return;
     const QPointF p = stagePoint(e->position());
+    applyPendingMoves();
     stage_.press(p);
     updateCursor(p);
 }
@@ -202,12 +241,7 @@ void StageView::mouseMoveEvent(QMouseEvent* e)
     e->accept();
     if (!mouseInput_ && synthesisedFromTouch(e))
         return;
-    const QPointF p = stagePoint(e->position());
-    if (e->buttons() == Qt::NoButton)
-        stage_.hover(p);
-    else
-        stage_.move(p);
-    updateCursor(p);
+    queueMove(stagePoint(e->position()), 0, e->buttons() != Qt::NoButton);
 }
 
 void StageView::mouseReleaseEvent(QMouseEvent* e)
@@ -216,6 +250,7 @@ void StageView::mouseReleaseEvent(QMouseEvent* e)
     if (!mouseInput_ && synthesisedFromTouch(e))
         return;
     const QPointF p = stagePoint(e->position());
+    applyPendingMoves();
     stage_.release(p);
     updateCursor(p);
 }
@@ -223,4 +258,40 @@ void StageView::mouseReleaseEvent(QMouseEvent* e)
 void StageView::updateCursor(const QPointF& p)
 {
     viewport()->setCursor(stage_.wantsHandCursor(p) ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+// On the manual clock (tests, the automation mode) a move reaches the stage at once, as it
+// always did; in real time the frame takes the last one, so the drag shows where the pointer
+// is when the picture is made. At rest the clock's first frame comes at once: no delay added.
+void StageView::queueMove(const QPointF& p, int id, bool dragging)
+{
+    if (!clock_ || clock_->mode() == Clock::Mode::Manual) {
+        applyMove(p, id, dragging);
+        return;
+    }
+    pendingMoves_.insert(id, PendingMove{p, dragging});
+    if (!movesTick_)
+        movesTick_ = clock_->addTick([this](double) { applyPendingMoves(); });
+}
+
+// Before a press or a release, so that they follow the moves that came before them.
+void StageView::applyPendingMoves()
+{
+    if (movesTick_) {
+        clock_->removeTick(movesTick_);
+        movesTick_ = 0;
+    }
+    const QHash<int, PendingMove> moves = std::exchange(pendingMoves_, {});
+    for (auto it = moves.cbegin(); it != moves.cend(); ++it)
+        applyMove(it->at, it.key(), it->dragging);
+}
+
+void StageView::applyMove(const QPointF& p, int id, bool dragging)
+{
+    if (dragging)
+        stage_.move(p, id);
+    else
+        stage_.hover(p);
+    if (id == 0)
+        updateCursor(p);
 }

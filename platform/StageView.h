@@ -4,22 +4,29 @@
 // The window: shows the stage's scene, scaled to fit the window and centred with bands of the
 // stage's colour when the window has another shape (unscaled when it has the stage's size), and
 // turns mouse and touch events into the stage's input (touch per touch point; with pc, mouse
-// clicks).
+// clicks). Given the clock, it paces the clock's frames to its screen and, in real time, hands
+// pointer motion to the stage once a frame, at its last position (a mouse or a pen sending a
+// hundred moves a second redraws no more often than the screen shows).
 #include <QGraphicsView>
 #include <QHash>
+#include <QRegion>
 #include <QTimer>
 
+class Clock;
 class Stage;
 class QTouchEvent;
 
 class StageView : public QGraphicsView {
     Q_OBJECT
 public:
-    StageView(Stage& stage, bool mouseInput, QWidget* parent = nullptr);
+    StageView(Stage& stage, bool mouseInput, Clock* clock = nullptr, QWidget* parent = nullptr);
+    ~StageView() override;
     // Full screen, or a window of 80 % of the screen that can be resized.
     void toggleFullScreen();
+    void showInWindow();                    // the window of 80 % of the screen
 protected:
     void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
     bool viewportEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
@@ -32,8 +39,17 @@ private:
     void handleTouch(QTouchEvent* e);
     void updateCursor(const QPointF& p);
     void releasePictures();
+    void paceClockToScreen();
+    void queueMove(const QPointF& p, int id, bool dragging);
+    void applyPendingMoves();
+    void applyMove(const QPointF& p, int id, bool dragging);
     Stage& stage_;
+    Clock* clock_;
+    struct PendingMove { QPointF at; bool dragging; };
+    QHash<int, PendingMove> pendingMoves_;    // per pointer id, the last position since the frame
+    int movesTick_ = 0;                       // the clock tick that applies them, while some wait
     QTimer pictureSweep_;                     // now and then lets go of pictures not drawn lately
+    QRegion paintedRegion_;                   // of the paint under way
     QRect drawnSinceSweep_;                   // viewport pixels drawn since the last sweep
     bool mouseInput_;
     QHash<int, int> touchIds_;                // Qt's touch point id -> stage pointer id (1, 2, ...)

@@ -5,6 +5,7 @@
 // the logic library's; this file makes the display objects.
 #include "kit/GameHost.h"
 
+#include "platform/Accessible.h"
 #include "sentence/Sentence.h"
 #include "sentence/logic/Tokeniser.h"
 #include "sentence/logic/WordLayout.h"
@@ -50,6 +51,7 @@ TextField* GameHost::creationMot(const QString& text)
     auto* field = new TextField();
     initChampTexte(field);
     field->setText(text);
+    setAccessible(field, AccessibleRole::Word);
     return field;
 }
 
@@ -101,6 +103,7 @@ void layOutSentence(GameHost& app, SentenceView& view, const QStringList& tokens
         auto* holder = new DisplayObject(QStringLiteral("bloc%1").arg(placed.num));
         holder->setProperty("num", placed.num);
         holder->setProperty("index", int(view.arrayBlocs.size()));
+        setAccessible(holder, AccessibleRole::Word);
         TextField* block = app.creationMot(placed.shown);
         holder->addChild(block);
         holder->setXY(placed.x, placed.y);

@@ -5,6 +5,7 @@
 #include "app/assets/Assets.h"
 
 #include "app/assets/AssetParts.h"
+#include "platform/Accessible.h"
 #include "platform/AssetLibrary.h"
 #include "platform/DisplayObject.h"
 
@@ -93,7 +94,9 @@ DisplayObject* allApps(AssetLibrary& lib, int columns, int rows)
     DisplayObject* root = panelOf(area);
     root->addChild(decoration(line(QStringLiteral("D'autres logiciels libres pour apprendre"), format(36), width - 200,
                                    {0, area.top() + 55})));
-    root->addChild(placed(roundIconButton(lib, QStringLiteral("btClose"), QStringLiteral("close"), 70),
+    DisplayObject* closeCatalogue = roundIconButton(lib, QStringLiteral("btClose"), QStringLiteral("close"), 70);
+    setAccessibleName(closeCatalogue, QStringLiteral("Fermer"));
+    root->addChild(placed(closeCatalogue,
                           area.right() - 55, area.top() + 55));
     const double top = area.top() + 120 + tileHeight / 2;
     for (int i = 0; i < columns * rows; ++i) {
@@ -114,7 +117,9 @@ DisplayObject* detail(AssetLibrary& lib)
                                                   textWidth, {}, QStringLiteral("description")));
     description->setXY(textLeft, -55);
     root->addChild(description);
-    root->addChild(placed(roundIconButton(lib, QStringLiteral("btClose"), QStringLiteral("close"), 52),
+    DisplayObject* closeDetail = roundIconButton(lib, QStringLiteral("btClose"), QStringLiteral("close"), 52);
+    setAccessibleName(closeDetail, QStringLiteral("Fermer"));
+    root->addChild(placed(closeDetail,
                           detailArea.right() - 38, detailArea.top() + 38));
     root->addChild(placed(textButton(QStringLiteral("btNaviguer"), QStringLiteral("Voir sa page"), {230, 60},
                                      primaryButton, 26),

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/Accessible.h"
 #include "platform/AssetLibrary.h"
 #include "platform/DisplayObject.h"
 #include "platform/Graphics.h"
@@ -168,6 +169,11 @@ DisplayObject* roundIconButton(AssetLibrary& lib, const QString& name, const QSt
     button->graphicsChanged();
     const double glyph = diameter * 0.6;
     button->addChild(decoration(picture(lib, icon, {glyph, glyph})));
+    // What a screen reader says of the picture; a button that means something else says so.
+    static const QHash<QString, QString> spoken{{QStringLiteral("close"), QStringLiteral("Quitter")},
+                                                {QStringLiteral("info"), QStringLiteral("Rappel")},
+                                                {QStringLiteral("more-apps"), QStringLiteral("Autres logiciels libres")}};
+    setAccessible(button, AccessibleRole::Button, spoken.value(icon));
     return button;
 }
 

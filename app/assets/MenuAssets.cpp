@@ -5,6 +5,7 @@
 #include "app/assets/Assets.h"
 
 #include "app/assets/AssetParts.h"
+#include "platform/Accessible.h"
 #include "platform/AssetLibrary.h"
 #include "platform/DisplayObject.h"
 
@@ -64,6 +65,7 @@ DisplayObject* menuTop(AssetLibrary& lib, bool withClose)
                                    {0, 90})));
 
     DisplayObject* about = roundIconButton(lib, QStringLiteral("btAbout"), QStringLiteral("info"), 76);
+    setAccessibleName(about, QStringLiteral("À propos"));
     about->setXY(-446, -126);
     root->addChild(about);
     DisplayObject* more = roundIconButton(lib, QStringLiteral("btMore"), QStringLiteral("more-apps"), 76);

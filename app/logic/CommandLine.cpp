@@ -3,7 +3,16 @@
 #include "app/logic/CommandLine.h"
 
 #include <QCommandLineParser>
+#include <QFile>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QRegularExpression>
+
+#include "platform/logic/DataFileRead.h"
+#include "sentence/logic/BankChecker.h"
 
 namespace {
 // One description of the options serves both the parsing and the help text.
@@ -22,8 +31,9 @@ struct OptionTable {
                             QStringLiteral("DIR")};
     QCommandLineOption seed{QStringLiteral("seed"),
                             QStringLiteral("seed the random generator (same seed, same series)"), QStringLiteral("N")};
-    QCommandLineOption font{QStringLiteral("font"), QStringLiteral("the sentences' font: andika (default) or opendyslexic"),
+    QCommandLineOption font{QStringLiteral("font"), QStringLiteral("the sentences' font: andika or opendyslexic"),
                             QStringLiteral("NAME")};
+    QCommandLineOption mute{QStringLiteral("mute"), QStringLiteral("no sound (Ctrl+M switches it back on)")};
     QCommandLineOption drive{QStringLiteral("drive"),
                              QStringLiteral("automation: commands on standard input (docs/automation.md)")};
     QCommandLineOption checkBanks{QStringLiteral("check-banks"),
@@ -36,7 +46,7 @@ struct OptionTable {
     OptionTable()
     {
         parser.setApplicationDescription(QStringLiteral("Phrasello: French-grammar games for pupils."));
-        parser.addOptions({test, testDataMode, pc, tablet, window, data, font, seed, drive, checkBanks, help, version});
+        parser.addOptions({test, testDataMode, pc, tablet, window, data, font, mute, seed, drive, checkBanks, help, version});
         parser.addPositionalArgument(QStringLiteral("folder"),
                                      QStringLiteral("with --check-banks: the banks folder to check"),
                                      QStringLiteral("[folder]"));
@@ -95,6 +105,7 @@ RunOptions parseRunOptions(const QStringList& arguments, bool defaultTest, bool 
     options.test = options.test || parser.isSet(table.test);
     options.modeTestData = options.modeTestData || parser.isSet(table.testDataMode);
     options.drive = parser.isSet(table.drive);
+    options.mute = parser.isSet(table.mute);
     if (parser.isSet(table.font)) {
         const QString font = parser.value(table.font).toLower();
         if (font != QLatin1String("andika") && font != QLatin1String("opendyslexic"))
@@ -138,6 +149,24 @@ RunOptions parseRunOptions(const QStringList& arguments, bool defaultTest, bool 
     if (parser.isSet(table.checkBanks))
         options.checkBanks = folders.value(0);
     return options;
+}
+
+QString dataFolderProblem(const QString& folder)
+{
+    const QByteArray path = QFile::encodeName(folder);
+    struct stat found {};
+    if (::stat(path.constData(), &found) != 0)
+        return QStringLiteral("--data expects a folder of banks: %1 does not exist (%2)")
+            .arg(folder, QString::fromLocal8Bit(std::strerror(errno)));
+    if (!S_ISDIR(found.st_mode))
+        return QStringLiteral("--data expects a folder of banks: %1 is not a folder").arg(folder);
+    if (::access(path.constData(), R_OK | X_OK) != 0)
+        return QStringLiteral("--data expects a folder of banks: %1 cannot be read (%2)")
+            .arg(folder, QString::fromLocal8Bit(std::strerror(errno)));
+    const QStringList banks = expectedBankPaths();
+    if (std::none_of(banks.cbegin(), banks.cend(), [&](const QString& bank) { return folderHolding({folder}, bank) >= 0; }))
+        return QStringLiteral("--data expects a folder of banks: %1 holds none (1/niv1.xml, 2/1.xml...)").arg(folder);
+    return {};
 }
 
 QString runOptionsHelp()

@@ -10,7 +10,8 @@
 struct RunOptions {
     bool test = false;             // scene fixed at 1024 x 768
     bool modeTestData = false;     // the menu shows the test-data checkbox
-    bool dyslexiaFont = false;     // sentences in OpenDyslexic rather than Andika
+    std::optional<bool> dyslexiaFont;  // sentences in OpenDyslexic; unset: as the last run left it
+    bool mute = false;             // no sound for this run
     std::optional<bool> pc;        // unset: decided from the machine
     std::optional<QSize> window;   // a window of that size instead of full screen
     QString dataDir;               // another banks folder (holds dataPhrasello's content)
@@ -24,5 +25,9 @@ struct RunOptions {
 
 RunOptions parseRunOptions(const QStringList& arguments, bool defaultTest, bool defaultTestDataMode,
                            const QString& defaultPc);
+// Why `folder`, given with --data, cannot serve the banks, or an empty string: it must be a
+// folder the program may read that holds at least one bank, whatever state that bank is in.
+QString dataFolderProblem(const QString& folder);
+
 // The usage line names the program as it was started once the application object exists.
 QString runOptionsHelp();

@@ -49,7 +49,7 @@ void ClassHunt::setQuestionsExo4()
     const int drawn = drawCategory(*app_.platform().random, app_.category(4).inPlay,
                                    [&banks](int c) { return int(banks.value(c).size()); }, player.numQuestion + 1);
     if (drawn < 0) {
-        app_.chrome.nbQuestions = player.numQuestion;
+        app_.shortenSeries(player.numQuestion);
         endSeries();
         return;
     }

@@ -82,7 +82,7 @@ void LabGame::setQuestionsExo3()
     if (numF < 0) {
         // Every bank in play is used up: the series ends on the questions asked.
         player.numQuestion -= 1;
-        app_.chrome.nbQuestions = player.numQuestion;
+        app_.shortenSeries(player.numQuestion);
         endSeries();
         return;
     }

@@ -103,7 +103,7 @@ void QuizGame::setQuestionsExo()
                                    [&banks](int c) { return int(banks.value(c).size()); }, player.numQuestion + 1);
     if (drawn < 0) {
         // No bank in play has a sentence at this index: the series ends on the questions asked.
-        app_.chrome.nbQuestions = player.numQuestion;
+        app_.shortenSeries(player.numQuestion);
         endSeries();
         return;
     }

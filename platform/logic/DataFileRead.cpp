@@ -6,13 +6,16 @@
 #include <QLocale>
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <condition_variable>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <linux/openat2.h>
 #include <memory>
 #include <mutex>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <thread>
 #include <unistd.h>
 
@@ -31,16 +34,69 @@ QString canonical(const QString& path, int* error = nullptr)
     return result;
 }
 
-bool isInside(const QString& real, const QStringList& roots)
+// The allowed folder, as a real path, that holds `real`, or an empty string.
+QString rootHolding(const QString& real, const QStringList& roots)
 {
     for (const QString& root : roots) {
         const QString base = canonical(root);
         if (base.isEmpty())
             continue;
         if (real.startsWith(base.endsWith(QLatin1Char('/')) ? base : base + QLatin1Char('/')))
-            return true;
+            return base;
     }
-    return false;
+    return {};
+}
+
+// A descriptor that closes itself.
+class Descriptor {
+public:
+    explicit Descriptor(int fd = -1) : fd_(fd) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    Descriptor& operator=(Descriptor&& other) noexcept
+    {
+        std::swap(fd_, other.fd_);
+        return *this;
+    }
+    ~Descriptor()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+constexpr int fileFlags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW;
+
+// Opens `inside` (no link in it, as realpath gave it) one component at a time from the folder's
+// descriptor, refusing a link at any of them.
+int openByComponents(int folder, const QByteArray& inside)
+{
+    const QList<QByteArray> parts = inside.split('/');
+    Descriptor current(::fcntl(folder, F_DUPFD_CLOEXEC, 0));
+    for (qsizetype i = 0; i + 1 < parts.size() && current.get() >= 0; ++i)
+        current = Descriptor(::openat(current.get(), parts[i].constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW));
+    if (current.get() < 0)
+        return -1;
+    return ::openat(current.get(), parts.last().constData(), fileFlags);
+}
+
+// The kernel's walk where it has one; an older kernel, or a sandbox that forbids the call, gets
+// the walk by components.
+int openBeneath(int folder, const QByteArray& inside, BeneathWalk walk)
+{
+    if (walk == BeneathWalk::Components)
+        return openByComponents(folder, inside);
+    open_how how {};
+    how.flags = fileFlags;
+    how.resolve = RESOLVE_BENEATH | RESOLVE_NO_SYMLINKS | RESOLVE_NO_MAGICLINKS;
+    const long fd = ::syscall(SYS_openat2, folder, inside.constData(), &how, sizeof how);
+    if (fd >= 0 || (errno != ENOSYS && errno != EPERM && errno != E2BIG))
+        return int(fd);
+    return openByComponents(folder, inside);
 }
 
 QString specialKind(mode_t mode)
@@ -74,12 +130,17 @@ FileRead fault(FileRead read, FileFault kind, const QString& detail = {})
     return read;
 }
 
-QString inFrenchUnits(qint64 bytes)
+// A file over the limit is shown rounded up, so that its figure never reads as the limit's.
+QString inFrenchUnits(qint64 bytes, bool roundedUp = false)
 {
     const QLocale french(QLocale::French);
-    if (bytes >= 1024 * 1024)
-        return french.toString(double(bytes) / (1024 * 1024), 'f', 1) + QStringLiteral(" Mo");
-    return french.toString(std::max<qint64>(1, bytes / 1024)) + QStringLiteral(" ko");
+    if (bytes >= 1024 * 1024) {
+        const double tenths = double(bytes) * 10 / (1024 * 1024);
+        return french.toString((roundedUp ? std::ceil(tenths) : std::round(tenths)) / 10, 'f', 1) + QStringLiteral(" Mo");
+    }
+    if (bytes >= 1024)
+        return french.toString(qint64(roundedUp ? (bytes + 1023) / 1024 : bytes / 1024)) + QStringLiteral(" ko");
+    return french.toString(bytes) + (bytes > 1 ? QStringLiteral(" octets") : QStringLiteral(" octet"));
 }
 
 // Reads at most limit + 1 bytes, so a file that grows past the limit is caught too.
@@ -120,7 +181,7 @@ FileRead readOpened(FileRead read, int fd, qint64 limit)
 
 }
 
-FileRead readDataFile(const QString& path, const QStringList& roots, qint64 limit)
+FileRead readDataFile(const QString& path, const QStringList& roots, qint64 limit, BeneathWalk walk)
 {
     FileRead read;
     read.path = path;
@@ -134,7 +195,8 @@ FileRead readDataFile(const QString& path, const QStringList& roots, qint64 limi
     if (real.isEmpty())
         return fault(read, error == ENOENT || error == ELOOP ? FileFault::BrokenLink : FileFault::Unreadable,
                      systemReason(error));
-    if (!isInside(real, roots))
+    const QString root = rootHolding(real, roots);
+    if (root.isEmpty())
         return fault(read, FileFault::Outside, real);
     // Looked at before opening: opening a pipe or a device can block or act on the device.
     struct stat target {};
@@ -144,13 +206,17 @@ FileRead readDataFile(const QString& path, const QStringList& roots, qint64 limi
         return fault(read, FileFault::Directory);
     if (!S_ISREG(target.st_mode))
         return fault(read, FileFault::Special, specialKind(target.st_mode));
-    // Non-blocking and not following a link, in case the file was swapped since it was looked at.
-    const int fd = ::open(QFile::encodeName(real).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW);
-    if (fd < 0)
+    const Descriptor folder(::open(QFile::encodeName(root).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.get() < 0)
         return fault(read, FileFault::Unreadable, systemReason(errno));
-    read = readOpened(read, fd, limit);
-    ::close(fd);
-    return read;
+    const qsizetype rootLength = root.endsWith(QLatin1Char('/')) ? root.size() : root.size() + 1;
+    const Descriptor file(openBeneath(folder.get(), QFile::encodeName(real.mid(rootLength)), walk));
+    if (file.get() < 0)
+        return fault(read, FileFault::Unreadable,
+                     errno == ELOOP || errno == EXDEV || errno == ENOTDIR
+                         ? QStringLiteral("un dossier du chemin a été remplacé par un lien pendant la lecture")
+                         : systemReason(errno));
+    return readOpened(read, file.get(), limit);
 }
 
 std::optional<FileRead> readOnItsOwnThread(std::function<FileRead()> read, std::chrono::milliseconds bound)
@@ -214,7 +280,7 @@ QString describeFileFault(const FileRead& read)
     case FileFault::Special: return QStringLiteral("c'est %1, pas un fichier ordinaire").arg(read.detail);
     case FileFault::TooLarge:
         return QStringLiteral("le fichier pèse %1, plus que les %2 permis pour une banque de phrases")
-            .arg(inFrenchUnits(read.size), inFrenchUnits(largestDataFile));
+            .arg(inFrenchUnits(read.size, true), inFrenchUnits(largestDataFile));
     case FileFault::Unreadable: return QStringLiteral("le fichier ne peut pas être lu (%1)").arg(read.detail);
     case FileFault::TimedOut:
         return QStringLiteral("le fichier n'a pas pu être lu en %1 s (dossier réseau bloqué ?)").arg(read.detail);

@@ -36,8 +36,15 @@ constexpr qint64 largestDataFile = 4 * 1024 * 1024;
 // How long a read may take before it is given up.
 constexpr std::chrono::milliseconds longestRead{5000};
 
+// How the file is opened from its folder's descriptor once its real path is known: by the
+// kernel's own walk beneath the folder, falling back to one component at a time where the
+// kernel lacks it, or one component at a time from the start. Both refuse any link on the way,
+// so a folder swapped for a link after the check leads nowhere.
+enum class BeneathWalk { Kernel, Components };
+
 // Reads `path`, which must resolve, links followed, inside one of `roots`.
-FileRead readDataFile(const QString& path, const QStringList& roots, qint64 limit = largestDataFile);
+FileRead readDataFile(const QString& path, const QStringList& roots, qint64 limit = largestDataFile,
+                      BeneathWalk walk = BeneathWalk::Kernel);
 
 // Runs `read` on a thread of its own and waits for it `bound` at most: a read that never ends
 // is left to itself, its answer dropped, and nothing comes back.

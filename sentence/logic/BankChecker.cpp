@@ -9,14 +9,17 @@
 #include <QTextStream>
 #include <optional>
 
+#include "app/logic/Catalogue.h"
 #include "platform/logic/DataFileRead.h"
+#include "rappels/logic/RappelChecks.h"
 #include "sentence/logic/BankReader.h"
 #include "sentence/logic/ContentRules.h"
 #include "sentence/logic/EntryRules.h"
 #include "sentence/logic/Tokeniser.h"
-#include "sentence/logic/WrittenEntries.h"
 
 namespace {
+
+const QString catalogueLost = QStringLiteral("la fenêtre « À propos » et le catalogue n'afficheront aucun lien.");
 
 // A series asks up to this many questions, question n reading entry n of a bank.
 constexpr int largestSeries = 20;
@@ -113,18 +116,13 @@ public:
             out_.flush();
             return 1;
         }
-        int folder = 0;
-        for (const BankFile& bank : expectedBanks()) {
-            if (int(bank.kind.game) != folder) {
-                folder = int(bank.kind.game);
-                out_ << "\n";
-                names_ = categoryNames(readInfos(folder));
-                firstSeen_.clear();
-            }
-            checkFile(bank);
-        }
+        checkBanks();
+        checkCatalogue();
         reportMissing();
         reportUnread();
+        const RappelTally rappels = reportRappels(folders_, out_);
+        errors_ += rappels.errors;
+        warnings_ += rappels.warnings;
         out_ << "\nBilan : " << counted(filesRead_, QStringLiteral("fichier lu"), QStringLiteral("fichiers lus"))
              << " sur " << expectedBanks().size() << ", "
              << counted(entries_, QStringLiteral("phrase"), QStringLiteral("phrases")) << ", "
@@ -136,6 +134,42 @@ public:
 
 private:
     bool hasUserFolder() const { return folders_.size() > 1; }
+
+    void checkBanks()
+    {
+        int folder = 0;
+        for (const BankFile& bank : expectedBanks()) {
+            if (int(bank.kind.game) != folder) {
+                folder = int(bank.kind.game);
+                out_ << "\n";
+                names_ = categoryNames(readInfos(folder));
+                firstSeen_.clear();
+            }
+            checkFile(bank);
+        }
+    }
+
+    // The about box's links: a folder of banks alone may do without the file, but a file that is
+    // there must read, or the box shows no link at all.
+    void checkCatalogue()
+    {
+        const QString name = QStringLiteral("apropos.xml");
+        const int holder = folderHolding(folders_, name);
+        if (holder < 0)
+            return;
+        FileReport report;
+        const FileRead file = readDataFileWithin(folders_[holder] + QLatin1Char('/') + name, folders_);
+        const Catalogue catalogue = file.fault == FileFault::None ? readCatalogue(file.data) : Catalogue{};
+        if (file.fault != FileFault::None)
+            fileProblem(report, Severity::Error, describeFileFault(file) + QStringLiteral(" : ") + catalogueLost);
+        else if (!catalogue.error.isEmpty())
+            fileProblem(report, Severity::Error, catalogue.error + QStringLiteral(" : ") + catalogueLost);
+        for (const QString& refused : catalogue.refused)
+            fileProblem(report, Severity::Warning, refused + QLatin1Char('.'));
+        out_ << "\n" << name << (hasUserFolder() && holder == 0 ? QStringLiteral(", dossier personnel") : QString())
+             << (report.lines.isEmpty() ? QStringLiteral(" : rien à signaler.") : QStringLiteral(" :")) << "\n"
+             << report.lines.join(QString());
+    }
 
     QByteArray readInfos(int folder) const
     {
@@ -172,7 +206,11 @@ private:
                 entries_ += read.entries.size();
                 size = QStringLiteral(" : ")
                     + counted(read.entries.size(), QStringLiteral("phrase"), QStringLiteral("phrases"));
-                checkEntries(report, bank, read.entries, writtenEntries(file.data));
+                const qsizetype leftOut = read.entries.size() - askableEntries(bank.kind, read).size();
+                if (leftOut > 0)
+                    size += QStringLiteral(", dont %1 de côté par les jeux")
+                                .arg(counted(leftOut, QStringLiteral("laissée"), QStringLiteral("laissées")));
+                checkEntries(report, bank, read.entries, read.written);
             } else {
                 fileProblem(report, Severity::Error,
                             QStringLiteral("le fichier n'est pas du XML correct à la ligne %1, colonne %2 : %3 ; le jeu "
@@ -221,19 +259,13 @@ private:
             fileProblem(report, severityOf(problem.kind), problem.message);
         for (int i = 0; i < entries.size(); ++i) {
             const WrittenEntry w = written.value(i);
-            // Nothing else is worth saying of an entry that the games leave out.
-            if (tooLongToRead(entries[i])) {
-                entryProblem(report, Severity::Error,
-                             QStringLiteral("cette phrase a plus de %1 mots ou de %2 signes : aucun élève ne pourrait "
-                                            "la lire à l'écran, et les jeux la laissent de côté.")
-                                 .arg(mostWordsInEntry)
-                                 .arg(mostCharactersInEntry),
-                             i + 1, w);
-                continue;
+            QList<Problem> problems = checkEntry(bank.kind, {entries[i], w.text, w.element});
+            // A sentence too long to read is not compared with the others.
+            if (!tooLongToRead(entries[i])) {
+                problems += content.entries.value(i);
+                if (const auto duplicate = duplicateOf(bank, entries[i], i + 1))
+                    problems.append(*duplicate);
             }
-            QList<Problem> problems = checkEntry(bank.kind, {entries[i], w.text, w.element}) + content.entries.value(i);
-            if (const auto duplicate = duplicateOf(bank, entries[i], i + 1))
-                problems.append(*duplicate);
             for (const Problem& problem : problems)
                 entryProblem(report, severityOf(problem.kind), problem.message, i + 1, w);
         }
@@ -362,6 +394,14 @@ private:
     int warnings_ = 0;
 };
 
+}
+
+QStringList expectedBankPaths()
+{
+    QStringList paths;
+    for (const BankFile& bank : expectedBanks())
+        paths.append(bank.path);
+    return paths;
 }
 
 int runBankCheck(const QString& dataDir, QTextStream& out, const QString& userDir)

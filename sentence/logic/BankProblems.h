@@ -21,8 +21,10 @@ enum class ProblemKind {
     FileUnreadable,
     EmptyBank,
     ShortBank,
-    // The "+" signs.
+    // The entry as a whole.
     EmptyEntry,
+    TooLongToRead,
+    // The "+" signs.
     UnpairedPlus,
     EmptyTarget,
     SpaceInsideMark,

@@ -113,11 +113,21 @@ QString explainSyntaxError(const QXmlStreamReader& reader, const QString& text, 
             ++end;
         const bool closed = end < text.size() && text[end] == QLatin1Char(';');
         const qsizetype refEnd = closed ? end + 1 : end;
+        const QString name = text.mid(amp + 1, end - amp - 1);
+        // Qt names no code for a refused expansion; its message is the only sign.
+        if (reader.errorString().contains(QLatin1String("expansion limit")))
+            return QStringLiteral("l'entité &%1; se développerait en un texte bien trop long : ce développement est "
+                                  "refusé. Écrivez le texte lui-même, sans entités imbriquées")
+                .arg(name);
+        if (stop - refEnd >= 0 && stop - refEnd <= 1 && closed && name.startsWith(QLatin1Char('#')))
+            return QStringLiteral("la référence &%1; ne désigne aucun caractère permis dans une banque : écrivez le "
+                                  "caractère lui-même")
+                .arg(name);
         if (stop - refEnd >= 0 && stop - refEnd <= 1) {
             if (closed && end > amp + 1)
                 return QStringLiteral("l'entité &%1; n'est pas définie : écrivez le caractère lui-même, ou &amp; "
                                       "pour le signe « & »")
-                    .arg(text.mid(amp + 1, end - amp - 1));
+                    .arg(name);
             return QStringLiteral("un « & » seul : écrivez &amp; pour le signe « & »");
         }
     }
@@ -167,10 +177,41 @@ bool isUtf8(QStringView encoding)
         || encoding.compare(QLatin1String("UTF8"), Qt::CaseInsensitive) == 0;
 }
 
+// UTF-16 and UTF-32, with a byte order mark or without, put a zero byte beside the opening
+// "<", or start with FE FF or FF FE; UTF-8 text never does.
+bool looksWide(const QByteArray& data)
+{
+    return data.startsWith("\xFE\xFF") || data.startsWith("\xFF\xFE") || data.left(4).contains('\0');
+}
+
+// The first character XML forbids even written as itself: the controls but tab and line ends.
+qsizetype firstControlCharacter(const QByteArray& data)
+{
+    for (qsizetype i = 0; i < data.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(data[i]);
+        if (byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r')
+            return i;
+    }
+    return -1;
+}
+
 }
 
 BankReadResult readBank(const QByteArray& data)
 {
+    if (looksWide(data))
+        return failure(QStringLiteral("le fichier est enregistré en UTF-16 ou en UTF-32 : enregistrez le fichier en "
+                                      "UTF-8"),
+                       1, 1);
+    const qsizetype control = firstControlCharacter(data);
+    if (control >= 0) {
+        const auto [line, column] = placeOfByte(data, control);
+        return failure(QStringLiteral("un caractère de contrôle invisible (code %1, U+%2) se trouve à cet endroit : "
+                                      "retirez-le")
+                           .arg(int(data[control]))
+                           .arg(QString::number(int(data[control]), 16).toUpper().rightJustified(4, QLatin1Char('0'))),
+                       line, column);
+    }
     const qsizetype bad = firstBadUtf8Byte(data);
     if (bad >= 0) {
         const auto [line, column] = placeOfByte(data, bad);
@@ -206,11 +247,20 @@ BankReadResult readBank(const QByteArray& data)
                            reader.lineNumber(), reader.columnNumber());
         } else if (token == QXmlStreamReader::StartElement) {
             open.append({reader.name().toString(), reader.lineNumber()});
+            if (open.size() > mostNestedElements)
+                return failure(QStringLiteral("les balises sont imbriquées sur plus de %1 niveaux : une banque ne "
+                                              "contient que sa racine, ses phrases et, dans une phrase, quelques "
+                                              "balises au plus")
+                                   .arg(mostNestedElements),
+                               reader.lineNumber(), reader.columnNumber());
             if (open.size() == 2)
                 entry.clear();
         } else if (token == QXmlStreamReader::EndElement) {
-            if (open.size() == 2)
+            if (open.size() == 2) {
+                const OpenElement& element = open.last();
+                result.written.append({element.name, element.line, entry.trimmed()});
                 result.entries.append(withLineBreaks(entry.trimmed()));
+            }
             if (open.size() == 1)
                 closedRoot = open.last().name;
             open.removeLast();

@@ -156,15 +156,15 @@ std::optional<Problem> ContentReview::repeatOf(const Place& place) const
         const int distance = wordDistance(earlier.words, place.words, limit);
         if (distance > limit)
             continue;
-        const QString how = distance == 0 ? QStringLiteral("les mêmes mots, balisés autrement")
-                                           : QStringLiteral("les mêmes mots à %1 près")
-                                                 .arg(counted(distance, QStringLiteral("mot"), QStringLiteral("mots")));
+        const QString earlierPlace = QStringLiteral("la phrase %1 de %2").arg(earlier.entry).arg(earlier.path);
+        const QString how = distance == 0
+            ? QStringLiteral("les mêmes mots que %1, balisés autrement").arg(earlierPlace)
+            : QStringLiteral("à %1 près les mêmes mots que %2")
+                  .arg(counted(distance, QStringLiteral("mot"), QStringLiteral("mots")), earlierPlace);
         return Problem{ProblemKind::NearCopy,
-                       QStringLiteral("cette phrase reprend %1 la phrase %2 de %3 : l'élève reconnaîtra la "
-                                      "réponse sans lire. Changez davantage la phrase ou remplacez-la.")
-                           .arg(how)
-                           .arg(earlier.entry)
-                           .arg(earlier.path)};
+                       QStringLiteral("cette phrase reprend %1 : l'élève reconnaîtra la réponse sans lire. Changez "
+                                      "davantage la phrase ou remplacez-la.")
+                           .arg(how)};
     }
     return std::nullopt;
 }

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sentence/logic/EntryRules.h"
 
+#include <algorithm>
+
 #include "sentence/logic/BankReader.h"
 #include "sentence/logic/LabCodeRules.h"
 #include "sentence/logic/LayoutRules.h"
@@ -253,6 +255,13 @@ QList<Problem> checkEntry(const BankKind& bank, const BankEntry& entry)
 {
     if (entry.text.isEmpty())
         return {{ProblemKind::EmptyEntry, QStringLiteral("l'entrée est vide.")}};
+    // Nothing else is worth saying of an entry no pupil could read.
+    if (tooLongToRead(entry.text))
+        return {{ProblemKind::TooLongToRead,
+                 QStringLiteral("cette phrase a plus de %1 mots ou de %2 signes : aucun élève ne pourrait la lire à "
+                                "l'écran.")
+                     .arg(mostWordsInEntry)
+                     .arg(mostCharactersInEntry)}};
     const bool lab = bank.game == BankGame::Lab;
     const QString sentence = lab ? splitLabEntry(entry.text).sentence : entry.text;
     const bool readsBlocks = readsWordBlocks(bank.game);
@@ -268,4 +277,22 @@ QList<Problem> checkEntry(const BankKind& bank, const BankEntry& entry)
         problems += checkLabCode(bank.number, entry.text);
     problems += checkLayout(sentence, entry.written);
     return problems;
+}
+
+bool mayAsk(const BankKind& bank, const BankEntry& entry)
+{
+    const QList<Problem> problems = checkEntry(bank, entry);
+    return std::none_of(problems.begin(), problems.end(),
+                        [](const Problem& problem) { return severityOf(problem.kind) == Severity::Error; });
+}
+
+QStringList askableEntries(const BankKind& bank, const BankReadResult& read)
+{
+    QStringList askable;
+    for (qsizetype i = 0; i < read.entries.size(); ++i) {
+        const WrittenEntry written = read.written.value(i);
+        if (mayAsk(bank, {read.entries[i], written.text, written.element}))
+            askable.append(read.entries[i]);
+    }
+    return askable;
 }

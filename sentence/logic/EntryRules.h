@@ -4,8 +4,10 @@
 // The rules one bank entry must follow for its game to read it as its author meant.
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include "sentence/logic/BankProblems.h"
+#include "sentence/logic/BankReader.h"
 
 struct BankEntry {
     QString text;      // as the application's loader gives it
@@ -14,6 +16,13 @@ struct BankEntry {
 };
 
 QList<Problem> checkEntry(const BankKind& bank, const BankEntry& entry);
+
+// The one rule of what a game may ask: no entry with an error. Every game leaves the others
+// out, and the checker's report tells the teacher why.
+bool mayAsk(const BankKind& bank, const BankEntry& entry);
+
+// The entries of a bank, read whole, that its game may ask, in file order.
+QStringList askableEntries(const BankKind& bank, const BankReadResult& read);
 
 // « text », the way the report quotes a piece of an entry.
 QString quoted(const QString& text);

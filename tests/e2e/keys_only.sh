@@ -20,7 +20,7 @@ mkdir -p "$work/data/1" "$work/data/2" "$work/data/3" "$work/data/4" "$work/data
 bank "Le chat +dort+." "Le chien +aboie+." > "$work/data/1/niv1.xml"
 bank "Il +court+ et +saute+." > "$work/data/1/niv2.xml"
 for c in 1 2 3 4 5 6; do bank "Léa prépare +une tarte+." "Malik +les+ partage." > "$work/data/2/$c.xml"; done
-for c in 1 2 3 4 5 6 7; do bank "Hier, +le_petit_chat+ dormait./1$c" > "$work/data/3/$c.xml"; done
+for c in 1 2 3 4 5 6 7; do bank "Hier, +le_petit_chat+ dormait./${c}1" > "$work/data/3/$c.xml"; done
 for c in $(seq 1 10); do bank "Le chat +mange+ vite." "Le loup +court+ loin." > "$work/data/4/$c.xml"; done
 for c in 1 2 3 4 5; do bank "Le livre +que tu lis+ est beau." > "$work/data/5/$c.xml"; done
 

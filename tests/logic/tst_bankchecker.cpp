@@ -7,7 +7,6 @@
 #include "sentence/logic/BankReader.h"
 #include "sentence/logic/ContentRules.h"
 #include "sentence/logic/EntryRules.h"
-#include "sentence/logic/WrittenEntries.h"
 
 namespace {
 
@@ -16,7 +15,7 @@ BankEntry entryFrom(const QString& element, const QString& written)
 {
     const QByteArray xml = QStringLiteral("<contenu>\n<%1>%2</%1>\n</contenu>").arg(element, written).toUtf8();
     const BankReadResult read = readBank(xml);
-    const WrittenEntry entry = writtenEntries(xml).value(0);
+    const WrittenEntry entry = read.written.value(0);
     return {read.entries.value(0), entry.text, entry.element};
 }
 
@@ -51,6 +50,15 @@ QList<Problem> checkRow()
     QFETCH(QString, element);
     QFETCH(QString, written);
     return checkEntry({BankGame(game), number}, entryFrom(element, written));
+}
+
+bool mayAskRow()
+{
+    QFETCH(int, game);
+    QFETCH(int, number);
+    QFETCH(QString, element);
+    QFETCH(QString, written);
+    return mayAsk({BankGame(game), number}, entryFrom(element, written));
 }
 
 // Twenty sound entries for every bank, each sentence once in the data folder and three words
@@ -140,6 +148,7 @@ private slots:
     {
         const QList<Problem> problems = checkRow();
         QVERIFY2(problems.isEmpty(), qPrintable(messagesOf(problems)));
+        QVERIFY(mayAskRow());
     }
 
     void eachFaultIsFoundWithItsSeverity_data()
@@ -191,7 +200,15 @@ private slots:
         row("determiner text again as a pronoun", classes, 5, "det", "Il voit +le+ chat et le caresse.",
             {K::TargetTextUnmarked}, {warning});
 
+        row("a plus alone", verbs, 1, "phrase", "+", {K::UnpairedPlus, K::NoTarget}, {error, error});
+        row("two plus signs and nothing else", verbs, 1, "phrase", "++", {K::EmptyTarget}, {error});
+        row("nested plus signs", verbs, 2, "phrase", "Il +a +mangé++.",
+            {K::SpaceInsideMark, K::EmptyTarget, K::PlusInsideWord}, {error, error, error});
+        row("too long to read", classes, 1, "noms", QStringList(61, QStringLiteral("mot")).join(' ') + " +chat+.",
+            {K::TooLongToRead}, {error});
         row("code missing", lab, 1, "oui", "+Le_chat+ dort.", {K::CodeMissing}, {error});
+        row("code 00", lab, 1, "oui", "+Le_chat+ dort./00", {K::CodeWrongCategory}, {error});
+        row("code 99", lab, 1, "oui", "+Le_chat+ dort./99", {K::CodeWrongCategory}, {error});
         row("slash without a code", lab, 1, "oui", "+Le_chat+ dort./", {K::CodeMissing}, {error});
         row("code of one digit", lab, 1, "oui", "+Le_chat+ dort./3", {K::CodeMalformed}, {error});
         row("code with a letter", lab, 1, "oui", "+Le_chat+ dort./1a", {K::CodeMalformed}, {error});
@@ -224,6 +241,20 @@ private slots:
         QVERIFY2(kindsOf(problems) == kinds, qPrintable(messagesOf(problems)));
         for (qsizetype i = 0; i < problems.size(); ++i)
             QCOMPARE(severityOf(problems[i].kind), severities[i]);
+        // The games ask what the checker finds no error in, and nothing else.
+        QCOMPARE(mayAskRow(), !severities.contains(Severity::Error));
+    }
+
+    void gamesAskOnlyTheEntriesWithoutErrorInFileOrder()
+    {
+        const BankReadResult read = readBank("<contenu>\n<phrase>Le chat +dort+.</phrase>\n<phrase>Le chat dort.</phrase>\n"
+                                             "<phrase>Il +mange+ et +boit+.</phrase>\n<phrase>Tu +viens+ demain?</phrase>\n"
+                                             "<phrase>   </phrase>\n<phrase>Il +court+.</phrase>\n</contenu>");
+        QCOMPARE(askableEntries({BankGame::VerbHunt, 1}, read),
+                 (QStringList{"Le chat +dort+.", "Tu +viens+ demain?", "Il +court+."}));
+        QCOMPARE(askableEntries({BankGame::VerbHunt, 2}, read),
+                 (QStringList{"Le chat +dort+.", "Il +mange+ et +boit+.", "Tu +viens+ demain?", "Il +court+."}));
+        QCOMPARE(askableEntries({BankGame::VerbHunt, 1}, readBank("<a><b>Le chat dort.</b></a>")), QStringList{});
     }
 
     // What to write in a sound folder, what the report must say and the exit status.
@@ -275,7 +306,7 @@ private slots:
                               "<oui>Le gros chien du voisin guette +une souris+.</oui>\n</contenu>")
                    .toUtf8()
             << QStringLiteral("phrase 2 (ligne 3) : Le gros chien du voisin guette +une souris+.\n    Cette phrase "
-                              "reprend les mêmes mots à 1 mot près la phrase 1 de 2/3.xml")
+                              "reprend à 1 mot près les mêmes mots que la phrase 1 de 2/3.xml :")
             << 0;
         QTest::newRow("a file no game reads") << "2/7.xml" << QByteArray("<contenu><oui>Il +la+ voit.</oui></contenu>")
                                               << QStringLiteral("ATTENTION : 2/7.xml : ce fichier n'est lu par aucun jeu : "
@@ -354,8 +385,9 @@ private slots:
             QFile file(QStringLiteral(PHRASELLO_SOURCE_DIR "/dataPhrasello/") + path);
             QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
             const QByteArray data = file.readAll();
-            const QStringList entries = readBank(data).entries;
-            const QList<WrittenEntry> written = writtenEntries(data);
+            const BankReadResult read = readBank(data);
+            const QStringList& entries = read.entries;
+            const QList<WrittenEntry>& written = read.written;
             const ContentFindings content = review.review(path, kind, entries);
             for (const Problem& problem : content.bank)
                 if (cues.contains(problem.kind))

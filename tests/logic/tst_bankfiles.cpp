@@ -51,6 +51,47 @@ private slots:
         QVERIFY2(report.contains("Bilan : 1 fichier lu sur 30, 20 phrases, 0 erreur, 1 avertissement."), qPrintable(report));
     }
 
+    // The about box's file is checked beside the banks when it is there.
+    void catalogueIsCheckedWhenThere_data()
+    {
+        QTest::addColumn<QByteArray>("catalogue");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("sound") << QByteArray("<apropos><liens site='https://exemple.fr/'/></apropos>") << 0
+                               << "apropos.xml : rien à signaler.";
+        QTest::newRow("broken") << QByteArray("<apropos><liens>") << 1
+                                << "apropos.xml :\n  ERREUR : le fichier n'est pas du XML correct à la ligne 1, colonne 16 : le "
+                                   "fichier s'arrête avant que toutes ses balises soient fermées : la fenêtre « À propos » et "
+                                   "le catalogue n'afficheront aucun lien.";
+        QTest::newRow("a link too long") << "<apropos><application titre='A' page='https://a.fr/" + QByteArray(100000, 'a')
+                                                + "'>x</application></apropos>"
+                                         << 0 << "ATTENTION : la page de l'application de la ligne 1 compte";
+        QTest::newRow("not a link") << QByteArray("<apropos><liens x='javascript:alert(1)'/></apropos>") << 0
+                                    << "ATTENTION : le lien x de <liens> n'est pas l'adresse d'une page web";
+    }
+    void catalogueIsCheckedWhenThere()
+    {
+        QFETCH(QByteArray, catalogue);
+        QFETCH(int, status);
+        QFETCH(QString, said);
+        QTemporaryDir dir;
+        write(dir.filePath("1/niv1.xml"), verbBank("Le chat"));
+        write(dir.filePath("apropos.xml"), catalogue);
+        QString report;
+        QCOMPARE(check(dir.path(), report), status);
+        QVERIFY2(report.contains(said), qPrintable(report));
+    }
+
+    void catalogueThatIsNoFileIsAnError()
+    {
+        QTemporaryDir dir;
+        write(dir.filePath("1/niv1.xml"), verbBank("Le chat"));
+        QVERIFY(QDir().mkpath(dir.filePath("apropos.xml")));
+        QString report;
+        QCOMPARE(check(dir.path(), report), 1);
+        QVERIFY2(report.contains("ERREUR : c'est un dossier, pas un fichier : la fenêtre « À propos »"), qPrintable(report));
+    }
+
     void folderWithoutAnyBankFails()
     {
         QTemporaryDir dir;
@@ -71,7 +112,7 @@ private slots:
                                      .arg(QDir::toNativeSeparators(user.path()))),
                  qPrintable(report));
         // The user's level 1 (two verbs, an error at level 1) is checked, not the shipped one.
-        QVERIFY2(report.contains("1/niv1.xml, dossier personnel : 1 phrase\n"), qPrintable(report));
+        QVERIFY2(report.contains("1/niv1.xml, dossier personnel : 1 phrase, dont 1 laissée de côté par les jeux\n"), qPrintable(report));
         QVERIFY2(report.contains("Le loup +hurle+ et +court+."), qPrintable(report));
         QVERIFY2(report.contains("1/niv2.xml : 20 phrases, rien à signaler."), qPrintable(report));
         QVERIFY2(!report.contains("Le chat numéro"), qPrintable(report));

@@ -56,6 +56,31 @@ private slots:
         QCOMPARE(bank.entries, entries);
     }
 
+    // The checker points at an entry by its element and its line, and quotes it as written.
+    void writtenEntriesKeepWhatTheAuthorWrote()
+    {
+        const BankReadResult bank = readBank("<contenu>\n<oui> Il +dort+ \\n bien.</oui>\n<!-- x -->\n"
+                                             "<non>Un <b>deux</b><![CDATA[ trois]]></non>\n</contenu>");
+        QVERIFY2(bank.ok, qPrintable(bank.error));
+        QCOMPARE(bank.written.size(), bank.entries.size());
+        QCOMPARE(bank.written[0].element, QStringLiteral("oui"));
+        QCOMPARE(bank.written[0].line, qint64(2));
+        QCOMPARE(bank.written[0].text, QStringLiteral("Il +dort+ \\n bien."));
+        QCOMPARE(bank.entries[0], QStringLiteral("Il +dort+ \nbien."));
+        QCOMPARE(bank.written[1].element, QStringLiteral("non"));
+        QCOMPARE(bank.written[1].line, qint64(4));
+        QCOMPARE(bank.written[1].text, QStringLiteral("Un deux trois"));
+    }
+
+    void nestingUpToTheLimitReads()
+    {
+        const int inner = mostNestedElements - 2;
+        const BankReadResult bank = readBank("<contenu><oui>" + QByteArray("<b>").repeated(inner) + "Il +dort+."
+                                             + QByteArray("</b>").repeated(inner) + "</oui></contenu>");
+        QVERIFY2(bank.ok, qPrintable(bank.error));
+        QCOMPARE(bank.entries, QStringList{QStringLiteral("Il +dort+.")});
+    }
+
     void textThatDoesNotParseFailsWithItsPlace_data()
     {
         QTest::addColumn<QByteArray>("xml");
@@ -126,6 +151,35 @@ private slots:
         QTest::newRow("bare less-than sign") << QByteArray("<contenu><oui>3 < 4</oui></contenu>")
                                              << "un « < » seul : écrivez &lt;" << qint64(1) << qint64(18);
         QTest::newRow("empty file") << QByteArray() << "le fichier est vide" << qint64(1) << qint64(0);
+        QByteArray laughs = "<!DOCTYPE contenu [\n<!ENTITY lol0 \"lol\">\n";
+        for (int level = 1; level <= 9; ++level)
+            laughs += QStringLiteral("<!ENTITY lol%1 \"%2\">\n").arg(level).arg(QStringLiteral("&lol%1;").arg(level - 1).repeated(10)).toUtf8();
+        laughs += "]>\n<contenu><oui>&lol9;</oui></contenu>";
+        QTest::newRow("billion laughs") << laughs << "l'entité &lol9; se développerait en un texte bien trop long : ce "
+                                                     "développement est refusé" << qint64(13) << qint64(20);
+        QTest::newRow("quadratic blow-up")
+            << "<!DOCTYPE contenu [<!ENTITY a \"" + QByteArray(50000, 'x') + "\">]>\n<contenu><oui>" + QByteArray("&a;").repeated(50000)
+                   + "</oui></contenu>"
+            << "l'entité &a; se développerait en un texte bien trop long" << qint64(2) << qint64(17);
+        QTest::newRow("reference to a forbidden character")
+            << QByteArray("<contenu><oui>a&#xFFFF;b</oui></contenu>")
+            << "la référence &#xFFFF; ne désigne aucun caractère permis dans une banque : écrivez le caractère lui-même"
+            << qint64(1) << qint64(23);
+        QTest::newRow("control character")
+            << QByteArray("<contenu>\n<oui>Il\x01 dort.</oui></contenu>")
+            << "un caractère de contrôle invisible (code 1, U+0001) se trouve à cet endroit : retirez-le" << qint64(2)
+            << qint64(8);
+        QTest::newRow("nul byte past the start") << QByteArray("<contenu><oui>Il\0dort.</oui></contenu>", 38)
+                                                 << "(code 0, U+0000)" << qint64(1) << qint64(17);
+        const QString utf16 = QStringLiteral("<contenu><oui>Il +dort+.</oui></contenu>");
+        const QByteArray withoutMark(reinterpret_cast<const char*>(utf16.utf16()), utf16.size() * 2);
+        const QString wide = QStringLiteral("le fichier est enregistré en UTF-16 ou en UTF-32 : enregistrez le fichier en UTF-8");
+        QTest::newRow("UTF-16 without a byte order mark") << withoutMark << wide << qint64(1) << qint64(1);
+        QTest::newRow("UTF-16 with a byte order mark") << "\xFF\xFE" + withoutMark << wide << qint64(1) << qint64(1);
+        QTest::newRow("nested past the limit")
+            << "<contenu>" + QByteArray("<a>").repeated(60000) + "Le chat +dort+." + QByteArray("</a>").repeated(60000)
+                   + "</contenu>"
+            << "les balises sont imbriquées sur plus de 16 niveaux" << qint64(1) << qint64(57);
         QTest::newRow("text after the root") << QByteArray("<contenu><oui>Un</oui></contenu>\n<contenu/>")
                                              << "il reste du texte après </contenu>" << qint64(2) << qint64(10);
     }

@@ -27,11 +27,52 @@ private slots:
         QCOMPARE(mailLink(c.mail), QString("mailto:prof@ecole.fr?subject=Phrasello"));
     }
 
+    void aBrokenFileGivesNoRowsAndSaysWhy_data()
+    {
+        QTest::addColumn<QByteArray>("xml");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("element never closed") << QByteArray("<apropos>\n<application titre='A'>x</apropos>")
+                                              << "à la ligne 2, colonne 34 : le XML est mal formé à cet endroit";
+        QTest::newRow("another root") << QByteArray("<liens/>") << "l'élément racine doit être <apropos>";
+        QTest::newRow("empty") << QByteArray() << "le fichier s'arrête avant que toutes ses balises soient fermées";
+        QTest::newRow("nested past any reason")
+            << "<apropos><application titre='A'>" + QByteArray("<b>").repeated(60000) + QByteArray("</b>").repeated(60000)
+                   + "</application><b>"
+            << "le fichier s'arrête avant que toutes ses balises soient fermées";
+    }
     void aBrokenFileGivesNoRowsAndSaysWhy()
     {
-        const Catalogue c = readCatalogue("<apropos><application titre='A'>x</apropos>");
-        QVERIFY(!c.error.isEmpty());
+        QFETCH(QByteArray, xml);
+        QFETCH(QString, said);
+        const Catalogue c = readCatalogue(xml);
+        QVERIFY2(c.error.contains(said), qPrintable(c.error));
         QVERIFY(c.apps.isEmpty());
+    }
+
+    // What is left out is told, so that a teacher sees why a button is missing.
+    void addressesLeftOutAreTold_data()
+    {
+        QTest::addColumn<QString>("site");
+        QTest::addColumn<bool>("kept");
+        QTest::addColumn<QString>("said");
+        const QString longest = QStringLiteral("https://exemple.fr/") + QString(longestLink - 19, QLatin1Char('a'));
+        QTest::newRow("the longest link") << longest << true << QString();
+        QTest::newRow("one sign more") << longest + QLatin1Char('a') << false << QStringLiteral("le site de <liens> compte 2\u202F001 signes, plus que les 2\u202F000 permis");
+        QTest::newRow("a hundred thousand signs") << QStringLiteral("https://exemple.fr/") + QString(100000, QLatin1Char('a'))
+                                                  << false << QStringLiteral("plus que les 2\u202F000 permis");
+        QTest::newRow("not a web page") << "file:///etc/passwd" << false << "le site de <liens> n'est pas l'adresse d'une page web";
+        QTest::newRow("left empty on purpose") << "" << false << "";
+    }
+    void addressesLeftOutAreTold()
+    {
+        QFETCH(QString, site);
+        QFETCH(bool, kept);
+        QFETCH(QString, said);
+        const Catalogue c = readCatalogue(QStringLiteral("<apropos><liens site='%1'/></apropos>").arg(site).toUtf8());
+        QVERIFY(c.error.isEmpty());
+        QCOMPARE(c.site.isEmpty(), !kept);
+        QCOMPARE(c.refused.isEmpty(), said.isEmpty());
+        QVERIFY2(c.refused.join('\n').contains(said), qPrintable(c.refused.join('\n')));
     }
 
     void theShippedFileEndsWithPhraselloAndInventsNoAddress()

@@ -1,7 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Phrasello authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's options.
+#include <QTemporaryDir>
 #include <QtTest>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "app/logic/CommandLine.h"
 
@@ -23,14 +26,21 @@ private slots:
         QVERIFY(o.drive);
     }
 
-    // The sentences' font: Andika unless OpenDyslexic is asked for; any other name is refused.
+    // The sentences' font: unset unless named (the kept setting then decides); any other name is refused.
     void fontIsChosenByName()
     {
-        QVERIFY(!parseRunOptions({"phrasello"}, false, false, "auto").dyslexiaFont);
-        QVERIFY(parseRunOptions({"phrasello", "--font", "opendyslexic"}, false, false, "auto").dyslexiaFont);
-        QVERIFY(parseRunOptions({"phrasello", "--font=OpenDyslexic"}, false, false, "auto").dyslexiaFont);
-        QVERIFY(!parseRunOptions({"phrasello", "--font", "andika"}, false, false, "auto").dyslexiaFont);
+        QCOMPARE(parseRunOptions({"phrasello"}, false, false, "auto").dyslexiaFont, std::optional<bool>());
+        QCOMPARE(parseRunOptions({"phrasello", "--font", "opendyslexic"}, false, false, "auto").dyslexiaFont, std::optional(true));
+        QCOMPARE(parseRunOptions({"phrasello", "--font=OpenDyslexic"}, false, false, "auto").dyslexiaFont, std::optional(true));
+        QCOMPARE(parseRunOptions({"phrasello", "--font", "andika"}, false, false, "auto").dyslexiaFont, std::optional(false));
         QVERIFY(!parseRunOptions({"phrasello", "--font", "comic"}, false, false, "auto").error.isEmpty());
+    }
+
+    void muteOnlyWhenAsked()
+    {
+        QVERIFY(!parseRunOptions({"phrasello"}, false, false, "auto").mute);
+        QVERIFY(parseRunOptions({"phrasello", "--mute"}, false, false, "auto").mute);
+        QVERIFY(!parseRunOptions({"phrasello", "--mute=yes"}, false, false, "auto").error.isEmpty());
     }
 
     void buildTimeDefaultsApplyUnlessOverridden()
@@ -63,6 +73,67 @@ private slots:
     {
         QFETCH(QStringList, args);
         QVERIFY(!parseRunOptions(args, false, false, "auto").error.isEmpty());
+    }
+
+    // What --data may name: a readable folder holding a bank, even a broken one (the game says so).
+    void dataFolderMustHoldBanks_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("a folder with one bank") << "bank" << "";
+        QTest::newRow("a folder whose only bank is a link to nothing") << "dangling bank" << "";
+        QTest::newRow("nothing there") << "nothing" << "does not exist";
+        QTest::newRow("a file") << "file" << "is not a folder";
+        QTest::newRow("a named pipe") << "fifo" << "is not a folder";
+        QTest::newRow("a folder without banks") << "empty" << "holds none (1/niv1.xml, 2/1.xml...)";
+        QTest::newRow("game folders without their banks") << "game folders" << "holds none";
+        QTest::newRow("the system's processes") << "/proc" << "holds none";
+        QTest::newRow("the system's accounts") << "/etc/passwd" << "is not a folder";
+    }
+    void dataFolderMustHoldBanks()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, said);
+        QTemporaryDir tmp;
+        QString folder = tmp.filePath(QStringLiteral("data"));
+        if (kind.startsWith(QLatin1Char('/'))) {
+            folder = kind;
+        } else if (kind == QLatin1String("bank")) {
+            QVERIFY(QDir().mkpath(folder + QStringLiteral("/4")));
+            QFile bank(folder + QStringLiteral("/4/3.xml"));
+            QVERIFY(bank.open(QIODevice::WriteOnly));
+        } else if (kind == QLatin1String("dangling bank")) {
+            QVERIFY(QDir().mkpath(folder + QStringLiteral("/1")));
+            QVERIFY(QFile::link(folder + QStringLiteral("/nowhere"), folder + QStringLiteral("/1/niv2.xml")));
+        } else if (kind == QLatin1String("file")) {
+            QFile file(folder);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        } else if (kind == QLatin1String("fifo")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(folder).constData(), 0644), 0);
+        } else if (kind == QLatin1String("empty")) {
+            QVERIFY(QDir().mkpath(folder));
+        } else if (kind == QLatin1String("game folders")) {
+            for (const char* game : {"1", "2", "3", "4", "5"})
+                QVERIFY(QDir().mkpath(folder + QLatin1Char('/') + QLatin1String(game)));
+        }
+        const QString problem = dataFolderProblem(folder);
+        QCOMPARE(problem.isEmpty(), said.isEmpty());
+        QVERIFY2(problem.contains(said), qPrintable(problem));
+        if (!said.isEmpty())
+            QVERIFY2(problem.startsWith(QStringLiteral("--data expects a folder of banks: ") + folder), qPrintable(problem));
+    }
+
+    void unreadableDataFolderIsRefused()
+    {
+        QTemporaryDir tmp;
+        QVERIFY(QDir().mkpath(tmp.filePath(QStringLiteral("1"))));
+        QFile(tmp.filePath(QStringLiteral("1/niv1.xml"))).open(QIODevice::WriteOnly);
+        QVERIFY(QFile::setPermissions(tmp.path(), QFileDevice::WriteOwner));
+        if (::access(QFile::encodeName(tmp.path()).constData(), R_OK) == 0)
+            QSKIP("root reads whatever the rights say");
+        const QString problem = dataFolderProblem(tmp.path());
+        QFile::setPermissions(tmp.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QVERIFY2(problem.contains(QStringLiteral("cannot be read")), qPrintable(problem));
     }
 
     // Only sizes a screen has: nothing too small for a panel, nothing that is a huge image.

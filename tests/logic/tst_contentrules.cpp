@@ -145,14 +145,14 @@ private slots:
         QTest::newRow("one word changed in the folder")
             << "2/1.xml" << quiz << "Le chat du voisin guette +une souris+." << quiz
             << "Le chien du voisin guette +une souris+." << QList<K>{K::NearCopy}
-            << QStringLiteral("les mêmes mots à 1 mot près la phrase 1 de 2/1.xml");
+            << QStringLiteral("reprend à 1 mot près les mêmes mots que la phrase 1 de 2/1.xml :");
         QTest::newRow("two words changed in the folder")
             << "2/3.xml" << quiz << "Le +petit+ chat du voisin dort sous le buffet." << quiz
             << "Le +gros+ chien du voisin dort sous le buffet." << QList<K>{K::NearCopy}
-            << QStringLiteral("les mêmes mots à 2 mots près");
+            << QStringLiteral("à 2 mots près les mêmes mots que");
         QTest::newRow("same words marked otherwise in the folder")
             << "2/1.xml" << quiz << "Léa téléphone à sa grand*mère." << quiz << "Léa téléphone +à sa grand*mère+."
-            << QList<K>{K::NearCopy} << QStringLiteral("les mêmes mots, balisés autrement");
+            << QList<K>{K::NearCopy} << QStringLiteral("reprend les mêmes mots que la phrase 1 de 2/1.xml, balisés autrement :");
         QTest::newRow("three words changed") << "2/1.xml" << quiz << "Le chat du voisin guette +une souris+." << quiz
                                              << "Le chien de ma tante guette +une souris+." << QList<K>{} << QString();
         QTest::newRow("two words of four are half the sentence")

@@ -6,7 +6,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <atomic>
 #include <future>
+#include <thread>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -66,6 +68,8 @@ private slots:
         QTest::newRow("a link to itself") << "link loop" << int(FileFault::BrokenLink) << "aucun fichier";
         QTest::newRow("far too large") << "huge" << int(FileFault::TooLarge) << "plus que les 4,0 Mo permis";
         QTest::newRow("just under the limit") << "largest" << int(FileFault::None) << "";
+        QTest::newRow("just over the limit") << "one byte too many" << int(FileFault::TooLarge)
+                                             << "pèse 4,1 Mo, plus que les 4,0 Mo permis";
     }
     void eachKindOfFileGetsItsAnswer()
     {
@@ -95,18 +99,24 @@ private slots:
             QVERIFY(link(f.data + QStringLiteral("/2/absent.xml"), at));
         } else if (kind == QLatin1String("link loop")) {
             QVERIFY(link(at, at));
-        } else if (kind == QLatin1String("huge") || kind == QLatin1String("largest")) {
+        } else if (kind == QLatin1String("huge") || kind == QLatin1String("largest")
+                   || kind == QLatin1String("one byte too many")) {
+            const qint64 size = kind == QLatin1String("huge") ? 100 * 1024 * 1024
+                : kind == QLatin1String("largest")           ? largestDataFile
+                                                             : largestDataFile + 1;
             QFile file(at);
             QVERIFY(file.open(QIODevice::WriteOnly));
-            QVERIFY(file.resize(kind == QLatin1String("huge") ? 100 * 1024 * 1024 : largestDataFile));
+            QVERIFY(file.resize(size));
         }
-        const FileRead read = readDataFile(at, f.roots());
-        QCOMPARE(int(read.fault), fault);
-        QVERIFY2(describeFileFault(read).contains(said), qPrintable(describeFileFault(read)));
-        if (read.fault == FileFault::None)
-            QVERIFY(!read.data.isEmpty());
-        else
-            QVERIFY(read.data.isEmpty());
+        for (const BeneathWalk walk : {BeneathWalk::Kernel, BeneathWalk::Components}) {
+            const FileRead read = readDataFile(at, f.roots(), largestDataFile, walk);
+            QCOMPARE(int(read.fault), fault);
+            QVERIFY2(describeFileFault(read).contains(said), qPrintable(describeFileFault(read)));
+            if (read.fault == FileFault::None)
+                QVERIFY(!read.data.isEmpty());
+            else
+                QVERIFY(read.data.isEmpty());
+        }
     }
 
     // A device node inside the folder is refused unopened; making one takes root.
@@ -150,6 +160,51 @@ private slots:
         QVERIFY(link(f.data + QStringLiteral("/nowhere"), f.user + QStringLiteral("/2/3.xml")));
         // What the user put there counts, even a link to nothing: it is not the shipped file.
         QCOMPARE(folderHolding(f.roots(), QStringLiteral("2/3.xml")), 0);
+    }
+
+    // Checking a path and opening it are one act: a game folder swapped for a link to elsewhere
+    // while loads run is never read through, by the kernel's walk or by components.
+    void folderSwappedForALinkDuringLoadsIsNeverFollowed_data()
+    {
+        QTest::addColumn<int>("walk");
+        QTest::newRow("the kernel's walk") << int(BeneathWalk::Kernel);
+        QTest::newRow("one component at a time") << int(BeneathWalk::Components);
+    }
+    void folderSwappedForALinkDuringLoadsIsNeverFollowed()
+    {
+        QFETCH(int, walk);
+        Folders f;
+        write(f.outside + QStringLiteral("/1/niv1.xml"), "<secret/>");
+        const QByteArray folder = QFile::encodeName(f.data + QStringLiteral("/1"));
+        const QByteArray aside = QFile::encodeName(f.data + QStringLiteral("/1.aside"));
+        const QByteArray elsewhere = QFile::encodeName(f.outside + QStringLiteral("/1"));
+        std::atomic<bool> stop = false;
+        std::thread swapper([&] {
+            while (!stop) {
+                if (::rename(folder.constData(), aside.constData()) != 0 || ::symlink(elsewhere.constData(), folder.constData()) != 0)
+                    return;
+                std::this_thread::yield();
+                if (::unlink(folder.constData()) != 0 || ::rename(aside.constData(), folder.constData()) != 0)
+                    return;
+                std::this_thread::yield();
+            }
+        });
+        int loads = 0;
+        QByteArray leaked;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+        for (; loads < 3000 && std::chrono::steady_clock::now() < deadline; ++loads) {
+            const FileRead bank = readDataFile(f.data + QStringLiteral("/1/niv1.xml"), f.roots(), largestDataFile,
+                                               BeneathWalk(walk));
+            if (bank.data.contains("secret"))
+                leaked = bank.data;
+        }
+        stop = true;
+        swapper.join();
+        QVERIFY2(leaked.isEmpty(), leaked.constData());
+        QVERIFY(loads > 0);
+        // Once the swaps stop the folder reads again.
+        QCOMPARE(readDataFile(f.data + QStringLiteral("/1/niv1.xml"), f.roots(), largestDataFile, BeneathWalk(walk)).data,
+                 QByteArray("<phrases/>"));
     }
 
     void readOnItsOwnThreadGivesUpOnAReadThatNeverEnds()

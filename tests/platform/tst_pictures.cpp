@@ -261,6 +261,25 @@ private slots:
         delete s.button;
     }
 
+    // A panel joining the window, its pictures made before its motion, then changed before the
+    // first frame: the window shows it as it is, not as it was prepared.
+    void aPanelPreparedBeforeItsMotionShowsAsTheStageDoes()
+    {
+        Panel s;
+        s.panel->removeFromParent();
+        StageView view(s.stage, true);
+        view.setFixedSize(400, 300);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        s.stage.root()->addChild(s.panel);
+        s.stage.prepare(s.panel);
+        s.count->setText(QStringLiteral("100 %"));
+        s.panel->setXY(61, 47);
+        QTest::qWait(30);
+        QCOMPARE_LE(largestDifference(windowPixels(view), s.stage.render().convertToFormat(QImage::Format_RGB32)), 3);
+        s.stage.prepare(nullptr);
+    }
+
     void aSmallChangeRepaintsASmallPartOfTheWindow()
     {
         Panel s;

@@ -180,6 +180,28 @@ private slots:
         QVERIFY(!clock.framesRunning());
     }
 
+    // Whatever the timer's jitter, time moves by whole periods of the screen's rate.
+    void realTimeStepsAreWholePeriodsOfTheScreen_data()
+    {
+        QTest::addColumn<double>("hz");
+        QTest::newRow("60 Hz") << 60.0;
+        QTest::newRow("75 Hz") << 75.0;
+    }
+    void realTimeStepsAreWholePeriodsOfTheScreen()
+    {
+        QFETCH(double, hz);
+        Clock clock(Clock::Mode::RealTime);
+        clock.setFrameRate(hz);
+        QList<double> steps;
+        const int tick = clock.addTick([&](double dt) { steps.append(dt); });
+        QTRY_VERIFY_WITH_TIMEOUT(steps.size() >= 12, 3000);
+        clock.removeTick(tick);
+        for (double dt : steps) {
+            const double periods = dt * hz;
+            QVERIFY2(periods > 0.5 && std::abs(periods - std::round(periods)) < 1e-6, qPrintable(QString::number(dt)));
+        }
+    }
+
     // --- eases ------------------------------------------------------------------------
 
     void easeValuesAtKnownPoints_data()
@@ -495,6 +517,37 @@ private slots:
                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier, screen);
         QApplication::sendEvent(view.viewport(), &copy);
         QCOMPARE(log.lines, fromTouch);
+    }
+
+    // In real time a burst of moves reaches the stage as one, at the last position, on the next
+    // frame; a release first delivers the move still waiting, so the order stays true.
+    void realTimeDragMovesReachTheStageOnceAFrame()
+    {
+        Stage stage(200, 100);
+        Clock clock(Clock::Mode::RealTime);
+        StageView view(stage, true, &clock);
+        view.resize(200, 100);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        InputLog log(stage);
+        QWidget* surface = view.viewport();
+        const auto dragTo = [surface](double x) {
+            QMouseEvent move(QEvent::MouseMove, QPointF(x, 10), surface->mapToGlobal(QPointF(x, 10)), Qt::NoButton,
+                             Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(surface, &move);
+        };
+        QTest::mousePress(surface, Qt::LeftButton, {}, {10, 10});
+        for (double x : {20, 30, 40})
+            dragTo(x);
+        QCOMPARE(log.lines, QStringList{"press 0 at 10,10"});
+        QTRY_COMPARE(log.lines, (QStringList{"press 0 at 10,10", "move 0 at 40,10"}));
+        QTRY_VERIFY(!clock.framesRunning());
+
+        dragTo(50);
+        QTest::mouseRelease(surface, Qt::LeftButton, {}, {60, 10});
+        QCOMPARE(log.lines.mid(2), (QStringList{"move 0 at 50,10", "release 0 at 60,10"}));
+        QTest::qWait(50);
+        QCOMPARE(log.lines.size(), 4);
     }
 
     // --- sounds -----------------------------------------------------------------------

@@ -82,6 +82,8 @@ private slots:
             AppHarness h(o);
             QVERIFY(h.tap("menuTop.btPolice"));
             QVERIFY(h.enterGame(1));
+            // Level 2 asks a sentence of either level: level 1 leaves out one with several verbs.
+            QVERIFY(h.tap("options.boxNiveau.bt02"));
             QVERIFY(h.tap("options.btValider"));
             h.wait(2.5);
             const QRectF seen = h.obj("clipPhrase")->stageBounds();

@@ -69,6 +69,28 @@ bool putInPlaceOfTheBank(const QString& kind, const QString& data, const QString
         return writeFile(data, QStringLiteral("1/niv1.xml"),
                          "<!DOCTYPE phrases [<!ENTITY xxe SYSTEM \"file:///etc/passwd\">]>\n"
                          "<phrases><phrase>Il +dort+ &xxe;.</phrase></phrases>");
+    if (kind == QLatin1String("deep nesting"))
+        return writeFile(data, QStringLiteral("1/niv1.xml"),
+                         "<phrases>" + QByteArray("<a>").repeated(60000) + "Le chat +dort+." + QByteArray("</a>").repeated(60000)
+                             + "</phrases>");
+    if (kind == QLatin1String("billion laughs")) {
+        QByteArray laughs = "<!DOCTYPE phrases [<!ENTITY lol0 \"lol\">";
+        for (int level = 1; level <= 9; ++level)
+            laughs += QStringLiteral("<!ENTITY lol%1 \"%2\">").arg(level).arg(QStringLiteral("&lol%1;").arg(level - 1).repeated(10)).toUtf8();
+        return writeFile(data, QStringLiteral("1/niv1.xml"), laughs + "]>\n<phrases><phrase>&lol9; +dort+.</phrase></phrases>");
+    }
+    if (kind == QLatin1String("forbidden character reference"))
+        return writeFile(data, QStringLiteral("1/niv1.xml"), "<phrases><phrase>Il +dort+&#xFFFF;.</phrase></phrases>");
+    if (kind == QLatin1String("control character"))
+        return writeFile(data, QStringLiteral("1/niv1.xml"), "<phrases><phrase>Il +dort+\x07.</phrase></phrases>");
+    if (kind == QLatin1String("UTF-16") || kind == QLatin1String("UTF-16 with a byte order mark")) {
+        const QString text = QStringLiteral("<phrases><phrase>Il +dort+.</phrase></phrases>");
+        const QByteArray wide(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+        return writeFile(data, QStringLiteral("1/niv1.xml"), kind == QLatin1String("UTF-16") ? wide : "\xFF\xFE" + wide);
+    }
+    if (kind == QLatin1String("no entry a game may ask"))
+        return writeFile(data, QStringLiteral("1/niv1.xml"),
+                         bankXml({QStringLiteral("Le chat dort."), QStringLiteral("++"), QStringLiteral("+")}));
     if (kind == QLatin1String("bad encoding"))
         return writeFile(data, QStringLiteral("1/niv1.xml"),
                          "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<phrases>\n<phrase>Les for\xEAts +dorment+.</phrase>"
@@ -165,6 +187,16 @@ private slots:
         QTest::newRow("bad encoding") << "bad encoding"
                                       << "à la ligne 3, colonne 16 : le fichier n'est pas en UTF-8 (l'octet 0xEA n'y a pas de "
                                          "sens) : enregistrez le fichier en UTF-8";
+        QTest::newRow("deep nesting") << "deep nesting" << "les balises sont imbriquées sur plus de 16 niveaux";
+        QTest::newRow("billion laughs") << "billion laughs" << "l'entité &lol9; se développerait en un texte bien trop long";
+        QTest::newRow("forbidden character reference")
+            << "forbidden character reference" << "la référence &#xFFFF; ne désigne aucun caractère permis";
+        QTest::newRow("control character") << "control character"
+                                           << "un caractère de contrôle invisible (code 7, U+0007) se trouve à cet endroit";
+        const char* wide = "le fichier est enregistré en UTF-16 ou en UTF-32 : enregistrez le fichier en UTF-8";
+        QTest::newRow("UTF-16") << "UTF-16" << wide;
+        QTest::newRow("UTF-16 with a byte order mark") << "UTF-16 with a byte order mark" << wide;
+        QTest::newRow("no entry a game may ask") << "no entry a game may ask" << "3 phrases, dont 3 laissées de côté par les jeux";
     }
     void brokenBankGivesItsPanelAndItsMessage()
     {
@@ -214,6 +246,83 @@ private slots:
         h.tapAt(500, 400);
         h.wait(0.5);
         QCOMPARE(h.app().category(2).inPlay, (QList<int>{1, 4}));
+    }
+
+    // The verb hunt asks the entries the checker finds no error in, and only those.
+    void verbHuntLeavesOutTheEntriesWithErrors()
+    {
+        QTemporaryDir tmp;
+        QVERIFY(writeFile(tmp.path(), QStringLiteral("1/niv1.xml"),
+                          bankXml({QStringLiteral("Le chat dort."), QStringLiteral("Le chat +dort+."), QStringLiteral("++"),
+                                   QStringLiteral("Il +mange+ et +boit+."), QStringLiteral("Le chien +aboie+.")})));
+        HarnessOptions o;
+        o.dataDir = tmp.path();
+        AppHarness h(o);
+        QVERIFY(startVerbHunt(h));
+        QVERIFY(h.obj(QStringLiteral("clipPhrase")));
+        QStringList asked = h.app().loading.arrayExercice;
+        asked.sort();
+        QCOMPARE(asked, (QStringList{"Le chat +dort+.", "Le chien +aboie+.", "rien"}));
+        QCOMPARE(h.app().chrome.nbQuestions, 2);
+    }
+
+    // A lab bank whose every entry has a wrong code is named in the panel like a missing one.
+    void categoryWithNothingToAskIsNamedInThePanel()
+    {
+        QTemporaryDir tmp;
+        for (int c : {1, 2, 3, 5})
+            QVERIFY(writeFile(tmp.path(), QStringLiteral("3/%1.xml").arg(c),
+                              bankXml({QStringLiteral("+Le_chat+ dort sur le lit./%1").arg(c == 2 ? 13 : c * 10 + 1),
+                                       QStringLiteral("+Le_chien+ aboie./%1").arg(c == 2 ? 7 : c * 10 + 2)},
+                                      QStringLiteral("oui"))));
+        HarnessOptions o;
+        o.dataDir = tmp.path();
+        AppHarness h(o);
+        QVERIFY(h.enterGame(3));
+        QVERIFY(h.tap(QStringLiteral("options.btValider")));
+        h.wait(2);
+        QVERIFY(h.obj(QStringLiteral("erreurPanel")));
+        QCOMPARE(h.obj(QStringLiteral("erreurPanel"))->assetClass(), QStringLiteral("XMLError2"));
+        QCOMPARE(h.text(QStringLiteral("erreurPanel.fichiers")), QStringLiteral("Fichier illisible : 3/2.xml"));
+        h.tapAt(500, 400);
+        h.wait(0.5);
+        QCOMPARE(h.app().category(3).inPlay, (QList<int>{1, 3, 5}));
+    }
+
+    // A link no person wrote is never handed to the system, and the log says why a button is gone.
+    void overlongLinkIsLeftOutAndLogged()
+    {
+        QTemporaryDir tmp;
+        QVERIFY(writeFile(tmp.path(), QStringLiteral("apropos.xml"),
+                          "<apropos><liens mail='prof@ecole.fr' bluesky='https://bsky.example/" + QByteArray(100000, 'a')
+                              + "'/><application titre='Phrasello'>Soi-même.</application></apropos>"));
+        HarnessOptions o;
+        o.dataDir = tmp.path();
+        AppHarness h(o);
+        QStringList opened;
+        h.platform().openUrl = [&opened](const QString& url) { opened.append(url); };
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^apropos\\.xml : le lien bluesky de <liens> "
+                                                                             "compte 100.021 signes, plus que les 2.000 permis")));
+        QVERIFY(h.tap(QStringLiteral("menuTop.btAbout")));
+        h.wait(0.5);
+        QVERIFY(!h.obj(QStringLiteral("about.btBS"))->isVisible());
+        QVERIFY(h.tap(QStringLiteral("about.btBS")));
+        QVERIFY(h.tap(QStringLiteral("about.btMail")));
+        QCOMPARE(opened, QStringList{QStringLiteral("mailto:prof@ecole.fr?subject=Phrasello")});
+    }
+
+    void brokenCatalogueIsLogged()
+    {
+        QTemporaryDir tmp;
+        QVERIFY(writeFile(tmp.path(), QStringLiteral("apropos.xml"), "<apropos><liens mail='prof@ecole.fr'>"));
+        HarnessOptions o;
+        o.dataDir = tmp.path();
+        AppHarness h(o);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^apropos\\.xml : le fichier n'est pas du XML "
+                                                                             "correct à la ligne 1, colonne 37")));
+        QVERIFY(h.tap(QStringLiteral("menuTop.btAbout")));
+        h.wait(0.5);
+        QVERIFY(!h.obj(QStringLiteral("about.btMail"))->isVisible());
     }
 
     void userBanksTakeThePlaceOfTheShippedOnes()

@@ -296,8 +296,10 @@ private slots:
             const QString longest = longestEntry(QStringLiteral("3/%1.xml").arg(bank));
             QVERIFY(!longest.isEmpty());
             QTemporaryDir data;
+            // Each chosen bank gets the sentence with a code of its own: a lab game leaves out a code of another bank.
             for (int chosen : {1, 2, 3, 5})
-                QVERIFY(writeFile(data.path(), QStringLiteral("3/%1.xml").arg(chosen), bankXml({longest}, "oui")));
+                QVERIFY(writeFile(data.path(), QStringLiteral("3/%1.xml").arg(chosen),
+                                  bankXml({splitLabEntry(longest).sentence + QStringLiteral("/%1").arg(chosen * 10 + 1)}, "oui")));
             Walk w(shape, data.path());
             QVERIFY(w.h->enterGame(3));
             QVERIFY(w.tap("options.btValider", 2.5));
