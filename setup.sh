@@ -17,7 +17,8 @@ packages=(cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev 
           libqt6svg6 libqt6multimedia6 qt6-wayland gstreamer1.0-plugins-base gstreamer1.0-plugins-good
           fonts-sil-andika fonts-opendyslexic fonts-dosis python3
           libespeak-ng-dev libespeak-ng1 espeak-ng-data
-          libqt6sql6 libqt6sql6-sqlite libqt6sql6-psql postgresql poppler-utils file dpkg-dev)
+          libqt6sql6 libqt6sql6-sqlite libqt6sql6-psql postgresql poppler-utils file dpkg-dev
+          libhunspell-dev hunspell-fr)
 
 # sudo without a password, or with one typed at a terminal.
 can_sudo() {

@@ -80,6 +80,8 @@ public:
 
     // ===== the keyboard (app/Keys.cpp) =====
     void keyPressed(int key, Qt::KeyboardModifiers modifiers);
+    bool gameTakesKey(int key);                        // a game's own use of a key, before the ring's
+    bool closeGamePanel();                             // a game's own panel or list on top closes
     bool backOut();                                    // Escape; false when there is nothing to back out of
     void openHelp();                                   // F1
     DisplayObject* gameQuitButton() const;

@@ -10,6 +10,8 @@
 #include "app/About.h"
 #include "app/KioskLock.h"
 #include "kit/HelpPage.h"
+#include "duel/Duel.h"
+#include "kit/GameController.h"
 #include "kit/Parts.h"
 #include "kit/QuestionHelp.h"
 #include "editor/SentenceEditor.h"
@@ -69,6 +71,10 @@ void AppTimeline::keyPressed(int key, Qt::KeyboardModifiers modifiers)
     const bool control = modifiers & Qt::ControlModifier;
     if (kiosk->keyPressed(key, modifiers))
         return;
+    if (!control && gameTakesKey(key))
+        return;
+    if (((control && key == Qt::Key_Q) || key == Qt::Key_Escape) && closeGamePanel())
+        return;
     if (control && key == Qt::Key_Q) {
         quitApplication();
         return;
@@ -101,6 +107,23 @@ void AppTimeline::keyPressed(int key, Qt::KeyboardModifiers modifiers)
     case Qt::Key_F11: if (platform_.toggleFullScreen && !kiosk->locked()) platform_.toggleFullScreen(); break;
     default: break;
     }
+}
+
+bool AppTimeline::gameTakesKey(int key)
+{
+    for (int game = 1; game <= 5; ++game)
+        if (controller(game).takeKey(key))
+            return true;
+    return false;
+}
+
+// A game's own panel or list over its screen (the class choice, the lab's lists).
+bool AppTimeline::closeGamePanel()
+{
+    for (int game = 1; game <= 5; ++game)
+        if (controller(game).closeTopmost())
+            return true;
+    return false;
 }
 
 // Escape: the dialog or panel on top closes; during a question the quit confirmation opens; on
@@ -136,6 +159,8 @@ bool AppTimeline::backOut()
     }
     if (results->bilan && armed(part(results->bilan, QStringLiteral("btQuitter"))))
         return tapOn(part(results->bilan, QStringLiteral("btQuitter")));
+    if (duel && duel->leaveResultsOnEscape())
+        return true;
     if (DisplayObject* quit = gameQuitButton())
         return tapOn(quit);
     return false;

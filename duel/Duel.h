@@ -55,6 +55,7 @@ public:
     void listenerBilan();
     void quitterMulti();
     void rejouerMulti();
+    bool leaveResultsOnEscape();            // the results panels answering: quitterMulti, true
 
     // What the automation mode shows of the duel, under the fields' own names.
     void addNamedObjects(QList<QPair<QString, DisplayObject*>>& objects) const;
@@ -92,7 +93,8 @@ private:
     void closeQuestion(int j, bool right);
     void showCorrection(int j, bool right);
     void cancelChecks();
-    void removeHalves();                    // every element of either half
+    void removeHalves();
+    void splitFocusInHalves(bool split);    // the keyboard reads one player's half, then the other's                    // every element of either half
     // Adds a piece of a half to the scene, under the quit dialog's overlay while it is up.
     void show(DisplayObject* obj);
     void placeHelps();

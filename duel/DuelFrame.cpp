@@ -8,6 +8,7 @@
 #include "kit/GameHost.h"
 #include "kit/QuestionHelp.h"
 #include "kit/Parts.h"
+#include "platform/KeyboardFocus.h"
 #include "duel/DuelLook.h"
 #include "sentence/Sentence.h"
 
@@ -27,6 +28,7 @@ void Duel::initMulti()
     seats[1].id_face = two;
 
     app_.remove(app_.chrome.infos);
+    splitFocusInHalves(true);
     const bool classes = game == 4;
     DisplayObject* infos = app_.make(tablet() ? (classes ? QStringLiteral("BarreInfos42") : QStringLiteral("BarreInfos12"))
                                               : (classes ? QStringLiteral("BarreInfoMulti4PC") : QStringLiteral("BarreInfoMultiPC")));
@@ -194,6 +196,7 @@ void Duel::stopExoMulti()
     removeHalves();
     DisplayObject* infos = bar();
     auto leave = [this] {
+        splitFocusInHalves(false);
         app_.remove(app_.menu.fond);
         app_.remove(app_.chrome.infos);
         app_.gotoScreen(Screen::Menu);
@@ -203,6 +206,12 @@ void Duel::stopExoMulti()
         return;
     }
     app_.tween(infos, Motion::panel).alpha(0).onComplete(leave);
+}
+
+void Duel::splitFocusInHalves(bool split)
+{
+    if (KeyboardFocus* focus = app_.platform().focus.get())
+        focus->setHalvesSplit(split);
 }
 
 void Duel::removeHalves()

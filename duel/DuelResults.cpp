@@ -100,10 +100,20 @@ void leaveResults(GameHost& app, std::array<Duel::Seat, 2>& seats, std::function
 }
 }
 
+bool Duel::leaveResultsOnEscape()
+{
+    const DisplayObject* quit = part(seats[0].bilan, QStringLiteral("btQuitter"));
+    if (!quit || !quit->hasListener(PointerEventType::Tap))
+        return false;
+    quitterMulti();
+    return true;
+}
+
 void Duel::quitterMulti()
 {
     app_.playSound(QStringLiteral("Close"));
     leaveResults(app_, seats, [this] {
+        splitFocusInHalves(false);
         app_.remove(app_.menu.fond);
         app_.gotoScreen(Screen::Menu);
     });
@@ -112,5 +122,8 @@ void Duel::quitterMulti()
 void Duel::rejouerMulti()
 {
     app_.playSound(QStringLiteral("Click"));
-    leaveResults(app_, seats, [this] { app_.gotoScreen(game == 4 ? Screen::ClassOptions : Screen::VerbOptions); });
+    leaveResults(app_, seats, [this] {
+        splitFocusInHalves(false);
+        app_.gotoScreen(game == 4 ? Screen::ClassOptions : Screen::VerbOptions);
+    });
 }

@@ -148,11 +148,12 @@ void GameHost::loadCategoryBanks(int game, bool twoPlayers)
                 if (generation != loading.generation)
                     return;
                 BankReadResult bank = readBank(data);
-                // Entries with errors are left out; a bank of nothing else is not read.
-                const bool hadEntries = !bank.entries.isEmpty();
                 record.noteBank(loaderPath(game, c).section(QLatin1Char('/'), -2), bank.entries);
+                // Entries with errors and empty entries (a question without a sentence) are left
+                // out; a bank with nothing else is named among the missing ones.
                 bank.entries = askableEntries({BankGame(game), c}, bank);
-                if (!bank.ok || (hadEntries && bank.entries.isEmpty())) {
+                bank.entries.removeIf([](const QString& entry) { return entry.isEmpty(); });
+                if (!bank.ok || bank.entries.isEmpty()) {
                     failed();
                     return;
                 }

@@ -17,6 +17,10 @@ public:
     virtual int game() const = 0;
     virtual void setOptions() = 0;              // setOptions1 .. setOptions5
     virtual void startSeries(bool duel) = 0;    // the hand-off once the banks are in
+    // Escape or Ctrl+Q: the game's own panel or list on top closes first; true when one was open.
+    virtual bool closeTopmost() { return false; }
+    // A key the game handles itself before the focus ring (a move chosen with the arrows).
+    virtual bool takeKey(int key) { Q_UNUSED(key) return false; }
 
     // What the automation mode shows of the game: its objects and lists of objects by field
     // name, and its fields' values.

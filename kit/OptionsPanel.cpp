@@ -6,6 +6,7 @@
 
 #include "kit/Parts.h"
 #include "platform/Accessible.h"
+#include "platform/KeyboardFocus.h"
 
 #include <algorithm>
 
@@ -75,6 +76,11 @@ void GameHost::addOptions(int n)
     panel->setXY(W() / 2, (H() + bandHeight()) / 2);
     panel->setAlpha(0);
     platform_.stage->root()->addChild(panel);
+    // Two columns of boxes, and two of check boxes in the categories' box: the keyboard reads
+    // each column top to bottom, then the next.
+    KeyboardFocus::readInColumns(panel);
+    for (const QString& box : {QStringLiteral("boxFonctions"), QStringLiteral("boxFonctions1")})
+        KeyboardFocus::readInColumns(panel->child(box));
     tween(panel, Motion::panel).alpha(1);
     // The panels of games 2, 3 and 5 carry their own delay box.
     options.boxDelai = panel->child(QStringLiteral("boxDelai"));

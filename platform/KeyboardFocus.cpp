@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <tuple>
 
 #include "platform/Clock.h"
 #include "platform/Stage.h"
@@ -39,6 +40,84 @@ bool sameRow(const QRectF& a, const QRectF& b)
 {
     return std::abs(a.center().y() - b.center().y()) < std::min(a.height(), b.height()) / 2;
 }
+
+// Lines of reading top to bottom, each left to right.
+bool rowBefore(const QRectF& a, const QRectF& b)
+{
+    if (!sameRow(a, b))
+        return a.center().y() < b.center().y();
+    return a.center().x() < b.center().x();
+}
+
+const char* const columnsProperty = "focusReadsInColumns";
+
+// The column containers holding the object, outermost first.
+QList<const DisplayObject*> columnContainers(const DisplayObject* object)
+{
+    QList<const DisplayObject*> found;
+    for (const DisplayObject* o = object->parentObject(); o; o = o->parentObject())
+        if (o->property(columnsProperty).toBool())
+            found.prepend(o);
+    return found;
+}
+
+const DisplayObject* childHolding(const DisplayObject* container, const DisplayObject* object)
+{
+    const DisplayObject* o = object;
+    while (o->parentObject() != container)
+        o = o->parentObject();
+    return o;
+}
+
+// Inside a column container: what stands across its middle above the columns, the left column
+// top to bottom, the right one, then what stands across below.
+bool columnBefore(const DisplayObject* container, const DisplayObject* a, const DisplayObject* b)
+{
+    const QRectF whole = container->stageBounds();
+    auto place = [&whole](const DisplayObject* child) {
+        const QRectF box = child->stageBounds();
+        const bool across = std::abs(box.center().x() - whole.center().x()) < whole.width() / 6;
+        const int phase = !across ? 1 : box.center().y() < whole.center().y() ? 0 : 2;
+        const int column = across || box.center().x() < whole.center().x() ? 0 : 1;
+        return std::make_tuple(phase, column, box.top());
+    };
+    const auto pa = place(a), pb = place(b);
+    if (pa != pb)
+        return pa < pb;
+    return rowBefore(a->stageBounds(), b->stageBounds());
+}
+}
+
+bool KeyboardFocus::readsBefore(const DisplayObject* a, const DisplayObject* b) const
+{
+    if (halvesSplit_) {
+        auto half = [this](const DisplayObject* o) {
+            const double middle = stage_.width() / 2, x = o->stageBounds().center().x();
+            return x < middle - 1 ? 1 : x > middle + 1 ? 2 : 0;
+        };
+        if (half(a) != half(b))
+            return half(a) < half(b);
+    }
+    const QList<const DisplayObject*> ca = columnContainers(a), cb = columnContainers(b);
+    int level = 0;
+    for (; level < ca.size() && level < cb.size() && ca[level] == cb[level]; ++level) {
+        const DisplayObject *ga = childHolding(ca[level], a), *gb = childHolding(ca[level], b);
+        if (ga != gb)
+            return columnBefore(ca[level], ga, gb);
+    }
+    if (level == 0) {
+        // Different units of reading: a container is read as one block among the rest.
+        const QRectF ua = (ca.isEmpty() ? a : ca[0])->stageBounds(), ub = (cb.isEmpty() ? b : cb[0])->stageBounds();
+        if (rowBefore(ua, ub) || rowBefore(ub, ua))
+            return rowBefore(ua, ub);
+    }
+    return rowBefore(a->stageBounds(), b->stageBounds());
+}
+
+void KeyboardFocus::readInColumns(DisplayObject* container)
+{
+    if (container)
+        container->setProperty(columnsProperty, true);
 }
 
 void sortInReadingOrder(QList<DisplayObject*>& objects)
@@ -55,8 +134,18 @@ KeyboardFocus::KeyboardFocus(Stage& stage, Clock& clock, QObject* parent) : QObj
 {
     // The ring follows its object as it moves; frames run only while something moves.
     connect(&clock, &Clock::frameRendered, this, [this] {
-        if (ring_)
-            placeRing();
+        if (!ring_)
+            return;
+        if (!focused_ || !seen(focused_)) {
+            // The object went away: the ring goes on to what followed it, once there is one.
+            const QList<DisplayObject*> list = candidates();
+            if (DisplayObject* next = successorOfLost(list)) {
+                focus(next);
+                rehomed_ = true;
+                return;
+            }
+        }
+        placeRing();
     });
 }
 
@@ -94,7 +183,8 @@ QList<DisplayObject*> KeyboardFocus::candidates() const
                                    return false;
                                }),
                 found.end());
-    sortInReadingOrder(found);
+    std::stable_sort(found.begin(), found.end(),
+                     [this](const DisplayObject* a, const DisplayObject* b) { return readsBefore(a, b); });
     return found;
 }
 
@@ -107,7 +197,8 @@ void KeyboardFocus::move(Direction direction)
     }
     const int at = focused_ ? int(list.indexOf(focused_.data())) : -1;
     if (at < 0) {
-        focus(direction == Direction::Previous ? list.last() : list.first());
+        DisplayObject* next = successorOfLost(list);
+        focus(next ? next : direction == Direction::Previous ? list.last() : list.first());
         return;
     }
     if (direction == Direction::Next || direction == Direction::Previous) {
@@ -115,25 +206,42 @@ void KeyboardFocus::move(Direction direction)
         focus(list[(at + step + list.size()) % list.size()]);
         return;
     }
-    // Arrows: the nearest object that way, lines of reading counted before distance across.
-    const QPointF from = focused_->stageBounds().center();
-    DisplayObject* best = nullptr;
-    double bestScore = 0;
+    const QRectF from = focused_->stageBounds();
+    const bool across = direction == Direction::Left || direction == Direction::Right;
+    QList<DisplayObject*> ahead;
     for (DisplayObject* candidate : list) {
-        if (candidate == focused_)
-            continue;
         const QPointF to = candidate->stageBounds().center();
-        const double dx = to.x() - from.x(), dy = to.y() - from.y();
-        const bool ahead = (direction == Direction::Left && dx < -1) || (direction == Direction::Right && dx > 1)
-            || (direction == Direction::Up && dy < -1) || (direction == Direction::Down && dy > 1);
-        if (!ahead)
-            continue;
-        const bool across = direction == Direction::Left || direction == Direction::Right;
-        const double along = across ? std::abs(dx) : std::abs(dy), aside = across ? std::abs(dy) : std::abs(dx);
-        const double score = along + 3 * aside;
-        if (!best || score < bestScore) {
+        const double dx = to.x() - from.center().x(), dy = to.y() - from.center().y();
+        const bool otherLine = !sameRow(from, candidate->stageBounds());
+        if ((direction == Direction::Left && dx < -1) || (direction == Direction::Right && dx > 1)
+            || (direction == Direction::Up && dy < -1 && otherLine) || (direction == Direction::Down && dy > 1 && otherLine))
+            ahead.append(candidate);
+    }
+    auto along = [&](DisplayObject* o) {
+        const QPointF d = o->stageBounds().center() - from.center();
+        return across ? std::abs(d.x()) : std::abs(d.y());
+    };
+    auto aside = [&](DisplayObject* o) {
+        const QPointF d = o->stageBounds().center() - from.center();
+        return across ? std::abs(d.y()) : std::abs(d.x());
+    };
+    // The nearest that way, lines of reading counted before distance across.
+    DisplayObject* best = nullptr;
+    for (DisplayObject* candidate : ahead)
+        if (!best || along(candidate) + 3 * aside(candidate) < along(best) + 3 * aside(best))
             best = candidate;
-            bestScore = score;
+    if (!across) {
+        // Up and down step to the next line when it is close (a sentence's lines), however short
+        // it is, rather than to a longer one beyond it.
+        DisplayObject* nearestLine = nullptr;
+        for (DisplayObject* candidate : ahead)
+            if (!nearestLine || along(candidate) < along(nearestLine))
+                nearestLine = candidate;
+        if (nearestLine && along(nearestLine) < 2 * std::max(from.height(), nearestLine->stageBounds().height())) {
+            best = nearestLine;
+            for (DisplayObject* candidate : ahead)
+                if (sameRow(candidate->stageBounds(), nearestLine->stageBounds()) && aside(candidate) < aside(best))
+                    best = candidate;
         }
     }
     focus(best ? best : focused_.data());
@@ -141,24 +249,63 @@ void KeyboardFocus::move(Direction direction)
 
 void KeyboardFocus::activate()
 {
+    // The ring went on by itself while the scene waits for a tap anywhere (a correction): the
+    // key gives that tap, as it would have before the ring moved.
+    if (rehomed_ && stage_.hasStageListener(PointerEventType::Tap)) {
+        stage_.tap(QPointF(stage_.width() / 2, stage_.height() / 2));
+        return;
+    }
     if (focused_ && candidates().contains(focused_.data())) {
-        const QPointF p = focused_->stageBounds().center();
-        // The key's own tap is no touch: the ring stays for the next key.
-        tapping_ = true;
+        const QPointer<DisplayObject> activated = focused_;
+        const QPointF p = activated->stageBounds().center();
+        // The tap is a pointer's as far as the stage knows; the ring is the keyboard's and stays.
+        activating_ = true;
         stage_.tap(p);
-        tapping_ = false;
-        placeRing();
+        activating_ = false;
+        const QList<DisplayObject*> list = candidates();
+        if (focused_ && focused_ != activated && list.contains(focused_.data()))
+            placeRing();   // the tap put the ring somewhere of its own (a list's first row)
+        else if (activated && list.contains(activated.data()))
+            focus(activated);
+        else if (DisplayObject* next = successorOfLost(list)) {
+            focus(next);
+            rehomed_ = true;
+        }
+        else
+            placeRing();
         return;
     }
     if (stage_.hasStageListener(PointerEventType::Tap))
         stage_.tap(QPointF(stage_.width() / 2, stage_.height() / 2));
 }
 
+// What followed the object in focus when the ring last moved, still there to take taps.
+DisplayObject* KeyboardFocus::successorOfLost(const QList<DisplayObject*>& list) const
+{
+    if (!ring_ || list.isEmpty())
+        return nullptr;
+    const int lost = lastFocusIndex_;
+    if (lost < 0)
+        return nullptr;
+    for (int i = lost + 1; i < lastOrder_.size(); ++i)
+        if (lastOrder_[i] && list.contains(lastOrder_[i].data()))
+            return lastOrder_[i];
+    return list.first();
+}
+
+void KeyboardFocus::focusOn(DisplayObject* object)
+{
+    if (object)
+        focus(object);
+}
+
 void KeyboardFocus::hide()
 {
-    if (tapping_)
+    if (activating_)
         return;
     focused_ = nullptr;
+    lastOrder_.clear();
+    lastFocusIndex_ = -1;
     if (ring_)
         ring_->destroy();
     ring_ = nullptr;
@@ -167,6 +314,12 @@ void KeyboardFocus::hide()
 void KeyboardFocus::focus(DisplayObject* object)
 {
     focused_ = object;
+    rehomed_ = false;
+    const QList<DisplayObject*> list = candidates();
+    lastOrder_.clear();
+    for (DisplayObject* o : list)
+        lastOrder_.append(o);
+    lastFocusIndex_ = int(list.indexOf(object));
     emit focusMoved(object);
     if (!ring_) {
         ring_ = new DisplayObject(QStringLiteral("focusRing"));

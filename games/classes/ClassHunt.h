@@ -48,6 +48,7 @@ public:
     void closeBilan4();
     void rejouerExo4();
 
+    bool closeTopmost() override;
     void addNamedObjects(NamedObjects& objects) const override;
     void addFields(QVariantMap& fields) const override;
 
@@ -59,7 +60,7 @@ private:
     void showClassBox();                  // the options panel's class box, by the classes chosen
     void disarmClassBox();
     void endSeries();                     // the chrome fades, then the results
-    // The recap button: opening on pointer over or press, then closing on pointer out or release.
+    // The recap button waiting to open the recap, or holding it open.
     void armRecap(DisplayObject* bt, void (ClassHunt::*open)());
     void holdRecap(DisplayObject* bt, void (ClassHunt::*close)());
     void disarmRecap(DisplayObject* bt);

@@ -134,6 +134,16 @@ void ClassHunt::chooseClasse(DisplayObject* box)
     }
 }
 
+bool ClassHunt::closeTopmost()
+{
+    if (!clipClasses)
+        return false;
+    // While it comes in or goes out the key is spent on it, as a tap there would be.
+    if (const DisplayObject* done = part(clipClasses, QStringLiteral("btQuitter")); done && done->hasListener(PointerEventType::Tap))
+        closeChoixClasses();
+    return true;
+}
+
 void ClassHunt::closeChoixClasses()
 {
     DisplayObject* panel = clipClasses;

@@ -1,38 +1,28 @@
 // SPDX-FileCopyrightText: 2026 The Phrasello authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The recap of the chosen classes, on the information bar and on the results panel. Pointing at
-// or pressing its button shows it; the pointer leaving or releasing the button takes it away.
+// The recap of the chosen classes, on the information bar and on the results panel, from its
+// button (kit/RecapButton.h).
 #include "games/classes/ClassHunt.h"
 
 #include "kit/GameHost.h"
 #include "kit/Parts.h"
+#include "kit/RecapButton.h"
 #include "games/classes/logic/ClassTable.h"
 #include "kit/ResultsPanel.h"
 
 void ClassHunt::armRecap(DisplayObject* bt, void (ClassHunt::*open)())
 {
-    if (!bt)
-        return;
-    disarmRecap(bt);
-    bt->setMouseChildren(false);
-    for (PointerEventType type : {PointerEventType::Over, PointerEventType::Press})
-        app_.arm(bt, type, [this, open](DisplayObject*) { (this->*open)(); });
+    armRecapOpening(app_, bt, [this, open] { (this->*open)(); });
 }
 
 void ClassHunt::holdRecap(DisplayObject* bt, void (ClassHunt::*close)())
 {
-    if (!bt)
-        return;
-    disarmRecap(bt);
-    for (PointerEventType type : {PointerEventType::Out, PointerEventType::Release})
-        app_.arm(bt, type, [this, close](DisplayObject*) { (this->*close)(); });
+    armRecapClosing(app_, bt, [this, close] { (this->*close)(); });
 }
 
 void ClassHunt::disarmRecap(DisplayObject* bt)
 {
-    for (PointerEventType type : {PointerEventType::Over, PointerEventType::Press, PointerEventType::Out,
-                                  PointerEventType::Release})
-        app_.disarm(bt, type);
+    disarmRecapButton(app_, bt);
 }
 
 // Every class, ticked when chosen, whether or not its bank could be read.

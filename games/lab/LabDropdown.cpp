@@ -6,6 +6,7 @@
 
 #include "kit/GameHost.h"
 #include "games/lab/LabLook.h"
+#include "platform/KeyboardFocus.h"
 
 namespace {
 void drawRowBackground(DisplayObject* row, double width, double height, bool hovered)
@@ -21,7 +22,7 @@ void drawRowBackground(DisplayObject* row, double width, double height, bool hov
     row->graphicsChanged();
 }
 
-DisplayObject* makeRow(GameHost& app, const DropdownRow& content, int index, double width, double height)
+DisplayObject* makeRow(TextField* text, int index, double width, double height)
 {
     auto* row = new DisplayObject(QStringLiteral("item%1").arg(index));
     row->setMouseChildren(false);
@@ -36,11 +37,11 @@ DisplayObject* makeRow(GameHost& app, const DropdownRow& content, int index, dou
         separator->graphicsChanged();
         row->addChild(separator);
     }
-    TextField* text = creationMotDP(app, content.text);
-    text->setTextColour(content.colour);
-    if (text->height() > height - 4)
-        text->setScale((height - 4) / text->height());
-    text->setXY(12, (height - text->height()) / 2 + 1);
+    // The text shrinks to its row: never taller, never wider than the list.
+    const double room = width - 2 * LabLook::listTextInset;
+    const double scale = std::min({1.0, (height - 4) / std::max(1.0, text->height()), room / std::max(1.0, text->width())});
+    text->setScale(scale);
+    text->setXY(LabLook::listTextInset, (height - scale * text->height()) / 2 + 1);
     row->addChild(text);
     QPointer<DisplayObject> guard(row);
     row->on(PointerEventType::Over, [guard, width, height](const PointerEvent&) {
@@ -81,7 +82,17 @@ DisplayObject* openDropdown(GameHost& app, DisplayObject* bloc, const QList<Drop
     if (n * rowHeight > room)
         rowHeight = room / n;
     rowHeight = std::max(18.0, rowHeight);
-    const double width = std::min(wide ? W / 6 : W / 5, W - 10);
+    // As wide as its longest row (a group's original wording can be long), within the screen.
+    QList<TextField*> texts;
+    double widest = 0;
+    for (const DropdownRow& content : rows) {
+        TextField* text = creationMotDP(app, content.text);
+        text->setTextColour(content.colour);
+        widest = std::max(widest, text->width());
+        texts.append(text);
+    }
+    const double margin = LabLook::listScreenMargin;
+    const double width = std::min(std::max(wide ? W / 6 : W / 5, widest + 2 * LabLook::listTextInset), W - 2 * margin);
     const double height = n * rowHeight;
 
     auto* list = new DisplayObject(QStringLiteral("dropdown"));
@@ -96,21 +107,26 @@ DisplayObject* openDropdown(GameHost& app, DisplayObject* bloc, const QList<Drop
     list->graphicsChanged();
 
     for (int i = 0; i < n; ++i) {
-        DisplayObject* row = makeRow(app, rows[i], i, width, rowHeight);
+        DisplayObject* row = makeRow(texts[i], i, width, rowHeight);
         row->setXY(0, i * rowHeight);
         app.arm(row, PointerEventType::Tap, [choose, i](DisplayObject*) { choose(i); });
         list->addChild(row);
     }
 
     double x = anchor.x(), y = anchor.y();
-    if (x + width > W - 5)
-        x = W - width - 5;
-    if (x < 5)
-        x = 5;
+    if (x + width > W - margin)
+        x = W - width - margin;
+    if (x < margin)
+        x = margin;
     if (y + height > H - 5)
         y = H - height - 5;
     list->setXY(x, y);
     app.platform().stage->root()->addChild(list);
+    // Its rows are read one after the other, whatever stands beside them; opened from the
+    // keyboard, the ring goes onto the first.
+    KeyboardFocus::readInColumns(list);
+    if (KeyboardFocus* focus = app.platform().focus.get(); focus && focus->activating() && n > 0)
+        focus->focusOn(list->children().value(0));
     return list;
 }
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "kit/Cues.h"
 #include "kit/GameHost.h"
 #include "kit/Parts.h"
 #include "kit/QuestionHelp.h"
@@ -161,6 +162,8 @@ void LabGame::gotoChoixRepE3()
     placeOnToolBarSpot(box);
     box->setAlpha(0);
     candidats = candidatsChoix(app_.category(game()).inPlay, numF, *app_.platform().random);
+    // A row tapped while the box comes in is the pupil's choice: it stands once the box is in place.
+    arrayRep = {0};
     for (int k = 1; k <= 3; ++k) {
         DisplayObject* row = part(box, QStringLiteral("f%1").arg(k));
         if (!row)
@@ -187,7 +190,6 @@ void LabGame::gotoChoixRepE3()
         choiceArriving_ = false;
         app_.remove(workbench.menu);
         etape3 = 2;
-        arrayRep = {0};
         // The time ran out while the box was arriving: the question ends unanswered.
         if (app_.solo().delaiDepasse) {
             disarmChoice();
@@ -220,6 +222,21 @@ void LabGame::colorieRep3(DisplayObject* row, const LabPalette::RowTint& colour,
         if (done)
             t.onComplete(std::move(done));
     }
+}
+
+// Besides its colour, the corrected row bears the hunts' mark: a solid frame for the right
+// choice, a dashed one for the right row not chosen, a cross for the wrong choice.
+void LabGame::markRow(DisplayObject* row, Cue cue, const QColor& colour)
+{
+    const DisplayObject* fond = part(row, QStringLiteral("fond"));
+    if (!row || !fond)
+        return;
+    auto* mark = new DisplayObject(QStringLiteral("mark"));
+    mark->setMouseEnabled(false);
+    const QRectF inside = fond->mapRectToParent(fond->contentBounds()).adjusted(3, 3, -3, -3);
+    drawCue(mark->graphics(), inside, cue, colour);
+    mark->graphicsChanged();
+    row->addChild(mark);
 }
 
 void LabGame::disarmChoice()
@@ -284,6 +301,7 @@ void LabGame::valideRep3()
             box->gotoFrame(2);
             app_.playSound(QStringLiteral("Juste"));
             colorieRep3(part(box, QStringLiteral("f%1").arg(chosen)), LabPalette::vert, refreshed);
+            markRow(part(box, QStringLiteral("f%1").arg(chosen)), Cue::Found, LabPalette::vert.val);
             return;
         }
         player.verbes_erreurs += 1;
@@ -293,6 +311,8 @@ void LabGame::valideRep3()
             str->setText(texteMauvaiseReponse(numF));
         colorieRep3(part(box, QStringLiteral("f%1").arg(rightRow)), LabPalette::vert);
         colorieRep3(part(box, QStringLiteral("f%1").arg(chosen)), LabPalette::rouge, refreshed);
+        markRow(part(box, QStringLiteral("f%1").arg(rightRow)), Cue::Missed, LabPalette::vert.val);
+        markRow(part(box, QStringLiteral("f%1").arg(chosen)), Cue::Wrong, LabPalette::rouge.val);
         return;
     }
     player.verbes_erreurs += 1;

@@ -8,6 +8,7 @@
 
 #include "kit/GameController.h"
 #include "games/lab/LabLook.h"
+#include "kit/Cues.h"
 #include "games/lab/LabWorkbench.h"
 #include "sentence/SentenceView.h"
 
@@ -42,6 +43,7 @@ public:
     void valideRep3();
     // A row's body and name take the tint over 0.3 s; then `done` runs.
     void colorieRep3(DisplayObject* row, const LabPalette::RowTint& colour, std::function<void()> done = {});
+    void markRow(DisplayObject* row, Cue cue, const QColor& colour);
     void suiteExo3();
 
     // ---- quitting ----
@@ -55,6 +57,8 @@ public:
     void closeBilan3();
     void rejouerExo3();
 
+    bool closeTopmost() override { return workbench.closeOpenList(); }
+    bool takeKey(int key) override { return workbench.takeMoveKey(key); }
     void addNamedObjects(NamedObjects& objects) const override;
     void addFields(QVariantMap& fields) const override;
 

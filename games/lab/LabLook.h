@@ -33,5 +33,7 @@ constexpr double dropNeutralAlpha = 0.4;   // outline of every drop place
 constexpr double dropNearestFill = 0.12;   // fill of the nearest one
 constexpr double listShadowAlpha = 0.1;
 constexpr double listCorner = 18;
+constexpr double listTextInset = 12;       // a row's text from the list's sides
+constexpr double listScreenMargin = 16;    // the list from the screen's edges
 constexpr double handleCorner = 5;
 }

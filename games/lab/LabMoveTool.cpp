@@ -2,12 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The move tool: a blue block is lifted on a press, follows the pointer (or the finger that
 // lifted it) over the sentence with the nearest drop place lit, and lands before that word on
-// release; a release with no drop place puts it back.
+// release; a release with no drop place puts it back. From the keyboard, Space or Return lifts
+// the block, the arrows choose its drop place, Return drops it there and Escape puts it back.
 #include "games/lab/LabWorkbench.h"
+
+#include <algorithm>
 
 #include "kit/GameHost.h"
 #include "games/lab/LabLook.h"
 #include "games/lab/logic/LabMove.h"
+#include "platform/KeyboardFocus.h"
 #include "sentence/Sentence.h"
 
 void LabWorkbench::activerDeplacement()
@@ -75,6 +79,14 @@ void LabWorkbench::onDragStart(DisplayObject* bloc, const PointerEvent& event)
 
     nearestShown_ = -2;
     surlignerCiblesDepot(true);
+    const KeyboardFocus* focus = app_.platform().focus.get();
+    if (focus && focus->activating()) {
+        // No pointer follows: the first drop place is lit, and the keys move the choice.
+        movingByKeys_ = true;
+        nearestShown_ = dropPlaces().value(0, -1);
+        outlineDropPlaces(nearestShown_);
+        return;
+    }
     Stage& stage = *app_.platform().stage;
     stopDragListeners();
     dragMoveId_ = stage.onStage(PointerEventType::Move, [this](const PointerEvent& e) { onDragMove(e); });
@@ -150,7 +162,44 @@ void LabWorkbench::onDragStop(const PointerEvent& event)
     stopDragListeners();
     if (!clipDragged)
         return;
-    const int target = nearestDropPlace(event.stagePos);
+    dropAt(nearestDropPlace(event.stagePos));
+}
+
+bool LabWorkbench::takeMoveKey(int key)
+{
+    if (!clipDragged || !movingByKeys_)
+        return false;
+    const QList<int> places = dropPlaces();
+    const int at = int(places.indexOf(nearestShown_));
+    switch (key) {
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+    case Qt::Key_Right:
+    case Qt::Key_Down: {
+        if (places.isEmpty())
+            return true;
+        const int step = (key == Qt::Key_Left || key == Qt::Key_Up) ? -1 : 1;
+        nearestShown_ = places[std::clamp(at + step, 0, int(places.size()) - 1)];
+        outlineDropPlaces(nearestShown_);
+        return true;
+    }
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        dropAt(nearestShown_);
+        return true;
+    case Qt::Key_Escape:
+        annulerDragEnCours();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void LabWorkbench::dropAt(int target)
+{
+    if (!clipDragged)
+        return;
     if (target < 0) {
         annulerDragEnCours();
         return;
@@ -163,6 +212,7 @@ void LabWorkbench::onDragStop(const PointerEvent& event)
     publish();
     app_.remove(clipDragged);
     indexDragSource = -1;
+    movingByKeys_ = false;
     reafficherPhrase();
 }
 
@@ -181,5 +231,6 @@ void LabWorkbench::annulerDragEnCours()
     surlignerCiblesDepot(false);
     clipDragged = nullptr;
     indexDragSource = -1;
+    movingByKeys_ = false;
     stopDragListeners();
 }

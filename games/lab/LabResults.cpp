@@ -10,40 +10,29 @@
 #include "kit/GameHost.h"
 #include "kit/CheckBoxes.h"
 #include "kit/Parts.h"
+#include "kit/RecapButton.h"
 #include "kit/ResultsPanel.h"
 #include "sentence/Sentence.h"
 
 void LabGame::armRecapButton(DisplayObject* button, bool onResults)
 {
-    if (!button)
-        return;
-    button->setMouseChildren(false);
     QPointer<DisplayObject> guard(button);
-    auto show = [this, guard, onResults](DisplayObject*) {
+    armRecapOpening(app_, button, [this, guard, onResults] {
         if (!guard)
             return;
-        app_.disarm(guard, PointerEventType::Over);
-        app_.disarm(guard, PointerEventType::Press);
-        auto hide = [this, guard, onResults](DisplayObject*) {
+        armRecapClosing(app_, guard, [this, guard, onResults] {
             if (onResults)
                 deleteRecapFonctions4();
             else
                 deleteRecapFonctions3();
-            if (guard) {
-                app_.disarm(guard, PointerEventType::Out);
-                app_.disarm(guard, PointerEventType::Release);
+            if (guard)
                 armRecapButton(guard, onResults);
-            }
-        };
-        app_.arm(guard, PointerEventType::Out, hide);
-        app_.arm(guard, PointerEventType::Release, hide);
+        });
         if (onResults)
             afficheRecapFonctions4();
         else
             afficheRecapFonctions3();
-    };
-    app_.arm(button, PointerEventType::Over, show);
-    app_.arm(button, PointerEventType::Press, show);
+    });
 }
 
 // initCaseCocheE3 for every row: ticked when the function is chosen and in play.
@@ -161,7 +150,10 @@ QVariantList variants(const QList<int>& list)
 void LabGame::addFields(QVariantMap& fields) const
 {
     fields[QStringLiteral("etape3")] = etape3;
-    fields[QStringLiteral("numF")] = numF;
+    // The quizzes have a numF of their own: the lab's shows only on its screens.
+    const int screen = app_.currentScreen();
+    if (screen == int(optionsScreen(game())) || screen == int(loadingScreen(game())))
+        fields[QStringLiteral("numF")] = numF;
     fields[QStringLiteral("arrayRep")] = variants(arrayRep);
     const LabSentence& s = workbench.sentence;
     QVariantList history;

@@ -4,11 +4,18 @@
 #include "games/lab/LabWorkbench.h"
 
 #include "kit/GameHost.h"
+#include "platform/KeyboardFocus.h"
 #include "kit/Parts.h"
 #include "kit/QuestionHelp.h"
 #include "games/lab/LabDropdown.h"
+#include "games/lab/FrenchLexicon.h"
 #include "games/lab/LabLook.h"
 #include "sentence/Sentence.h"
+
+LabWorkbench::LabWorkbench(GameHost& app) : app_(app)
+{
+    sentence.lexicon = frenchLexicon();
+}
 
 SentenceView& LabWorkbench::view()
 {
@@ -119,7 +126,8 @@ void LabWorkbench::refreshFrameButton()
     DisplayObject* bt = part(menu, QStringLiteral("btnEncadre"));
     if (!bt)
         return;
-    bt->gotoFrame(sentence.dejaEncadre ? 3 : 1);
+    // Framed already: the greyed picture; otherwise the tool's own state, on or off.
+    bt->gotoFrame(sentence.dejaEncadre ? 3 : idManip() == OutilEncadrement ? 2 : 1);
     bt->setButtonMode(!sentence.dejaEncadre);
 }
 
@@ -266,6 +274,19 @@ void LabWorkbench::annulerDerniereManip()
 }
 
 // ---- the lists' shared closing ------------------------------------------------------------------
+
+bool LabWorkbench::closeOpenList()
+{
+    if (!clipDropdown && !clipDropdownEnc)
+        return false;
+    const int opener = clipDropdown ? indexMotCible : indexMotCibleEnc;
+    closeLists();
+    // Closed from the keyboard: the ring goes back to the block that opened the list.
+    KeyboardFocus* focus = app_.platform().focus.get();
+    if (focus && focus->ringShown() && opener >= 0 && opener < view().arrayBlocs.size())
+        focus->focusOn(view().arrayBlocs[opener]);
+    return true;
+}
 
 void LabWorkbench::closeLists()
 {

@@ -20,7 +20,7 @@ enum LabTool { OutilAucun = 0, OutilEncadrement = 1, OutilRemplacement = 2, Outi
 
 class LabWorkbench {
 public:
-    explicit LabWorkbench(GameHost& app) : app_(app) {}
+    explicit LabWorkbench(GameHost& app);
 
     // The question's sentence as first shown (history entry 0), with no tool on and the
     // replace tool's memory reset to the group's first value.
@@ -57,6 +57,7 @@ public:
     void onMotRemplacableClick(DisplayObject* bloc);
     void afficherDropdown(DisplayObject* bloc);
     void fermerDropdown();
+    bool closeOpenList();   // a replace or frame list open: it closes, true
     void effectuerRemplacement(const QString& label);
 
     // ---- the move tool ----
@@ -65,6 +66,10 @@ public:
     void onDragStart(DisplayObject* bloc, const PointerEvent& event);
     void onDragMove(const PointerEvent& event);
     void onDragStop(const PointerEvent& event);
+    void dropAt(int target);                  // the lifted block lands before that word, or goes back (-1)
+    // A key during a move from the keyboard: the arrows choose the drop place, Return drops,
+    // Escape puts the block back; false when no such move is under way.
+    bool takeMoveKey(int key);
     void annulerDragEnCours();
     void surlignerCiblesDepot(bool on);
 
@@ -103,5 +108,6 @@ private:
     int dragMoveId_ = 0, dragReleaseId_ = 0;
     int dragTouchId_ = 0;                     // the finger (or 0, the mouse) that lifted the block
     int nearestShown_ = -2;
+    bool movingByKeys_ = false;               // the block was lifted from the keyboard
     QPointF liftedFrom_;                      // the block's place in the sentence container
 };

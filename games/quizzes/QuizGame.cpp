@@ -8,6 +8,7 @@
 #include "kit/GameHost.h"
 #include "kit/Parts.h"
 #include "kit/QuestionHelp.h"
+#include "kit/RecapButton.h"
 #include "kit/logic/CategoryDraw.h"
 #include "games/quizzes/logic/QuizTable.h"
 #include "sentence/Sentence.h"
@@ -175,7 +176,7 @@ void QuizGame::majInfos()
         if (TextField* count = textPart(bar, QStringLiteral("text02")))
             count->setText(quizCountText(table_, app_.category(game_).count));
     recapOpens_ = true;
-    armRecapOpening(barRecapButton(), [this] { afficheRecap(); });
+    armRecapOpening(app_, barRecapButton(), [this] { afficheRecap(); });
 }
 
 // A text of one line or of several stays centred where its panel holds it.
@@ -326,7 +327,7 @@ void QuizGame::suiteExo()
 void QuizGame::endSeries()
 {
     recapOpens_ = false;
-    disarmRecapButton(barRecapButton());
+    disarmRecapButton(app_, barRecapButton());
     app_.remove(recap);
     app_.closeSeriesChrome(consigne, [this] { openBilan(); });
 }
@@ -340,7 +341,7 @@ void QuizGame::stopExo()
 {
     app_.confirmStop();
     recapOpens_ = false;
-    disarmRecapButton(barRecapButton());
+    disarmRecapButton(app_, barRecapButton());
     for (const QString& name : {btVrai, btFaux})
         app_.disarm(part(boxChoix, name));
     if (Obj& clip = app_.solo().view.clipPhrase)

@@ -72,9 +72,6 @@ private:
     DisplayObject* barRecapButton() const;
     DisplayObject* resultsRecapButton() const;
     void fillRecap(DisplayObject* panel, bool onResults);
-    void armRecapOpening(DisplayObject* bt, std::function<void()> open);
-    void armRecapClosing(DisplayObject* bt, std::function<void()> close);
-    void disarmRecapButton(DisplayObject* bt);
     bool playing() const;         // one of this game's screens is shown
 
     GameHost& app_;

@@ -1,12 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Phrasello authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Which categories are in play, shown while the pointer is on the recap button of the
-// information bar or of the results panel.
+// Which categories are in play, shown from the recap button of the information bar or of the
+// results panel.
 #include "games/quizzes/QuizGame.h"
 
 #include "kit/GameHost.h"
 #include "kit/CheckBoxes.h"
 #include "kit/Parts.h"
+#include "kit/RecapButton.h"
 #include "games/quizzes/logic/QuizTable.h"
 #include "kit/ResultsPanel.h"
 
@@ -24,7 +25,7 @@ DisplayObject* QuizGame::resultsRecapButton() const
 
 void QuizGame::afficheRecap()
 {
-    armRecapClosing(barRecapButton(), [this] { deleteRecap(); });
+    armRecapClosing(app_, barRecapButton(), [this] { deleteRecap(); });
     app_.remove(recap);
     recap = app_.make(table_.recapAsset);
     DisplayObject* panel = recap;
@@ -45,9 +46,9 @@ void QuizGame::deleteRecap()
     app_.remove(recap);
     DisplayObject* bt = barRecapButton();
     if (recapOpens_)
-        armRecapOpening(bt, [this] { afficheRecap(); });
+        armRecapOpening(app_, bt, [this] { afficheRecap(); });
     else
-        disarmRecapButton(bt);
+        disarmRecapButton(app_, bt);
 }
 
 void QuizGame::afficheRecapBilan()
@@ -55,7 +56,7 @@ void QuizGame::afficheRecapBilan()
     DisplayObject* bilan = app_.results->bilan;
     if (!bilan)
         return;
-    armRecapClosing(resultsRecapButton(), [this] { deleteRecapBilan(); });
+    armRecapClosing(app_, resultsRecapButton(), [this] { deleteRecapBilan(); });
     app_.remove(recap);
     recap = app_.make(table_.recapAsset);
     DisplayObject* panel = recap;
@@ -69,7 +70,7 @@ void QuizGame::afficheRecapBilan()
 void QuizGame::deleteRecapBilan()
 {
     app_.remove(recap);
-    armRecapOpening(resultsRecapButton(), [this] { afficheRecapBilan(); });
+    armRecapOpening(app_, resultsRecapButton(), [this] { afficheRecapBilan(); });
 }
 
 // Each box labelled with its category, ticked when the category is chosen and in play.
@@ -90,33 +91,4 @@ void QuizGame::fillRecap(DisplayObject* panel, bool onResults)
         else
             hideTickAtOnce(app_, box);
     }
-}
-
-// Pointing at the button or pressing it opens; leaving it or releasing it closes.
-void QuizGame::armRecapOpening(DisplayObject* bt, std::function<void()> open)
-{
-    if (!bt)
-        return;
-    bt->setMouseChildren(false);
-    app_.disarm(bt, PointerEventType::Out);
-    app_.disarm(bt, PointerEventType::Release);
-    for (PointerEventType type : {PointerEventType::Over, PointerEventType::Press})
-        app_.arm(bt, type, [open](DisplayObject*) { open(); });
-}
-
-void QuizGame::armRecapClosing(DisplayObject* bt, std::function<void()> close)
-{
-    if (!bt)
-        return;
-    app_.disarm(bt, PointerEventType::Over);
-    app_.disarm(bt, PointerEventType::Press);
-    for (PointerEventType type : {PointerEventType::Out, PointerEventType::Release})
-        app_.arm(bt, type, [close](DisplayObject*) { close(); });
-}
-
-void QuizGame::disarmRecapButton(DisplayObject* bt)
-{
-    for (PointerEventType type :
-         {PointerEventType::Over, PointerEventType::Press, PointerEventType::Out, PointerEventType::Release})
-        app_.disarm(bt, type);
 }

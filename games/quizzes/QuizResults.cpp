@@ -5,6 +5,7 @@
 
 #include "kit/GameHost.h"
 #include "kit/Parts.h"
+#include "kit/RecapButton.h"
 #include "kit/ResultsPanel.h"
 
 // ---- the results -------------------------------------------------------------------------------
@@ -23,18 +24,18 @@ void QuizGame::openBilan()
     bt->setMouseChildren(false);
     bt->setAlpha(0);
     app_.tween(bt, Motion::panel).alpha(1).onComplete([this] {
-        armRecapOpening(resultsRecapButton(), [this] { afficheRecapBilan(); });
+        armRecapOpening(app_, resultsRecapButton(), [this] { afficheRecapBilan(); });
     });
 }
 
 void QuizGame::closeBilan()
 {
-    disarmRecapButton(resultsRecapButton());
+    disarmRecapButton(app_, resultsRecapButton());
     app_.results->closeBilan(Screen::Menu);
 }
 
 void QuizGame::rejouerExo()
 {
-    disarmRecapButton(resultsRecapButton());
+    disarmRecapButton(app_, resultsRecapButton());
     app_.results->closeBilan(optionsScreen(game_));
 }

@@ -6,7 +6,7 @@ const QList<CategoryGame>& categoryGames()
 {
     static const QList<CategoryGame> rows = {
         {2,
-         {QStringLiteral("0"), QStringLiteral("COD"), QStringLiteral("Attribut"), QStringLiteral("Epithète"),
+         {QStringLiteral("0"), QStringLiteral("COD"), QStringLiteral("Attribut"), QStringLiteral("Épithète"),
           QStringLiteral("COI"), QStringLiteral("CDN"), QStringLiteral("CC")},
          {0, 1, 1, 0, 1, 0, 0},
          1, false,
@@ -15,7 +15,7 @@ const QList<CategoryGame>& categoryGames()
         // The lab offers three functions to choose from in each question, so it needs three in play.
         {3,
          {QStringLiteral("0"), QStringLiteral("Sujet"), QStringLiteral("COD"), QStringLiteral("Attribut"),
-          QStringLiteral("Epithète"), QStringLiteral("COI"), QStringLiteral("CDN"), QStringLiteral("CC")},
+          QStringLiteral("Épithète"), QStringLiteral("COI"), QStringLiteral("CDN"), QStringLiteral("CC")},
          {0, 1, 1, 1, 0, 1, 0, 0},
          3, false,
          QStringLiteral("arrayNomFonction3"), QStringLiteral("arrayFonctionSelect3"), QStringLiteral("nbFonctions3"),

@@ -130,6 +130,7 @@ public:
         checkBanks();
         checkCatalogue();
         reportMissing();
+        reportUnread();
         const RappelTally rappels = reportRappels(folders_, out_);
         errors_ += rappels.errors;
         warnings_ += rappels.warnings;
@@ -320,6 +321,46 @@ private:
         out_ << "\nATTENTION : " << counted(missing_.size(), QStringLiteral("fichier absent"), QStringLiteral("fichiers absents"))
              << " : " << missing_.join(QStringLiteral(", "))
              << ". Le dossier est vérifié tel qu'il est ; un jeu qui demande un fichier absent affiche qu'il manque.\n";
+    }
+
+    // A bank file that no game asks for (a "2/7.xml" added by hand) is named: it is not read.
+    void reportUnread()
+    {
+        QStringList expected, read;
+        for (const BankFile& bank : expectedBanks()) {
+            expected.append(bank.path);
+            read.append(bank.path);
+            if (const auto part = cycle4PartOf(bank))
+                read.append(part->path);
+        }
+        for (const QString& root : std::as_const(folders_))
+            for (int game = 1; game <= 5; ++game) {
+                const QString folder = QString::number(game);
+                const QStringList files = QDir(QDir(root).filePath(folder)).entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name);
+                for (const QString& file : files) {
+                    const QString path = folder + QLatin1Char('/') + file;
+                    if (read.contains(path))
+                        continue;
+                    ++warnings_;
+                    const bool own = hasUserFolder() && root == folders_.first();
+                    out_ << "\nATTENTION : " << path << (own ? QStringLiteral(" (banques personnelles)") : QString())
+                         << " : ce fichier n'est lu par aucun jeu : les banques de ce dossier sont "
+                         << banksOfFolder(game, expected) << (game == 1 ? QString() : QStringLiteral(
+                                                                   ", et leurs parties Cycle 4 (1-cycle4.xml…)"))
+                         << ".\n";
+                }
+            }
+    }
+    static QString banksOfFolder(int game, const QStringList& expected)
+    {
+        const QString prefix = QString::number(game) + QLatin1Char('/');
+        QStringList names;
+        for (const QString& path : expected)
+            if (path.startsWith(prefix))
+                names.append(path.mid(prefix.size()));
+        if (names.size() <= 2)
+            return names.join(QStringLiteral(" et "));
+        return names.first() + QStringLiteral(" à ") + names.last();
     }
 
     // Counts the problem and gives the word that introduces it.

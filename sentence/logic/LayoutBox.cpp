@@ -27,6 +27,8 @@ LayoutBox LayoutBox::duelHalf(int player, double w, double h, bool tablet)
         // Lines run along the screen's height, toward the player at that edge.
         box.lineLimit = 0.9 * h;
         box.spacerLimit = 0.88 * h;
+        // A block longer than a line cannot wrap: the sentence shrinks to stay on the screen.
+        box.maxWidth = 0.9 * h;
         box.maxHeight = 0.25 * w;
         box.turn = player == 0 ? 90 : -90;
     } else {

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Phrasello authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The lab's substitute lists, one per function category (1 Sujet, 2 COD, 3 Attribut, 4 Epithète,
+// The lab's substitute lists, one per function category (1 Sujet, 2 COD, 3 Attribut, 4 Épithète,
 // 5 COI, 6 CDN, 7 CC). "_" inside a substitute stands for a space.
 #include <QList>
 #include <QStringList>

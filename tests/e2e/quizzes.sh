@@ -14,7 +14,8 @@ bank() {
     for s in "$@"; do printf '  <phrase>%s</phrase>\n' "$s"; done
     printf '</phrases>\n'
 }
-bank "Léa prépare +une tarte+." "Malik +les+ partage." "Le chien dort." > "$work/data/2/1.xml"
+# An empty entry is no question: the series keeps its three.
+bank "Léa prépare +une tarte+." "" "Malik +les+ partage." "Le chien dort." > "$work/data/2/1.xml"
 bank "Le livre +que tu lis+ est beau." "La ville +où il vit+ est grande." "Nous partirons demain." > "$work/data/5/1.xml"
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -50,6 +51,7 @@ check() {   # check NAME TIMEOUT_MESSAGE
     grep -q '"Juste"' <<<"$timeout" || fail "$1: the right answer plays Juste"
     [ "$(grep -o '"Faux"' <<<"$timeout" | wc -l)" = 2 ] || fail "$1: the wrong answer and the time-out play Faux"
     grep -q '"delaiDepasse":true' <<<"$timeout" || fail "$1: the time ran out"
+    grep -q '"numF":1,' <<<"$timeout" || fail "$1: numF names the category asked"
     grep -q '"frame":3,"path":"correction",' <<<"$timeout" || fail "$1: the time-out shows frame 3"
     grep -qF "\"path\":\"correction.str\",\"text\":\"$2\"" <<<"$timeout" || fail "$1: the time-out says: $2"
     grep -q '"verbes_identifies":1,' <<<"$results" || fail "$1: one right answer"

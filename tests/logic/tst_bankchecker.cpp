@@ -321,6 +321,14 @@ private slots:
             << "5/3-cycle4.xml"
             << QByteArray("<contenu><oui>Le chat n2101 r2101 s2101 mange une souris +quand il pleut+.</oui></contenu>")
             << "Cette phrase reprend 7 mots de suite de 2/1.xml, phrase 1" << 0;
+        QTest::newRow("a file no game reads") << "2/7.xml" << QByteArray("<contenu><oui>Il +la+ voit.</oui></contenu>")
+                                              << QStringLiteral("ATTENTION : 2/7.xml : ce fichier n'est lu par aucun jeu : "
+                                                                "les banques de ce dossier sont 1.xml à 6.xml, et leurs parties Cycle 4 (1-cycle4.xml…).")
+                                              << 0;
+        QTest::newRow("a level no game reads") << "1/niv3.xml" << QByteArray("<phrases><phrase>Il +dort+.</phrase></phrases>")
+                                               << QStringLiteral("ATTENTION : 1/niv3.xml : ce fichier n'est lu par aucun jeu : "
+                                                                 "les banques de ce dossier sont niv1.xml et niv2.xml.")
+                                               << 0;
         QTest::newRow("lab sentence twice with two codes")
             << "3/1.xml" << QByteArray("<contenu><oui>+Le_chat+ dort./13</oui><oui>+Le_chat+ dort./14</oui></contenu>")
             << "phrase 2 (ligne 1) : +Le_chat+ dort./14\n    La même phrase figure déjà dans 3/1.xml, phrase 1" << 0;

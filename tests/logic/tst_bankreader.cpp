@@ -328,14 +328,14 @@ private slots:
         QTest::newRow("two, in their order") << QList<int>{2, 5} << "Attribut ; CDN.";
         QTest::newRow("order of the failures kept") << QList<int>{5, 2} << "CDN ; Attribut.";
         QTest::newRow("one") << QList<int>{4} << "COI.";
-        QTest::newRow("out of range skipped") << QList<int>{0, 7, 3, -1} << QStringLiteral("Epithète.");
+        QTest::newRow("out of range skipped") << QList<int>{0, 7, 3, -1} << QStringLiteral("Épithète.");
         QTest::newRow("none") << QList<int>{} << "";
     }
     void missingNamesText()
     {
         QFETCH(QList<int>, missing);
         QFETCH(QString, text);
-        const QStringList names{"0", "COD", "Attribut", QStringLiteral("Epithète"), "COI", "CDN", "CC"};
+        const QStringList names{"0", "COD", "Attribut", QStringLiteral("Épithète"), "COI", "CDN", "CC"};
         QCOMPARE(missingCategoriesText(names, missing), text);
     }
 };

@@ -7,14 +7,25 @@
 
 #include "games/lab/logic/LabChoice.h"
 #include "games/lab/logic/LabMove.h"
+#include "games/lab/logic/Capitals.h"
 #include "games/lab/logic/LabSentence.h"
 #include "sentence/logic/Tokeniser.h"
 
 namespace {
+// A dictionary that knows only these names.
+struct NamesLexicon : WordLexicon {
+    bool isName(const QString& capitalised) const override
+    {
+        return QStringList{QStringLiteral("Léa"), QStringLiteral("Louvre"), QStringLiteral("Paris"), QStringLiteral("Paul")}.contains(capitalised);
+    }
+};
+
 LabSentence started(const QString& entry)
 {
+    static const NamesLexicon names;
     const TokenisedSentence t = decoupePhrase(entry);
     LabSentence s;
+    s.lexicon = &names;
     s.start(t.tokens, t.marked);
     return s;
 }
@@ -95,7 +106,7 @@ private slots:
         QVERIFY(s.effectuerEncadrement(0, arrayEncadrement()[0]));
         QCOMPARE(s.nbManip, 1);
         QCOMPARE(s.arrayHistoriqueTypes.value(1), int(GesteEncadrement));
-        QCOMPARE(s.arrayHistorique.value(1).first(), QStringLiteral("c'est_paul_qui"));
+        QCOMPARE(s.arrayHistorique.value(1).first(), QStringLiteral("c'est_Paul_qui"));
     }
 
     void frameThenReplaceThenUndoFramesAgain()
@@ -103,12 +114,12 @@ private slots:
         LabSentence s = started(QStringLiteral("Je vois +Paris+ au loin."));
         ReplaceMemory memory;
         QVERIFY(s.effectuerEncadrement(2, arrayEncadrement()[0]));
-        QCOMPARE(s.arrayPhrase[2], QStringLiteral("c'est_paris_qui"));
+        QCOMPARE(s.arrayPhrase[2], QStringLiteral("c'est_Paris_qui"));
         QVERIFY(s.effectuerRemplacement(2, QStringLiteral("le"), memory));
         QVERIFY(!s.dejaEncadre);
         QVERIFY(s.annulerDerniereManip());
         QVERIFY(s.dejaEncadre);
-        QCOMPARE(s.arrayPhrase[2], QStringLiteral("c'est_paris_qui"));
+        QCOMPARE(s.arrayPhrase[2], QStringLiteral("c'est_Paris_qui"));
     }
 
     void replacingByTheSameValueMakesNoStep()
@@ -246,6 +257,40 @@ private slots:
                               << QStringList{"dans_le_train", "Léa", "lit", "."};
         QTest::newRow("pronoun") << "Il dort +le_matin+."
                                  << QStringList{"le_matin", "il", "dort", "."};
+        QTest::newRow("elided article") << "L'ogre dort +dans_la_forêt+."
+                                        << QStringList{"dans_la_forêt", "l'ogre", "dort", "."};
+        QTest::newRow("a city, not a plural of pari") << "Paris dort +la_nuit+."
+                                                      << QStringList{"la_nuit", "Paris", "dort", "."};
+    }
+
+    // A gesture on a group leaves the names inside it as they are: only an ordinary word that
+    // began the sentence loses its capital.
+    void gesturesKeepTheNamesOfTheGroup_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<int>("gesture");
+        QTest::addColumn<QString>("group");
+        QTest::newRow("framed inside") << "C'est +le_musée_du_Louvre+ que je visite." << int(GesteEncadrement)
+                                       << "c'est_le_musée_du_Louvre_que";
+        QTest::newRow("framed at the head") << "+Le_musée_du_Louvre+ ouvre." << int(GesteEncadrement)
+                                            << "c'est_le_musée_du_Louvre_qui";
+        QTest::newRow("moved from the head") << "+Le_musée_du_Louvre+ ouvre tôt." << int(GesteDeplacement)
+                                             << "le_musée_du_Louvre";
+        QTest::newRow("a name moved from the head") << "+Léa_et_Paul+ jouent ici." << int(GesteDeplacement)
+                                                    << "Léa_et_Paul";
+    }
+    void gesturesKeepTheNamesOfTheGroup()
+    {
+        QFETCH(QString, entry);
+        QFETCH(int, gesture);
+        QFETCH(QString, group);
+        LabSentence s = started(entry);
+        const int at = s.indicesRemplacables.first();
+        if (gesture == GesteEncadrement)
+            QVERIFY(s.effectuerEncadrement(at, arrayEncadrement()[at == 0 ? 0 : 1]));
+        else
+            QVERIFY(s.deplacer(at, int(s.arrayPhrase.size()) - 1));
+        QCOMPARE(s.arrayPhrase.value(s.indicesRemplacables.first()), group);
     }
     void movedHeadWordLosesItsCapital()
     {

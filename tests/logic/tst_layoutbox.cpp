@@ -68,6 +68,7 @@ private slots:
         QTest::addColumn<double>("scale");
         QTest::newRow("tablet, short stack") << true << 600.0 << 200.0 << 1.0;
         QTest::newRow("tablet, tall stack") << true << 600.0 << 512.0 << 0.5;
+        QTest::newRow("tablet, one block longer than the screen is high") << true << 1382.4 << 100.0 << 0.5;
         QTest::newRow("desktop, narrow") << false << 400.0 << 300.0 << 1.0;
         QTest::newRow("desktop, wide") << false << 962.56 << 300.0 << 0.5;
     }

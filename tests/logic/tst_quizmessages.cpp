@@ -142,7 +142,7 @@ private slots:
         QTest::addColumn<QString>("shortName");
         QTest::addColumn<bool>("onResults");
         QTest::addColumn<QString>("label");
-        QTest::newRow("function on the bar") << 2 << QStringLiteral("Epithète") << false << QStringLiteral("Epithète");
+        QTest::newRow("function on the bar") << 2 << QStringLiteral("Épithète") << false << QStringLiteral("Épithète");
         QTest::newRow("function on the results") << 2 << QStringLiteral("CDN") << true << QStringLiteral("CDN");
         QTest::newRow("clause on the bar") << 5 << QStringLiteral("Interrogative indirecte") << false
             << QStringLiteral("Subordonnée interrogative indirecte");

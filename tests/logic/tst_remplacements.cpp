@@ -72,7 +72,7 @@ private slots:
                                                                        << QList<int>{2, 2, 1, 1};
         QTest::newRow("54, all seven") << 54 << QList<int>{1, 2, 3, 4, 5, 6, 7} << QList<int>{1, 1, 1, 1, 2, 0, 0};
         QTest::newRow("72, three in play") << 72 << QList<int>{4, 6, 7} << QList<int>{2, 2, 2};
-        QTest::newRow("61, CDN after Epithete keeps its own two") << 61 << QList<int>{4, 5, 6} << QList<int>{3, 2, 1};
+        QTest::newRow("61, CDN after Épithète keeps its own two") << 61 << QList<int>{4, 5, 6} << QList<int>{3, 2, 1};
     }
     void listHoldsTheRightSubstituteAndFiveDistractors()
     {

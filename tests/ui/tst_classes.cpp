@@ -443,15 +443,29 @@ private slots:
         QVERIFY(g.h->obj("recapClasses"));
     }
 
-    // A missing bank is named; its class is never drawn, but the bar, the recap and the results
-    // go on counting it among the classes chosen.
+    // A missing bank, or one with no sentence, is named; its class is never drawn, but the bar,
+    // the recap and the results go on counting it among the classes chosen.
+    void aMissingBankIsNamedAndStillCounted_data()
+    {
+        QTest::addColumn<bool>("written");
+        QTest::addColumn<QStringList>("pronouns");
+        QTest::newRow("no file") << false << QStringList{};
+        QTest::newRow("no entry") << true << QStringList{};
+        QTest::newRow("only empty entries") << true << QStringList{"", " "};
+    }
     void aMissingBankIsNamedAndStillCounted()
     {
+        QFETCH(bool, written);
+        QFETCH(QStringList, pronouns);
         const QStringList sentences = {dogAndCat, dogAndCat, dogAndCat};
-        Game g({{2, sentences}, {3, sentences}});
+        QMap<int, QStringList> banks{{2, sentences}, {3, sentences}};
+        if (written)
+            banks[4] = pronouns;
+        Game g(banks);
         QVERIFY(g.toOptions());
         QVERIFY(g.h->tap("options.btValider"));
         g.h->wait(1.5);
+        QVERIFY(g.h->obj("erreurPanel"));
         QCOMPARE(g.h->obj("erreurPanel")->assetClass(), QStringLiteral("XMLError2"));
         QCOMPARE(g.h->text("erreurPanel.info"), QStringLiteral("Pronom."));
         g.h->tapAt(10, 700);

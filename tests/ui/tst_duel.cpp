@@ -439,6 +439,21 @@ private slots:
         QVERIFY(d.seat(0).bilan && d.seat(1).bilan);
     }
 
+    // Escape on the results leaves the duel for the menu, as either quit button does.
+    void escapeOnTheResultsGoesBackToTheMenu()
+    {
+        DuelGame d;
+        QVERIFY(d.start(1));
+        QVERIFY(d.finish(0, 2));
+        QVERIFY(d.finish(1, 2));
+        d.h->wait(3);
+        QVERIFY(d.seat(0).bilan && d.seat(1).bilan);
+        d.stage().key(Qt::Key_Escape);
+        d.h->wait(1.5);
+        QCOMPARE(d.h->screen(), 2);
+        QVERIFY(!d.seat(0).bilan && !d.seat(1).bilan);
+    }
+
     // A quit confirmation opened in the last moment is closed at once without acting: its quit
     // button no longer answers and the results stay.
     void quitConfirmationOpenAtTheEndNeverActs()

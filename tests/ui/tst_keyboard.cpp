@@ -61,6 +61,133 @@ private slots:
         QVERIFY(!h.platform().focus->ringShown());
     }
 
+    // Space taps the box in focus and the ring stays there: a second Space takes the choice
+    // back, and Tab goes on from it rather than from the top of the screen.
+    void ringStaysOnWhatWasActivated()
+    {
+        AppHarness h;
+        QVERIFY(h.enterGame(2));
+        QVERIFY(tabTo(h, "c1"));
+        DisplayObject* box = h.platform().focus->focused();
+        const int chosen = h.app().category(2).selection.value(1);
+        press(h, Qt::Key_Space);
+        h.wait(0.4);
+        QCOMPARE(h.platform().focus->focused(), box);
+        QVERIFY(h.platform().focus->ringShown());
+        QCOMPARE(h.app().category(2).selection.value(1), 1 - chosen);
+        press(h, Qt::Key_Space);
+        h.wait(0.4);
+        QCOMPARE(h.app().category(2).selection.value(1), chosen);
+        press(h, Qt::Key_Tab);
+        QCOMPARE(focusedName(h), QString("c3"));
+    }
+
+    // A column of boxes top to bottom, then the next: the categories' check boxes column by
+    // column, then the questions' box, then the delay's.
+    void optionsReadColumnByColumn_data()
+    {
+        QTest::addColumn<int>("game");
+        QTest::addColumn<QStringList>("order");
+        const QStringList right{"bt01", "bt02", "bt03", "bt04", "bt01", "bt02", "bt03", "bt04", "btValider"};
+        QTest::newRow("function quiz, three rows of two") << 2 << QStringList{"c1", "c3", "c5", "c2", "c4", "c6"} + right;
+        QTest::newRow("lab, a column of four and one of three")
+            << 3 << QStringList{"c1", "c2", "c3", "c4", "c5", "c6", "c7"} + right;
+    }
+    void optionsReadColumnByColumn()
+    {
+        QFETCH(int, game);
+        QFETCH(QStringList, order);
+        AppHarness h;
+        QVERIFY(h.enterGame(game));
+        QStringList names;
+        for (DisplayObject* o : h.platform().focus->candidates())
+            if (o->name() != QLatin1String("btQuitte") && o->name() != QLatin1String("btAide"))   // the title band's
+                names << o->name();
+        QCOMPARE(names, order);
+    }
+
+    // The class choice is a panel of its own over the options: Escape and Ctrl+Q close it
+    // before anything else, and the options stay.
+    void escapeAndCtrlQCloseTheClassChoice_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << int(Qt::NoModifier);
+        QTest::newRow("Ctrl+Q") << int(Qt::Key_Q) << int(Qt::ControlModifier);
+    }
+    void escapeAndCtrlQCloseTheClassChoice()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        AppHarness h;
+        int closed = 0;
+        h.platform().closeWindow = [&closed] { ++closed; };
+        QVERIFY(h.enterGame(4));
+        QVERIFY(h.tap("options.boxClasse.btModifChoix"));
+        h.wait(1);
+        QVERIFY(h.obj("clipClasses"));
+        press(h, key, Qt::KeyboardModifiers(modifiers));
+        h.wait(1);
+        QVERIFY(!h.obj("clipClasses"));
+        QCOMPARE(h.screen(), 20);
+        QCOMPARE(closed, 0);
+        QVERIFY(!h.app().chrome.confirmQuitEstAffiche);
+    }
+
+    // The information bar's recap has no hold from a key: Space shows it, the next hides it.
+    void spaceTogglesTheRecap_data()
+    {
+        QTest::addColumn<int>("game");
+        QTest::addColumn<QString>("recap");
+        QTest::newRow("function quiz") << 2 << "recap";
+        QTest::newRow("lab") << 3 << "about";
+        QTest::newRow("word classes") << 4 << "recapClasses";
+        QTest::newRow("clause quiz") << 5 << "recap";
+    }
+    void spaceTogglesTheRecap()
+    {
+        QFETCH(int, game);
+        QFETCH(QString, recap);
+        AppHarness h;
+        QVERIFY(h.enterGame(game));
+        QVERIFY(h.tap("options.btValider"));
+        h.wait(2.5);
+        QVERIFY(tabTo(h, "btClasses"));
+        for (const bool shown : {true, false, true}) {
+            press(h, Qt::Key_Space);
+            h.wait(0.3);
+            QCOMPARE(h.obj(recap) != nullptr, shown);
+            QCOMPARE(focusedName(h), QString("btClasses"));
+        }
+        press(h, Qt::Key_Return);
+        QVERIFY(!h.obj(recap));
+    }
+
+    // Two players side by side: the ring goes through the left half whole, then the right.
+    void duelHalvesReadOneAfterTheOther()
+    {
+        AppHarness h;
+        QVERIFY(h.enterGame(1));
+        QVERIFY(h.tap("options.boxJoueurs.bt02"));
+        h.wait(0.4);
+        QVERIFY(h.tap("options.btValider"));
+        h.wait(8);
+        QCOMPARE(h.screen(), 8);
+        QList<DisplayObject*> order = h.platform().focus->candidates();
+        const double middle = 512;
+        // The bar's quit button stands on the middle, in neither half.
+        order.removeIf([middle](DisplayObject* o) { return std::abs(o->stageBounds().center().x() - middle) < 1; });
+        int crossings = 0;
+        QVERIFY(order.size() > 4);
+        for (int i = 1; i < order.size(); ++i) {
+            const bool wasLeft = order[i - 1]->stageBounds().center().x() < middle;
+            const bool isLeft = order[i]->stageBounds().center().x() < middle;
+            QVERIFY2(!isLeft || wasLeft, qPrintable(order[i]->name()));
+            crossings += wasLeft != isLeft;
+        }
+        QCOMPARE(crossings, 1);
+    }
+
     // A whole road with keys: a game chosen, its options validated, a block framed, validated.
     void aQuestionPlayedWithKeys()
     {

@@ -24,12 +24,12 @@ struct Lab {
     std::unique_ptr<AppHarness> h;
     bool banksWritten = true;
 
-    explicit Lab(QSize stage = {1024, 768})
+    explicit Lab(QSize stage = {1024, 768}, const QString& entry = sentence)
     {
         for (auto it = codes.cbegin(); it != codes.cend(); ++it)
             banksWritten = banksWritten
                 && writeFile(dir.path(), QStringLiteral("3/%1.xml").arg(it.key()),
-                             bankXml(QStringList(6, sentence + QLatin1Char('/') + it.value())));
+                             bankXml(QStringList(6, entry + QLatin1Char('/') + it.value())));
         HarnessOptions o;
         o.dataDir = dir.path();
         o.stage = stage;
@@ -84,6 +84,22 @@ struct Lab {
                     return i;
         return -1;
     }
+    void key(int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        h->platform().stage->key(qtKey, modifiers);
+        h->wait(0.35);
+    }
+    // Tab until the ring stands on that object; false after a whole round.
+    [[nodiscard]] bool tabTo(const DisplayObject* object)
+    {
+        for (int i = 0, round = int(h->platform().focus->candidates().size()); i <= round; ++i) {
+            key(Qt::Key_Tab);
+            if (object && h->platform().focus->focused() == object)
+                return true;
+        }
+        return false;
+    }
+    DisplayObject* groupBlock() { return app().solo().view.arrayBlocs.value(group); }
     // Continue, then the box of three functions in place.
     [[nodiscard]] bool toChoice()
     {
@@ -315,6 +331,140 @@ private slots:
     }
 
     // The list of a group that holds a substitute offers its first value back, in blue.
+    // Escape and Ctrl+Q with a list open close the list, and only the list.
+    void escapeAndCtrlQCloseAnOpenListFirst_data()
+    {
+        QTest::addColumn<QString>("tool");
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("frame list, Escape") << "menu.btnEncadre" << "clipDropdownEnc" << int(Qt::Key_Escape) << 0;
+        QTest::newRow("replace list, Escape") << "menu.btnRemplace" << "clipDropdown" << int(Qt::Key_Escape) << 0;
+        QTest::newRow("replace list, Ctrl+Q") << "menu.btnRemplace" << "clipDropdown" << int(Qt::Key_Q) << int(Qt::ControlModifier);
+    }
+    void escapeAndCtrlQCloseAnOpenListFirst()
+    {
+        QFETCH(QString, tool);
+        QFETCH(QString, list);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        Lab t;
+        QVERIFY(t.start());
+        QVERIFY(t.tapped(tool));
+        QVERIFY(t.tapped(QStringLiteral("arrayBlocs.%1").arg(group)));
+        QVERIFY(t.h->obj(list));
+        t.h->platform().stage->key(key, Qt::KeyboardModifiers(modifiers));
+        t.h->wait(0.5);
+        QVERIFY(!t.h->obj(list));
+        QVERIFY(!t.app().chrome.confirmQuitEstAffiche);
+        QCOMPARE(t.h->screen(), 16);
+    }
+
+    // Undo leaves the frame tool on, and its button says so: the next press switches it off.
+    void frameButtonShowsTheToolAfterAnUndo()
+    {
+        Lab t;
+        QVERIFY(t.start());
+        QVERIFY(t.tapped("menu.btnRemplace"));
+        QVERIFY(t.tapped(QStringLiteral("arrayBlocs.%1").arg(group)));
+        QVERIFY(t.tapped("clipDropdown.item1"));
+        QVERIFY(t.tapped("menu.btnEncadre"));
+        QCOMPARE(t.tool(), int(OutilEncadrement));
+        QVERIFY(t.tapped("menu.btnAnnule"));
+        QCOMPARE(t.tool(), int(OutilEncadrement));
+        QCOMPARE(t.h->obj("menu.btnEncadre")->frame(), 2);
+        QVERIFY(t.tapped("menu.btnEncadre"));
+        QCOMPARE(t.tool(), int(OutilAucun));
+        QCOMPARE(t.h->obj("menu.btnEncadre")->frame(), 1);
+    }
+
+    // A list opened from the keyboard takes the ring on its first row; its rows follow one
+    // another, the arrows go down them, Return chooses.
+    void listRowsAreReachedByKeys()
+    {
+        Lab t;
+        QVERIFY(t.start());
+        QVERIFY(t.tabTo(t.h->obj("menu.btnRemplace")));
+        t.key(Qt::Key_Space);
+        QCOMPARE(t.tool(), int(OutilRemplacement));
+        QVERIFY(t.tabTo(t.groupBlock()));
+        t.key(Qt::Key_Return);
+        DisplayObject* list = t.h->obj("clipDropdown");
+        QVERIFY(list);
+        QCOMPARE(t.h->platform().focus->focused(), t.h->obj("clipDropdown.item0"));
+        const QList<DisplayObject*> order = t.h->platform().focus->candidates();
+        const qsizetype first = order.indexOf(t.h->obj("clipDropdown.item0"));
+        for (int i = 1; t.h->obj(QStringLiteral("clipDropdown.item%1").arg(i)); ++i)
+            QCOMPARE(order.value(first + i), t.h->obj(QStringLiteral("clipDropdown.item%1").arg(i)));
+        t.key(Qt::Key_Down);
+        QCOMPARE(t.h->platform().focus->focused(), t.h->obj("clipDropdown.item1"));
+        const QStringList before = t.tokens();
+        t.key(Qt::Key_Return);
+        QVERIFY(!t.h->obj("clipDropdown"));
+        QVERIFY(t.tokens() != before);
+        QCOMPARE(t.bench().sentence.nbManip, 1);
+        QVERIFY(t.h->platform().focus->ringShown());
+    }
+
+    // The move from the keyboard: the group lifted, its drop place chosen with the arrows,
+    // dropped with Return or put back with Escape.
+    void groupMovedByKeys_data()
+    {
+        QTest::addColumn<int>("finish");
+        QTest::addColumn<bool>("moved");
+        QTest::newRow("Return drops") << int(Qt::Key_Return) << true;
+        QTest::newRow("Escape puts back") << int(Qt::Key_Escape) << false;
+    }
+    void groupMovedByKeys()
+    {
+        QFETCH(int, finish);
+        QFETCH(bool, moved);
+        Lab t;
+        QVERIFY(t.start());
+        QVERIFY(t.tabTo(t.h->obj("menu.btnDeplace")));
+        t.key(Qt::Key_Space);
+        QCOMPARE(t.tool(), int(OutilDeplacement));
+        QVERIFY(t.tabTo(t.groupBlock()));
+        const QStringList before = t.tokens();
+        t.key(Qt::Key_Space);
+        // Lifted, and nothing dropped by the key's own release.
+        QVERIFY(t.bench().clipDragged);
+        QCOMPARE(t.tokens(), before);
+        t.key(Qt::Key_Left);
+        t.key(Qt::Key_Left);
+        t.key(finish);
+        QVERIFY(!t.bench().clipDragged);
+        QVERIFY(!t.app().chrome.confirmQuitEstAffiche);
+        QCOMPARE(t.tokens() != before, moved);
+        QCOMPARE(t.bench().sentence.nbManip, moved ? 1 : 0);
+        if (moved)
+            QCOMPARE(t.tokens().value(0), QStringLiteral("le_petit_chat"));
+    }
+
+    // The first row, the group's original wording, may be long: the list widens, or its text
+    // shrinks, so that every row's text lies inside the list and the list inside the screen.
+    void replaceListHoldsALongOriginalWording_data() { addStageSizeRows(); }
+    void replaceListHoldsALongOriginalWording()
+    {
+        QFETCH(QSize, stage);
+        Lab t(stage, QStringLiteral("Hier, +le_très_vieux_chat_tigré_de_la_voisine_du_troisième_étage+ dormait."));
+        QVERIFY(t.start());
+        QVERIFY(t.tapped("menu.btnRemplace"));
+        const QString block = QStringLiteral("arrayBlocs.%1").arg(group);
+        QVERIFY(t.tapped(block));
+        QVERIFY(t.tapped("clipDropdown.item1"));
+        QVERIFY(t.tapped(block));
+        DisplayObject* list = t.h->obj("clipDropdown");
+        QVERIFY(list);
+        QCOMPARE(t.listRow("clipDropdown", QStringLiteral("le très vieux chat tigré de la voisine du troisième étage")), 0);
+        const QRectF body = list->stageBounds().adjusted(0, 0, -4, -4);   // its shadow aside
+        QVERIFY(body.left() >= 16 && body.right() <= stage.width() - 16);
+        for (int i = 0; DisplayObject* row = list->child(QStringLiteral("item%1").arg(i)); ++i)
+            for (DisplayObject* c : row->children())
+                if (qobject_cast<TextField*>(c))
+                    QVERIFY2(body.contains(c->stageBounds()), qPrintable(row->name()));
+    }
+
     void replacedGroupOffersItsFirstValueBack()
     {
         Lab t;
@@ -495,6 +645,42 @@ private slots:
                  QStringLiteral("J'ai colorié la bonne fonction en vert !\nIl s'agissait d'")
                      + retrouveNomFonction3DepuisId(t.lab().numF) + QLatin1Char('.'));
         QCOMPARE(t.h->text("infos.score"), QStringLiteral("50%"));
+    }
+
+    // The corrected rows bear a mark besides their colour (a deuteranope tells the lab's green
+    // from its yellow by it): the chosen and the right row, and no other.
+    void correctedRowsBearMarks_data()
+    {
+        QTest::addColumn<bool>("right");
+        QTest::newRow("right choice") << true;
+        QTest::newRow("wrong choice") << false;
+    }
+    void correctedRowsBearMarks()
+    {
+        QFETCH(bool, right);
+        Lab t;
+        QVERIFY(t.start());
+        QVERIFY(t.toChoice());
+        const int chosen = right ? t.rightRow() : t.wrongRow();
+        QVERIFY(t.answer(chosen));
+        for (int k = 1; k <= 3; ++k) {
+            const bool marked = k == chosen || k == t.rightRow();
+            QCOMPARE(t.h->obj(QStringLiteral("exercice.f%1.mark").arg(k)) != nullptr, marked);
+        }
+    }
+
+    // A row tapped while the box comes in is the choice once it is in place.
+    void choiceMadeDuringTheEntranceStands()
+    {
+        Lab t;
+        QVERIFY(t.start());
+        QVERIFY(t.tapped("menu.btContinuer", 0.1));
+        QVERIFY(t.tapped(QStringLiteral("exercice.f%1").arg(t.rightRow()), 0.6));
+        QCOMPARE(t.lab().etape3, 2);
+        QCOMPARE(t.lab().arrayRep.value(0), t.rightRow());
+        t.h->sounds();
+        QVERIFY(t.tapped("exercice.btValider", 0.5));
+        QCOMPARE(t.h->sounds(), QStringList{"Juste"});
     }
 
     void wholeSeriesToTheResults()

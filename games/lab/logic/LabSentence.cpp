@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <functional>
 
+#include "games/lab/logic/Capitals.h"
+
 QString FramePair::label() const
 {
     QString shown = first + QStringLiteral("...") + second;
@@ -86,8 +88,9 @@ bool LabSentence::effectuerEncadrement(int position, const FramePair& pair)
 {
     if (!isPosition(position))
         return false;
-    arrayPhrase[position] = pair.first.toLower() + QLatin1Char('_') + arrayPhrase[position].toLower() + QLatin1Char('_')
-        + pair.second;
+    // The group's names keep their capitals inside the frame.
+    arrayPhrase[position] = pair.first.toLower() + QLatin1Char('_') + awayFromHead(arrayPhrase[position], lexicon)
+        + QLatin1Char('_') + pair.second;
     dejaEncadre = true;
     sauvegarderEtat(GesteEncadrement);
     return true;
@@ -102,7 +105,7 @@ bool LabSentence::effectuerRemplacement(int position, const QString& value, Repl
         memory.premierRemplacementFait = true;
     }
     // The whole token goes, frame words included; nothing around it agrees or elides.
-    arrayPhrase[position] = value.toLower();
+    arrayPhrase[position] = awayFromHead(value, lexicon);
     dejaEncadre = false;
     sauvegarderEtat(GesteRemplacement);
     return true;
@@ -116,7 +119,7 @@ bool LabSentence::deplacer(int from, int before)
     const int insertAt = before > from ? before - 1 : before;
     // At the head the token keeps its case: the layout shows token 0 with a capital anyway.
     if (before != 0)
-        token = token.toLower();
+        token = awayFromHead(token, lexicon);
     arrayPhrase.insert(insertAt, token);
     for (int& position : indicesRemplacables) {
         if (position == from) {
@@ -139,23 +142,6 @@ int LabSentence::nombreMotsEncadres() const
     return words;
 }
 
-namespace {
-// Words that begin a sentence with a capital only because they begin it.
-bool ordinaryWord(const QString& word)
-{
-    static const QStringList words = {
-        "le", "la", "les", "l'", "un", "une", "des", "du", "de", "d'", "au", "aux", "ce", "cet", "cette", "ces",
-        "mon", "ma", "mes", "ton", "ta", "tes", "son", "sa", "ses", "notre", "nos", "votre", "vos", "leur",
-        "leurs", "chaque", "tout", "toute", "tous", "toutes", "quelques", "plusieurs", "aucun", "aucune",
-        "je", "j'", "tu", "il", "elle", "on", "nous", "vous", "ils", "elles", "cela", "ceci", "celui", "celle",
-        "ceux", "celles", "dans", "pendant", "depuis", "avant", "après", "sur", "sous", "avec", "sans", "pour",
-        "par", "chez", "devant", "derrière", "près", "hier", "demain", "aujourd'hui", "ce", "soudain",
-        "quand", "lorsque", "si", "comme", "puis", "ensuite", "enfin", "alors", "souvent", "parfois",
-        "toujours", "jamais", "ici", "là", "autrefois", "maintenant", "bientôt", "déjà", "encore"};
-    return words.contains(word.toLower());
-}
-}
-
 QStringList LabSentence::shownTokens() const
 {
     QStringList shown = arrayPhrase;
@@ -165,12 +151,9 @@ QStringList LabSentence::shownTokens() const
     // The first word is still at the head: the layout gives it its capital.
     if (shown.first() == first || first.isEmpty() || !first.front().isUpper())
         return shown;
-    const QString bare = QString(first).replace(QLatin1Char('_'), QLatin1Char(' ')).section(QLatin1Char(' '), 0, 0);
-    if (!ordinaryWord(bare))
-        return shown;
     for (qsizetype i = 1; i < shown.size(); ++i)
         if (shown[i] == first) {
-            shown[i][0] = shown[i][0].toLower();
+            shown[i] = awayFromHead(first, lexicon);
             break;
         }
     return shown;

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+class WordLexicon;
+
 // The kinds of gesture the history records.
 enum LabGestureKind { GesteInitial = 0, GesteEncadrement = 1, GesteRemplacement = 2, GesteDeplacement = 3,
                       GesteSuppression = 4 };
@@ -36,6 +38,8 @@ struct LabSentence {
     QList<bool> arrayHistoriqueEncadre;
     int nbManip = 0;
     bool dejaEncadre = false;
+    // Tells names from ordinary words when a capital leaves the head (games/lab/logic/Capitals.h).
+    const WordLexicon* lexicon = nullptr;
 
     // A question's sentence as first shown: history entry 0.
     void start(const QStringList& tokens, const QList<int>& indices);
@@ -61,7 +65,6 @@ struct LabSentence {
     int nombreMotsEncadres() const;
 
     // The tokens as the sentence shows them: once a gesture has moved the word that began the
-    // sentence away from its head, that word loses its capital, unless it is a name (only the
-    // ordinary words that begin sentences are lowered: "Les", "Dans", "Il"...).
+    // sentence away from its head, that word loses its capital, unless it is a name.
     QStringList shownTokens() const;
 };
