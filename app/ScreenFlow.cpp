@@ -45,7 +45,9 @@ void AppTimeline::gotoScreen(Screen screen)
         addTitreExo(row->game);
         addBtQuitteExo();
         addOptions(row->game);
+        recallKeptOptions(row->game);
         controller(row->game).setOptions();
+        showKeptOptions(row->game);
         break;
     case ScreenKind::Loading: row->load(*this, false); break;
     case ScreenKind::DuelLoading: row->load(*this, true); break;

@@ -136,6 +136,7 @@ int main(int argc, char** argv)
     platform.sounds->setSilenced(options.mute || (kept && !kept->soundOn()));
     const bool silencedAtStart = platform.sounds->silenced();
     AppTimeline timeline(platform, start);
+    timeline.keepOptionsIn(kept ? &*kept : nullptr);
     const int fontAtStart = timeline.settings.id_police;
 
     if (options.drive) {

@@ -29,6 +29,7 @@
 
 class ResultsPanel;
 class GameController;
+class SettingsStore;
 
 
 class GameHost : public QObject {
@@ -118,7 +119,7 @@ public:
     void changeNbJoueurs(DisplayObject* bt);
     void changeDelais(DisplayObject* bt);
     void setCountTime(int choice);
-    void putDelayBox(bool multi);         // BoxDelai / BoxDelaiMulti at (291, 108)
+    void putDelayBox(bool multi);         // BoxDelai / BoxDelaiMulti in the place of the box there
     int boxChoice(DisplayObject* box) const;
     // shared leave/validate moves of an options screen
     void quitteOptions();
@@ -128,6 +129,14 @@ public:
     void setUpSharedBoxes(std::function<void()> onQuit, std::function<void()> onValidate);
     // Set-up of the panels of the category games that carry their own delay box (2, 3 and 5).
     void setUpCategoryOptions(int game);
+
+    // ===== the choices a panel opens with (kit/KeptOptions.cpp) =====
+    // Where the options validated are kept between runs; none in the automation mode.
+    void keepOptionsIn(SettingsStore* store);
+    void recallKeptOptions(int game);      // before the panel's set-up: the categories and the level
+    void showKeptOptions(int game);        // after it: the boxes on the choices kept
+    void showKeptDuelDelay(int game);      // the duel's delay box on the duel's last delay
+    void keepValidatedOptions(int game);   // the panel's choices, for the run and the next runs
 
     // ===== exercise chrome (kit/Chrome.cpp) =====
     void addTitreExo(int n);
@@ -220,4 +229,5 @@ public:
 protected:
     Platform& platform_;
     bool closeWhenBackOnMenu_ = false;   // Ctrl+Q during a question, confirmed; going on playing takes it back
+    SettingsStore* keptOptions_ = nullptr;
 };
