@@ -70,6 +70,10 @@ AppHarness::AppHarness(const HarnessOptions& options)
     start.stageWidth = options.stage.width();
     start.stageHeight = options.stage.height();
     app_ = std::make_unique<AppTimeline>(platform_, start);
+    if (options.keptSettings) {
+        kept_ = std::make_unique<SettingsStore>();
+        app_->keepOptionsIn(kept_.get());
+    }
     driver_ = std::make_unique<Automation>(*app_, platform_);
     app_->start();
     wait(0.5);
