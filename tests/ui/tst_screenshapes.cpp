@@ -34,6 +34,16 @@ QString longestEntry(const QString& relative)
     return longest;
 }
 
+// The banks of games 2 to 5 at both levels, the Cycle 4 part in both sentence fonts: the bank's
+// file suffix, the level's button on the options panel, and the font.
+struct BankPart {
+    QString suffix;
+    int level;
+    bool dyslexiaFont;
+    QString name() const { return level == 2 ? QStringLiteral(" cycle 4%1").arg(dyslexiaFont ? " opendyslexic" : "") : QString(); }
+};
+const QList<BankPart> bankParts = {{QString(), 1, false}, {QStringLiteral("-cycle4"), 2, false}, {QStringLiteral("-cycle4"), 2, true}};
+
 bool shown(const DisplayObject* object)
 {
     for (const DisplayObject* o = object; o; o = o->parentObject())
@@ -98,11 +108,12 @@ struct Walk {
     QStringList found;
     QString shape;
 
-    explicit Walk(QSize size, const QString& dataDir = {})
+    explicit Walk(QSize size, const QString& dataDir = {}, bool dyslexiaFont = false)
     {
         HarnessOptions o;
         o.stage = size;
         o.dataDir = dataDir;
+        o.dyslexiaFont = dyslexiaFont;
         h = std::make_unique<AppHarness>(o);
         shape = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
     }
@@ -214,29 +225,31 @@ private slots:
         }
     }
 
-    // The class choice panel, then the longest sentence of each class bank in a question, its
-    // correction, and the results.
+    // The class choice panel, then the longest sentence of each class bank and of its Cycle 4
+    // part in a question, its correction, and the results.
     void wordClassHunt_data() { addShapeRows(); }
     void wordClassHunt()
     {
         QFETCH(QSize, shape);
-        for (int bank = 1; bank <= 10; ++bank) {
-            const QString longest = longestEntry(QStringLiteral("4/%1.xml").arg(bank));
+        for (int bank = 1; bank <= 10; ++bank) for (const BankPart& level : bankParts) {
+            const QString longest = longestEntry(QStringLiteral("4/%1%2.xml").arg(bank).arg(level.suffix));
             QVERIFY(!longest.isEmpty());
             QTemporaryDir data;
             // The classes chosen at start-up all ask that sentence.
             for (int chosen : {2, 3, 4})
-                QVERIFY(writeFile(data.path(), QStringLiteral("4/%1.xml").arg(chosen), bankXml({longest}, "mot")));
-            Walk w(shape, data.path());
+                QVERIFY(writeFile(data.path(), QStringLiteral("4/%1%2.xml").arg(chosen).arg(level.suffix), bankXml({longest}, "mot")));
+            Walk w(shape, data.path(), level.dyslexiaFont);
             QVERIFY(w.h->enterGame(4));
-            if (bank == 1) {
+            QVERIFY(w.tap(QStringLiteral("options.boxNiveau.bt0%1").arg(level.level), 0.4));
+            if (bank == 1 && level.level == 1) {
                 QVERIFY(w.tap("options.boxClasse.btModifChoix", 0.6));
                 w.look("class choice");
                 QVERIFY(w.tap("clipClasses.btQuitter", 0.6));
             }
             QVERIFY(w.tap("options.btValider", 2.5));
-            w.look(QStringLiteral("bank %1 question").arg(bank));
-            if (bank == 1) {
+            const QString where = QStringLiteral("bank %1%2").arg(bank).arg(level.name());
+            w.look(where + " question");
+            if (bank == 1 && level.level == 1) {
                 QVERIFY(w.holdOn("infos.btClasses"));
                 QVERIFY(w.h->obj("recapClasses"));
                 w.look("class recap");
@@ -244,35 +257,35 @@ private slots:
             }
             QVERIFY(w.tap("arrayBlocs.0", 0.4));
             QVERIFY(w.tap("btValider", 0.8));
-            w.look(QStringLiteral("bank %1 correction").arg(bank));
+            w.look(where + " correction");
             w.h->tapAt(shape.width() / 2.0, shape.height() - 5);
             w.h->wait(2.5);
-            w.look(QStringLiteral("bank %1 results").arg(bank));
+            w.look(where + " results");
             QVERIFY(w.h->obj("bilan"));
             QVERIFY2(w.found.isEmpty(), qPrintable(w.found.join('\n')));
         }
     }
 
-    // The longest sentence of each bank of the two quizzes, Cycle 3 and Cycle 4 parts alike,
-    // answered, corrected, to the results.
+    // The longest sentence of each bank of the two quizzes, Cycle 3 and Cycle 4 parts alike, each
+    // at its own level, answered, corrected, to the results.
     void quizzes_data() { addShapeRows(); }
     void quizzes()
     {
         QFETCH(QSize, shape);
         const QMap<int, QList<int>> chosenAtStart = {{2, {1, 2, 4}}, {5, {1, 2, 3, 4, 5}}};
         for (int game : {2, 5}) {
-            for (int part = 0; part < 2 * (game == 2 ? 6 : 5); ++part) {
-                const int bank = part / 2 + 1;
-                const QString longest =
-                    longestEntry(QStringLiteral("%1/%2%3.xml").arg(game).arg(bank).arg(part % 2 ? "-cycle4" : ""));
+            for (int bank = 1; bank <= (game == 2 ? 6 : 5); ++bank) for (const BankPart& level : bankParts) {
+                const QString longest = longestEntry(QStringLiteral("%1/%2%3.xml").arg(game).arg(bank).arg(level.suffix));
                 QVERIFY(!longest.isEmpty());
                 QTemporaryDir data;
                 for (int chosen : chosenAtStart[game])
-                    QVERIFY(writeFile(data.path(), QStringLiteral("%1/%2.xml").arg(game).arg(chosen), bankXml({longest}, "oui")));
-                Walk w(shape, data.path());
+                    QVERIFY(writeFile(data.path(), QStringLiteral("%1/%2%3.xml").arg(game).arg(chosen).arg(level.suffix),
+                                      bankXml({longest}, "oui")));
+                Walk w(shape, data.path(), level.dyslexiaFont);
                 QVERIFY(w.h->enterGame(game));
+                QVERIFY(w.tap(QStringLiteral("options.boxNiveau.bt0%1").arg(level.level), 0.4));
                 QVERIFY(w.tap("options.btValider", 2.5));
-                const QString where = QStringLiteral("game %1 bank %2%3").arg(game).arg(bank).arg(part % 2 ? " cycle 4" : "");
+                const QString where = QStringLiteral("game %1 bank %2%3").arg(game).arg(bank).arg(level.name());
                 w.look(where + " question");
                 QVERIFY(w.holdOn("infos.btClasses"));
                 QVERIFY(w.h->obj("recap"));
@@ -289,24 +302,25 @@ private slots:
         }
     }
 
-    // The longest sentence of each lab bank, its framing list open, then the choice, the
-    // correction and the results.
+    // The longest sentence of each lab bank and of its Cycle 4 part, its framing list open, then
+    // the choice, the correction and the results.
     void gesturesLab_data() { addShapeRows(); }
     void gesturesLab()
     {
         QFETCH(QSize, shape);
-        for (int bank = 1; bank <= 7; ++bank) {
-            const QString longest = longestEntry(QStringLiteral("3/%1.xml").arg(bank));
+        for (int bank = 1; bank <= 7; ++bank) for (const BankPart& level : bankParts) {
+            const QString longest = longestEntry(QStringLiteral("3/%1%2.xml").arg(bank).arg(level.suffix));
             QVERIFY(!longest.isEmpty());
             QTemporaryDir data;
             // Each chosen bank gets the sentence with a code of its own: a lab game leaves out a code of another bank.
             for (int chosen : {1, 2, 3, 5})
-                QVERIFY(writeFile(data.path(), QStringLiteral("3/%1.xml").arg(chosen),
+                QVERIFY(writeFile(data.path(), QStringLiteral("3/%1%2.xml").arg(chosen).arg(level.suffix),
                                   bankXml({splitLabEntry(longest).sentence + QStringLiteral("/%1").arg(chosen * 10 + 1)}, "oui")));
-            Walk w(shape, data.path());
+            Walk w(shape, data.path(), level.dyslexiaFont);
             QVERIFY(w.h->enterGame(3));
+            QVERIFY(w.tap(QStringLiteral("options.boxNiveau.bt0%1").arg(level.level), 0.4));
             QVERIFY(w.tap("options.btValider", 2.5));
-            const QString where = QStringLiteral("lab bank %1").arg(bank);
+            const QString where = QStringLiteral("lab bank %1%2").arg(bank).arg(level.name());
             w.look(where + " question");
             const int group = w.h->app().solo().indicesRemplacables.value(0, -1);
             QVERIFY(group >= 0);

@@ -67,6 +67,7 @@ AppHarness::AppHarness(const HarnessOptions& options)
     start.pc = options.pc;
     start.test = options.test;
     start.modeTestData = options.modeTestData;
+    start.dyslexiaFont = options.dyslexiaFont;
     start.stageWidth = options.stage.width();
     start.stageHeight = options.stage.height();
     app_ = std::make_unique<AppTimeline>(platform_, start);

@@ -33,6 +33,7 @@ struct HarnessOptions {
     bool modeTestData = false;
     QString dataDir;          // empty: the shipped banks
     bool holdLoads = false;   // deliver bank loads by hand
+    bool dyslexiaFont = false;   // the sentences in OpenDyslexic
     bool keptSettings = false;   // the options kept in the user's settings file, as a real run keeps them
     quint64 seed = 1;
 };
