@@ -275,7 +275,7 @@ DisplayObject* quizOptions(AssetLibrary& lib, int game, const QString& heading, 
         TextField probe;
         probe.setFormat(format(textSize));
         probe.setText(names[c]);
-        (square + labelGapToSquare + probe.textWidth() <= half - 8 ? paired : alone).append(c);
+        (square + labelGapToSquare + probe.textWidth() <= half - 12 ? paired : alone).append(c);
     }
     const int rows = int((paired.size() + 1) / 2 + alone.size());
     const double top = tallRoom.top() + 55, pitch = (tallRoom.bottom() - 10 - top) / rows;
@@ -284,13 +284,13 @@ DisplayObject* quizOptions(AssetLibrary& lib, int game, const QString& heading, 
         // Chosen or not, the game tints it; it opens in the not-chosen look.
         box->child(QStringLiteral("fond"))->setTint(Palette::lilac);
         box->child(QStringLiteral("val"))->setTint(Palette::paleLilac);
-        // The whole cell takes the finger, not only the square and its label.
-        addHitArea(box, QRectF(-square / 2 - 8, -pitch / 2 + 3, width + 16, pitch - 6));
+        // The whole cell takes the finger, not only the square and its label, up to the next cell.
+        addHitArea(box, QRectF(-square / 2 - 8, -pitch / 2 + 3, width + 12, pitch - 6));
         box->setXY(tallRoom.left() + margin + square / 2 + column * half, top + pitch * (row + 0.5));
         holder->addChild(box);
     };
     for (int k = 0; k < paired.size(); ++k)
-        put(paired[k], k / 2, k % 2, half - 8);
+        put(paired[k], k / 2, k % 2, half - 12);
     int row = int(paired.size() + 1) / 2;
     for (int c : alone)
         put(c, row++, 0, inner);

@@ -102,6 +102,32 @@ QStringList problems(AppHarness& h, const QString& where)
     return found;
 }
 
+// The boxes and buttons of an options panel that overlap one another: its single-choice boxes,
+// its class box, its validate button and each category check box. The cover lies over the
+// validate button on purpose and is left out.
+QStringList overlappingOptions(AppHarness& h, const QString& where)
+{
+    QList<const DisplayObject*> pieces;
+    const DisplayObject* panel = h.obj(QStringLiteral("options"));
+    if (!panel)
+        return {where + QStringLiteral(": no options panel")};
+    for (const DisplayObject* child : panel->children()) {
+        if (!shown(child))
+            continue;
+        if (child->name().startsWith(QLatin1String("boxFonctions")))
+            for (const DisplayObject* box : child->children())
+                pieces << box;
+        else if (child->name().startsWith(QLatin1String("box")) || child->name() == QLatin1String("btValider"))
+            pieces << child;
+    }
+    QStringList found;
+    for (int i = 0; i < pieces.size(); ++i)
+        for (int j = i + 1; j < pieces.size(); ++j)
+            if (pieces[i]->stageBounds().adjusted(1, 1, -1, -1).intersects(pieces[j]->stageBounds()))
+                found << QStringLiteral("%1: %2 overlaps %3").arg(where, pieces[i]->name(), pieces[j]->name());
+    return found;
+}
+
 struct Walk {
     QTemporaryDir dir;
     std::unique_ptr<AppHarness> h;
@@ -179,6 +205,7 @@ private slots:
             QVERIFY(w.h->enterGame(game));
             w.h->wait(0.5);
             w.look(QStringLiteral("options %1").arg(game));
+            w.found += overlappingOptions(*w.h, w.shape + QStringLiteral(" options %1").arg(game));
             QVERIFY(w.tap("clipQuitte.btQuitte", 1));
         }
         QVERIFY(w.h->enterGame(1));
