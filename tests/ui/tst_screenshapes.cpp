@@ -369,8 +369,8 @@ private slots:
         }
     }
 
-    // Both duels, on a tablet and on a desktop: the first questions, a correction each, the
-    // results panels.
+    // Both duels, on a tablet and on a desktop, the class duel at both levels: the first
+    // questions, a correction each, the results panels.
     void duels_data()
     {
         QTest::addColumn<QSize>("shape");
@@ -387,11 +387,14 @@ private slots:
         QTemporaryDir data;
         const QString verb = longestEntry("1/niv1.xml");
         QVERIFY(writeFile(data.path(), "1/niv1.xml", bankXml({verb, verb, verb, verb, verb})));
-        const QString adjective = longestEntry("4/2.xml");
-        for (int chosen : {2, 3, 4})
-            QVERIFY(writeFile(data.path(), QStringLiteral("4/%1.xml").arg(chosen),
-                              bankXml({adjective, adjective, adjective, adjective, adjective}, "mot")));
-        for (int game : {1, 4}) {
+        // The class duel at both levels: the adjective bank's longest sentence, and its Cycle 4 part's.
+        for (const QString& suffix : {QString(), QStringLiteral("-cycle4")}) {
+            const QString adjective = longestEntry(QStringLiteral("4/2%1.xml").arg(suffix));
+            for (int chosen : {2, 3, 4})
+                QVERIFY(writeFile(data.path(), QStringLiteral("4/%1%2.xml").arg(chosen).arg(suffix),
+                                  bankXml({adjective, adjective, adjective, adjective, adjective}, "mot")));
+        }
+        for (const auto& [game, level] : {std::pair{1, 1}, std::pair{4, 1}, std::pair{4, 2}}) {
             HarnessOptions o;
             o.stage = shape;
             o.dataDir = data.path();
@@ -399,8 +402,9 @@ private slots:
             AppHarness h(o);
             QStringList found;
             const QString where = QStringLiteral("%1x%2 %3 duel %4").arg(shape.width()).arg(shape.height())
-                                      .arg(pc ? "desktop" : "tablet").arg(game);
+                                      .arg(pc ? "desktop" : "tablet").arg(game) + (level == 2 ? " cycle 4" : "");
             QVERIFY(h.enterGame(game));
+            QVERIFY(h.tap(QStringLiteral("options.boxNiveau.bt0%1").arg(level)));
             QVERIFY(h.tap("options.boxJoueurs.bt02"));
             h.wait(0.4);
             QVERIFY(h.tap("options.boxQuestions.bt01"));
@@ -413,6 +417,10 @@ private slots:
             }
             h.wait(0.8);
             found += problems(h, where + " corrections");
+            // Upright, a tablet leaves each player a strip narrower than three lines of this
+            // sentence between its validate button and the bar: the duel's layout must change.
+            if (game == 4 && level == 2 && !pc && shape.width() < shape.height())
+                QEXPECT_FAIL("", "a three-line Cycle 4 sentence reaches under the bar of an upright tablet's duel", Continue);
             QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
         }
     }
