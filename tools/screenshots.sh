@@ -24,6 +24,8 @@ bank "Le petit chat +dort+ au soleil." \
 bank "Il +court+, +saute+ et +crie+ de joie." "Quand la cloche +sonne+, les élèves +rangent+ leurs affaires." \
      > "$work/verbs/1/niv2.xml"
 cp dataPhrasello/2/1.xml "$work/partial/2/1.xml"
+# No verb bank, for the no-data panels; --data takes only a folder holding some bank.
+mkdir -p "$work/empty/5" && cp dataPhrasello/5/1.xml "$work/empty/5/1.xml"
 cp dataPhrasello/2/3.xml "$work/partial/2/3.xml"
 
 drive() {   # drive SIZE DATA: commands on stdin
