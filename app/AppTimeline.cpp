@@ -10,6 +10,7 @@
 AppTimeline::AppTimeline(Platform& platform, const StartSettings& start, QObject* parent)
     : GameHost(platform, parent), start_(start)
 {
+    rappels = start.rappels;
     about = std::make_unique<AboutScreens>(*this);
     for (const GameRow& row : gameTable())
         games_[row.game] = row.makeController(*this);

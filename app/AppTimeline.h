@@ -24,6 +24,7 @@ public:
         bool pc = false;
         bool dyslexiaFont = false;       // the sentences start in OpenDyslexic
         double stageWidth = 1024, stageHeight = 768;
+        QList<RappelCard> rappels;       // the rule cards, the teacher's over the shipped ones
     };
     AppTimeline(Platform& platform, const StartSettings& start, QObject* parent = nullptr);
     ~AppTimeline() override;

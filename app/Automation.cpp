@@ -213,6 +213,7 @@ QString Automation::dump()
     const DisplayObject* focused = platform_.focus ? platform_.focus->focused() : nullptr;
     root[QStringLiteral("focus")] = focused ? QJsonValue(pathOf(focused, names)) : QJsonValue(QJsonValue::Null);
     root[QStringLiteral("sounds")] = QJsonArray::fromStringList(platform_.sounds->takePlayed());
+    root[QStringLiteral("spoken")] = QJsonArray::fromStringList(platform_.voice ? platform_.voice->takeSpoken() : QStringList());
     root[QStringLiteral("fields")] = QJsonObject::fromVariantMap(app_.fieldValues());
     root[QStringLiteral("tree")] = tree;
     return QString::fromUtf8(QJsonDocument(root).toJson(QJsonDocument::Compact));

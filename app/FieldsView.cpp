@@ -8,6 +8,7 @@
 
 #include "app/About.h"
 #include "kit/GameController.h"
+#include "kit/QuestionHelp.h"
 #include "duel/Duel.h"
 #include "kit/ResultsPanel.h"
 
@@ -65,6 +66,17 @@ QList<QPair<QString, DisplayObject*>> AppTimeline::namedObjects() const
         {QStringLiteral("about"), about->about}, {QStringLiteral("fondAllAps"), about->fondAllAps},
         {QStringLiteral("allApps"), about->allApps}, {QStringLiteral("detail"), about->detail},
     };
+    // A player's speaker, "Rappel" button and card; the duel's under their player's number too.
+    for (int k = 0; k < 2; ++k) {
+        const QuestionHelp& h = help(k);
+        const QString n = QString::number(k + 1);
+        const QStringList suffixes = k == 0 ? QStringList{QString(), n} : QStringList{n};
+        for (const QString& suffix : suffixes) {
+            objects.append({QStringLiteral("btEcouter") + suffix, h.speaker});
+            objects.append({QStringLiteral("btRappel") + suffix, h.rappel});
+            objects.append({QStringLiteral("rappel") + suffix, h.card()});
+        }
+    }
     for (const auto& [number, controller] : games_)
         controller->addNamedObjects(objects);
     duel->addNamedObjects(objects);

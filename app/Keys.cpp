@@ -1,12 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Phrasello authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard: Tab, Shift+Tab and the arrows move the focus ring, Space and Enter tap what it
-// holds; Escape backs out, Ctrl+Q quits (with the confirmation during a question), F11 toggles
-// full screen and Ctrl+M mutes the sounds.
+// holds; Escape backs out (a rule card first), Ctrl+Q quits (with the confirmation during a
+// question), Ctrl+R reads the question's sentence aloud, F11 toggles full screen and Ctrl+M mutes
+// the sounds and the voice.
 #include "app/AppTimeline.h"
 
 #include "app/About.h"
 #include "kit/Parts.h"
+#include "kit/QuestionHelp.h"
 #include "kit/ResultsPanel.h"
 
 namespace {
@@ -61,8 +63,14 @@ void AppTimeline::keyPressed(int key, Qt::KeyboardModifiers modifiers)
         quitApplication();
         return;
     }
+    if (control && key == Qt::Key_R) {
+        // The question's sentence, read aloud: the one player's, or in a duel the first half's.
+        for (int j = 0; j < 2 && !help(j).readSentence(); ++j) {}
+        return;
+    }
     if (control && key == Qt::Key_M) {
         platform_.sounds->setSilenced(!platform_.sounds->silenced());
+        platform_.voice->setSilenced(platform_.sounds->silenced() || platform_.sounds->muted());
         return;
     }
     switch (key) {
@@ -90,6 +98,10 @@ bool AppTimeline::backOut()
         platform_.stage->tap(object->stageBounds().center());
         return true;
     };
+    // A rule card is on top of everything of its question.
+    for (int j = 0; j < 2; ++j)
+        if (help(j).closeCard())
+            return true;
     if (chrome.confirmQuitEstAffiche && armed(part(chrome.confirmQuit, QStringLiteral("btContinuer"))))
         return tapOn(part(chrome.confirmQuit, QStringLiteral("btContinuer")));
     if (about->detail) {

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Services.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDesktopServices>
 #include <QUrl>
 
@@ -20,6 +22,8 @@ void buildPlatform(Platform& platform, ServiceOptions options)
     registerAllAssets(*platform.assets);
     platform.sounds = std::make_unique<SoundPlayer>(options.assetsDir + QStringLiteral("/sounds"),
                                                     options.recordSoundsOnly);
+    platform.voice = std::make_unique<Voice>(options.voiceLibrary);
+    platform.voice->setSilenced(options.recordSoundsOnly);
     platform.files = options.files ? std::move(options.files) : std::make_unique<DataFolderLoader>(options.dataDir);
     platform.random = std::make_unique<Random>(options.seed);
     platform.focus = std::make_unique<KeyboardFocus>(*platform.stage, *platform.clock);
@@ -31,4 +35,11 @@ void buildPlatform(Platform& platform, ServiceOptions options)
         platform.openUrl = [](const QString&) {};
     platform.closeWindow = [] {};
     platform.toggleFullScreen = [] {};
+}
+
+void waitForVoice(Platform& platform)
+{
+    const QDeadlineTimer deadline(1000);
+    while (platform.voice && !platform.voice->known() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
 }

@@ -14,7 +14,8 @@ struct ServiceOptions {
     bool manualClock = false;                      // time passes only when told (automation, tests)
     QString assetsDir;                             // the SVG files, with the sounds in its sounds/ folder
     QString dataDir;                               // the bank folders 1 to 5
-    bool recordSoundsOnly = false;                 // sounds are remembered, not played
+    bool recordSoundsOnly = false;                 // sounds and the voice's texts are remembered, not played
+    QString voiceLibrary = QString::fromLatin1(SpeechEngine::defaultLibrary);
     bool openLinksInSystem = false;                // off: links go nowhere
     quint64 seed = 0;
     std::unique_ptr<FileLoader> files = nullptr;   // when set, serves the banks instead of dataDir
@@ -22,3 +23,6 @@ struct ServiceOptions {
 
 // Fills every service of `platform`; closeWindow does nothing until the owner of a window sets it.
 void buildPlatform(Platform& platform, ServiceOptions options);
+// Waits, a second at most, until the voice knows whether it can speak: on the manual clock the
+// same commands then always find the speaker buttons shown, or always hidden.
+void waitForVoice(Platform& platform);

@@ -120,6 +120,8 @@ int main(int argc, char** argv)
     start.pc = options.pc.value_or(!machineHasTouchScreen());
     start.stageWidth = stageSize.width();
     start.stageHeight = stageSize.height();
+    // A folder of banks given with --data seldom holds cards of its own: the shipped ones stand.
+    start.rappels = loadRappels(bankFolders(options.dataDir) << findBesideApplication(QStringLiteral("dataPhrasello")));
 
     Platform platform;
     buildPlatform(platform, {
@@ -140,6 +142,7 @@ int main(int argc, char** argv)
     const int fontAtStart = timeline.settings.id_police;
 
     if (options.drive) {
+        waitForVoice(platform);
         timeline.start();
         Automation automation(timeline, platform);
         QTextStream in(stdin), out(stdout);

@@ -6,10 +6,12 @@
 
 #include "kit/GameHost.h"
 #include "kit/Parts.h"
+#include "kit/QuestionHelp.h"
 
 void Duel::startVerbDuel()
 {
     game = 1;
+    placeHelps();
     // A bank shorter than the series asks each of its sentences once, to both players.
     const int entries = int(app_.loading.arrayExercice.size()) - 1;
     app_.chrome.nbQuestions = std::min(app_.chrome.nbQuestions, entries);
@@ -20,6 +22,7 @@ void Duel::startVerbDuel()
 void Duel::startClassDuel()
 {
     game = 4;
+    placeHelps();
     creationQuestionMulti4();
     if (app_.chrome.nbQuestions == 0) {
         // No bank in play holds even one sentence.
@@ -28,6 +31,13 @@ void Duel::startClassDuel()
     }
     initMulti();
     initWait();
+}
+
+// Each half's speaker, "Rappel" button and card go in with that half's pieces.
+void Duel::placeHelps()
+{
+    for (int j = 0; j < 2; ++j)
+        app_.help(j).setLayer([this](DisplayObject* obj) { show(obj); });
 }
 
 bool Duel::tablet() const

@@ -95,5 +95,6 @@ private:
     void removeHalves();                    // every element of either half
     // Adds a piece of a half to the scene, under the quit dialog's overlay while it is up.
     void show(DisplayObject* obj);
+    void placeHelps();
     GameHost& app_;
 };

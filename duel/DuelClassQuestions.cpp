@@ -16,7 +16,7 @@ void Duel::creationQuestionMulti4()
     array4Duo = drawClassDuelQuestions(*app_.platform().random, classes.inPlay, app_.loading.arrayExerciceParCategorie,
                                        app_.chrome.nbQuestions);
     // Banks too short for the series shorten it, for both players alike.
-    app_.chrome.nbQuestions = int(array4Duo.size()) - 1;
+    app_.shortenSeries(int(array4Duo.size()) - 1);
 }
 
 void Duel::setQuestions4J(int j)

@@ -6,6 +6,7 @@
 #include "duel/Duel.h"
 
 #include "kit/GameHost.h"
+#include "kit/QuestionHelp.h"
 #include "kit/Parts.h"
 #include "duel/DuelLook.h"
 #include "sentence/Sentence.h"
@@ -209,6 +210,7 @@ void Duel::removeHalves()
         Seat& seat = seats[j];
         for (Obj* obj : {&seat.countdown, &seat.btValider, &seat.correction, &seat.zone, &seat.attente})
             app_.remove(*obj);
+        app_.help(j).clear();
         removeSentence(app_, app_.players[j].view);
     }
 }

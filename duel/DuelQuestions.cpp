@@ -9,6 +9,7 @@
 #include "kit/GameHost.h"
 #include "kit/HuntQuestion.h"
 #include "kit/Parts.h"
+#include "kit/QuestionHelp.h"
 #include "kit/logic/Counters.h"
 #include "games/verbs/logic/Judging.h"
 #include "sentence/Sentence.h"
@@ -87,6 +88,7 @@ void Duel::openQuestion(int j, const QString& texte, std::function<void()> onRea
 void Duel::armValidate(int j)
 {
     app_.arm(seats[j].btValider, PointerEventType::Tap, [this, j](DisplayObject*) { valideRepJ(j); });
+    app_.help(j).showSpeaker(app_.players[j].view, app_.players[j].texte, half(j));
     app_.players[j].delaiDepasse = false;
     startCountdown(*app_.platform().tweens, app_.players[j].countdown, barPart(QStringLiteral("clipTime%1").arg(j + 1)),
                    app_.chrome.countTime, [this, j] { valideAutoRepJ(j); });
@@ -164,7 +166,7 @@ void Duel::showCorrection(int j, bool right)
         show(panel);
         slide = &app_.tween(panel, Motion::panel).alpha(1);
     }
-    slide->onComplete([this, j] {
+    slide->onComplete([this, j, right] {
         Seat& s = seats[j];
         app_.remove(s.zone);
         auto* zone = new DisplayObject(QStringLiteral("zone%1").arg(j + 1));
@@ -176,11 +178,19 @@ void Duel::showCorrection(int j, bool right)
         s.zone = zone;
         show(zone);
         app_.arm(zone, PointerEventType::Tap, [this, j](DisplayObject*) { suiteJ(j); }, false);
+        QuestionHelp& help = app_.help(j);
+        help.readCorrection(s.correction);
+        if (!right) {
+            const int category = game == 4 ? s.classe : app_.chrome.niveau;
+            help.showRappel(s.correction, rappelCode(game, category), RappelPlace::duelHalf(j, app_.W(), app_.H(), tablet()),
+                            game == 4 ? Palette::green : app_.settings.couleurSelect);
+        }
     });
 }
 
 void Duel::suiteJ(int j)
 {
+    app_.help(j).clear();
     Seat& seat = seats[j];
     app_.remove(seat.zone);
     if (DisplayObject* panel = seat.correction) {

@@ -11,7 +11,6 @@
 #include "kit/Parts.h"
 #include "sentence/logic/EntryRules.h"
 #include "sentence/logic/Shuffle.h"
-#include "sentence/logic/Tokeniser.h"
 
 QString GameHost::loaderPath(int game, int category) const
 {

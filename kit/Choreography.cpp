@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "kit/Parts.h"
+#include "kit/QuestionHelp.h"
 
 void GameHost::armQuit(std::function<void()> handler)
 {
@@ -34,6 +35,8 @@ void GameHost::backdropHome(double seconds)
 
 void GameHost::leaveForMenu(const QList<Obj*>& owned)
 {
+    for (const auto& h : helps_)
+        h->clear();
     for (Obj* obj : owned)
         if (*obj && obj != &chrome.bandeau && obj != &chrome.clipQuitte && obj != &menu.fond)
             tween(*obj, Motion::panel).alpha(0);

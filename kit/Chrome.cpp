@@ -80,6 +80,11 @@ void GameHost::majInfos()
         t->setText(questionCounterText(solo().numQuestion, chrome.nbQuestions));
 }
 
+void GameHost::shortenSeries(int questions)
+{
+    chrome.nbQuestions = questions;
+}
+
 void GameHost::majScore()
 {
     if (TextField* s = textPart(chrome.infos, QStringLiteral("score")))

@@ -2,12 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "kit/GameHost.h"
 
+#include "kit/QuestionHelp.h"
 #include "kit/ResultsPanel.h"
 
 GameHost::GameHost(Platform& platform, QObject* parent)
     : QObject(parent), platform_(platform)
 {
     results = std::make_unique<ResultsPanel>(*this);
+    for (int j = 0; j < int(helps_.size()); ++j)
+        helps_[j] = std::make_unique<QuestionHelp>(*this);
 }
 
 GameHost::~GameHost() = default;

@@ -23,6 +23,7 @@
 #include "platform/DisplayObject.h"
 #include "platform/Platform.h"
 #include "platform/TextField.h"
+#include "rappels/logic/RappelCards.h"
 #include "sentence/logic/BankLoad.h"
 #include "sentence/logic/BankReader.h"
 #include "sentence/logic/LayoutBox.h"
@@ -30,6 +31,7 @@
 class ResultsPanel;
 class GameController;
 class SettingsStore;
+class QuestionHelp;
 
 
 class GameHost : public QObject {
@@ -99,6 +101,11 @@ public:
     Player& solo() { return players[0]; }
     const Player& solo() const { return players[0]; }
 
+    // ---- the helps of each player's question: the speaker and the rule cards --------------------
+    QList<RappelCard> rappels;
+    QuestionHelp& help(int player) { return *helps_[player]; }
+    const QuestionHelp& help(int player) const { return *helps_[player]; }
+
 
 
 
@@ -145,6 +152,8 @@ public:
     void initInfos();
     void majInfos();
     void majScore();
+    // Banks too short for the series chosen: it ends after that many questions.
+    void shortenSeries(int questions);
     void setTimer(std::function<void()> onTimeOut);
     void stopTimer();
     void openConfirmQuit();
@@ -228,6 +237,7 @@ public:
 
 protected:
     Platform& platform_;
+    std::array<std::unique_ptr<QuestionHelp>, 2> helps_;
     bool closeWhenBackOnMenu_ = false;   // Ctrl+Q during a question, confirmed; going on playing takes it back
     SettingsStore* keptOptions_ = nullptr;
 };

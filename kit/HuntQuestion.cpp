@@ -6,6 +6,7 @@
 #include "kit/Look.h"
 #include "kit/Parts.h"
 #include "kit/Player.h"
+#include "kit/QuestionHelp.h"
 #include "sentence/Sentence.h"
 
 using namespace QuestionLayout;
@@ -68,7 +69,8 @@ void HuntQuestion::validateAway()
     host_.tween(btValider, Motion::panel).y(host_.H() + btValider->height() / 2).alpha(0);
 }
 
-void HuntQuestion::showCorrection(const QString& assetClass, bool right, std::function<void(const PointerEvent&)> onTap)
+void HuntQuestion::showCorrection(const QString& assetClass, bool right, std::function<void(const PointerEvent&)> onTap,
+                                  const QString& rappelCode, const QColor& groupColour)
 {
     host_.remove(correction);
     correction = host_.make(assetClass);
@@ -91,13 +93,21 @@ void HuntQuestion::showCorrection(const QString& assetClass, bool right, std::fu
     host_.tween(panel, Motion::panel)
         .y(host_.H() - correctionRestShare * panel->height())
         .alpha(1)
-        .onComplete([this, onTap = std::move(onTap)] {
-            stageTapId_ = host_.platform().stage->onStage(PointerEventType::Tap, onTap);
+        .onComplete([this, right, rappelCode, groupColour, onTap = std::move(onTap)] {
+            QuestionHelp& help = host_.help(0);
+            help.readCorrection(correction);
+            if (!right)
+                help.showRappel(correction, rappelCode, RappelPlace::fullScreen(host_.W(), host_.H()), groupColour);
+            stageTapId_ = host_.platform().stage->onStage(PointerEventType::Tap, [&help, onTap](const PointerEvent& event) {
+                if (!help.takesTap(event))
+                    onTap(event);
+            });
         });
 }
 
 void HuntQuestion::correctionOut()
 {
+    host_.help(0).clear();
     host_.platform().stage->offStage(stageTapId_);
     stageTapId_ = 0;
     if (correction)

@@ -4,6 +4,7 @@
 // The pieces around a hunt's sentence: the instruction banner, the validate button that comes in
 // from below and goes, and the correction panel; and the marks a correction lays on the blocks.
 // The verb hunt and the word-class hunt each hold one; the duel lays the same marks per player.
+#include <QColor>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -30,8 +31,11 @@ public:
     void validateOut();
     void validateAway();
     // The correction panel of that asset rises, on frame 1 when right, 2 when wrong; once it is in
-    // place a tap anywhere goes to `onTap`, which calls `correctionOut` to go on.
-    void showCorrection(const QString& assetClass, bool right, std::function<void(const PointerEvent&)> onTap);
+    // place the speaker reads it, a wrong answer's has the "Rappel" button of `rappelCode` (the
+    // card's group in `groupColour`), and a tap anywhere but on them goes to `onTap`, which calls
+    // `correctionOut` to go on.
+    void showCorrection(const QString& assetClass, bool right, std::function<void(const PointerEvent&)> onTap,
+                        const QString& rappelCode, const QColor& groupColour);
     void correctionOut();
 
     Obj consigne, btValider, correction;

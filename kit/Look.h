@@ -4,6 +4,7 @@
 // The one place for the program's colours, shadows and durations, used by the assets and the
 // screens alike.
 #include <QColor>
+#include <algorithm>
 
 #include "platform/Filters.h"
 
@@ -83,4 +84,18 @@ inline FilterParams drop(const QColor& colour, double angle = 45) { return filte
 // A main-menu button at rest, and under the pointer (the shadow turns into a glow).
 inline FilterParams menuRest() { return filter(Palette::menuShadow, 1, 8, 1, 45, 10); }
 inline FilterParams menuGlow() { return filter(Palette::lilac, 1, 20, 2, 0, 0); }
+}
+
+// The helps of a question: the speaker beside its sentence and the "Rappel" button over the
+// correction of a wrong answer. Sizes for a 1024 x 768 scene, scaled with its shorter side.
+namespace HelpLayout {
+constexpr Proportion rappelButton{168, 56};
+constexpr double rappelTextSize = 26;
+constexpr double speakerDiameter = 56;
+constexpr double gap = 10;                 // between a help and what it stands beside
+constexpr double edgeMargin = 16;          // the closest a help comes to the scene's edge
+inline double scaleFor(double sceneWidth, double sceneHeight)
+{
+    return std::min(sceneWidth / 1024.0, sceneHeight / 768.0);
+}
 }

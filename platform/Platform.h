@@ -14,6 +14,7 @@
 #include "platform/Stage.h"
 #include "platform/StageAccessibility.h"
 #include "platform/Tweens.h"
+#include "platform/Voice.h"
 #include "platform/logic/Random.h"
 
 struct Platform {
@@ -22,6 +23,7 @@ struct Platform {
     std::unique_ptr<Stage> stage;
     std::unique_ptr<AssetLibrary> assets;
     std::unique_ptr<SoundPlayer> sounds;
+    std::unique_ptr<Voice> voice;                     // reads aloud; available() false on a machine without it
     std::unique_ptr<FileLoader> files;
     std::unique_ptr<Random> random;
     std::unique_ptr<KeyboardFocus> focus;             // the keyboard's focus ring over the stage

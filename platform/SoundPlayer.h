@@ -20,6 +20,7 @@ public:
     // The pupil's or teacher's mute (Ctrl+M): what is played is still remembered.
     void setSilenced(bool silenced) { silenced_ = silenced; }
     bool silenced() const { return silenced_; }
+    bool muted() const { return muted_; }     // nothing is ever heard: recorded only, or no output
     QStringList takePlayed();                 // the names played since the last call
     const QStringList& played() const { return played_; }
 

@@ -94,7 +94,10 @@ double RappelPanel::addExample(const QString& marked, double top)
             lines.append(QList<TextField*>());
             lineWidth = 0;
         }
-        const double x = lineWidth + (word.glued || lines.last().isEmpty() ? 0 : space);
+        // A glued run starts where the text before it ends, not where that field's gutter does.
+        const double x = lines.last().isEmpty() ? 0
+                         : word.glued          ? lineWidth - 2 * TextField::gutter
+                                               : lineWidth + space;
         field->setXY(x, (lines.size() - 1) * lineHeight);
         lineWidth = x + field->width();
         lines.last().append(field);

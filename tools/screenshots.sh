@@ -17,15 +17,15 @@ bank() {
     for s in "$@"; do printf '  <phrase>%s</phrase>\n' "$s"; done
     printf '</phrases>\n'
 }
-mkdir -p "$work/verbs/1" "$work/empty" "$work/partial/2"
+mkdir -p "$work/verbs/1" "$work/noverbs/2" "$work/partial/2"
 bank "Le petit chat +dort+ au soleil." \
      "Pendant les vacances d'été, mes cousins +ont_construit+ une cabane au fond du jardin, près du vieux puits." \
      "Demain, Léa +partira+ tôt." > "$work/verbs/1/niv1.xml"
 bank "Il +court+, +saute+ et +crie+ de joie." "Quand la cloche +sonne+, les élèves +rangent+ leurs affaires." \
      > "$work/verbs/1/niv2.xml"
+# No verb bank: the verb hunt shows its no-data panel (a folder with no bank at all is refused at start).
+cp dataPhrasello/2/1.xml "$work/noverbs/2/1.xml"
 cp dataPhrasello/2/1.xml "$work/partial/2/1.xml"
-# No verb bank, for the no-data panels; --data takes only a folder holding some bank.
-mkdir -p "$work/empty/5" && cp dataPhrasello/5/1.xml "$work/empty/5/1.xml"
 cp dataPhrasello/2/3.xml "$work/partial/2/3.xml"
 
 drive() {   # drive SIZE DATA: commands on stdin
@@ -58,9 +58,9 @@ for size in 1024x768 1920x1080; do
 
     # Loading panels: no data alone, no data in the duel, a missing category.
     { printf 'wait 1\n'; game 1; printf 'tap options.btValider\nwait 1.5\nshot %s/nodata%s.png\nquit\n' "$out" "$s"; } \
-        | drive "$size" "$work/empty"
+        | drive "$size" "$work/noverbs"
     { printf 'wait 1\n'; game 1; printf 'tap options.boxJoueurs.bt02\nwait 0.3\ntap options.btValider\nwait 1.5\nshot %s/nodata-duel%s.png\nquit\n' "$out" "$s"; } \
-        | drive "$size" "$work/empty"
+        | drive "$size" "$work/noverbs"
     { printf 'wait 1\n'; game 2; printf 'tap options.btValider\nwait 1.5\nshot %s/missing%s.png\nquit\n' "$out" "$s"; } \
         | drive "$size" "$work/partial"
 

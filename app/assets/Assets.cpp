@@ -14,4 +14,5 @@ void registerAllAssets(AssetLibrary& lib)
     registerClassAssets(lib);
     registerLabAssets(lib);
     registerDuelAssets(lib);
+    registerHelpAssets(lib);
 }

@@ -6,6 +6,7 @@
 
 #include "kit/GameHost.h"
 #include "kit/Parts.h"
+#include "kit/QuestionHelp.h"
 #include "kit/logic/CategoryDraw.h"
 #include "games/classes/logic/ClassTable.h"
 #include "kit/ResultsPanel.h"
@@ -49,7 +50,7 @@ void ClassHunt::setQuestionsExo4()
     const int drawn = drawCategory(*app_.platform().random, app_.category(4).inPlay,
                                    [&banks](int c) { return int(banks.value(c).size()); }, player.numQuestion + 1);
     if (drawn < 0) {
-        app_.chrome.nbQuestions = player.numQuestion;
+        app_.shortenSeries(player.numQuestion);
         endSeries();
         return;
     }
@@ -68,6 +69,7 @@ void ClassHunt::setQuestionsExo4()
 
     question.addValidate([this] {
         addManipSoulignerBloc4();
+        app_.help(0).showSpeaker(app_.solo().view, app_.solo().texte);
         app_.arm(question.btValider, PointerEventType::Tap, [this](DisplayObject*) { valideExo4(); });
         app_.armQuit([this] { quitterEnCoursExo4(); });
         app_.solo().delaiDepasse = false;
@@ -130,7 +132,7 @@ void ClassHunt::valideRep4()
         if (event.target && event.target == part(app_.chrome.infos, QStringLiteral("btClasses")))
             return;
         suiteExo4();
-    });
+    }, rappelCode(4, classe), Palette::green);
 }
 
 void ClassHunt::suiteExo4()

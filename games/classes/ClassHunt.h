@@ -51,11 +51,11 @@ public:
     void addNamedObjects(NamedObjects& objects) const override;
     void addFields(QVariantMap& fields) const override;
 
-    HuntQuestion question;                // the banner, validate button and correction
     Obj clipClasses, recapClasses;
     int classe = 0;                       // the class the current question asks for
 
 private:
+    HuntQuestion question;                // the banner, validate button and correction
     void showClassBox();                  // the options panel's class box, by the classes chosen
     void disarmClassBox();
     void endSeries();                     // the chrome fades, then the results

@@ -9,6 +9,7 @@
 
 #include "kit/GameHost.h"
 #include "kit/Parts.h"
+#include "kit/QuestionHelp.h"
 #include "kit/logic/CategoryDraw.h"
 #include "games/lab/LabLook.h"
 #include "games/lab/logic/LabChoice.h"
@@ -81,7 +82,7 @@ void LabGame::setQuestionsExo3()
     if (numF < 0) {
         // Every bank in play is used up: the series ends on the questions asked.
         player.numQuestion -= 1;
-        app_.chrome.nbQuestions = player.numQuestion;
+        app_.shortenSeries(player.numQuestion);
         endSeries();
         return;
     }
@@ -269,7 +270,7 @@ void LabGame::valideRep3()
         DisplayObject* box = exercice;
         auto refreshed = [this] {
             app_.majScore();
-            armGoOn();
+            armGoOn(choseRight());
         };
         if (nameOf(candidats.value(chosen - 1)) == nameOf(numF)) {
             player.verbes_identifies += 1;
@@ -299,7 +300,7 @@ void LabGame::showTimeOutCorrection(Obj& leaving)
 {
     DisplayObject* gone = leaving;
     if (!gone) {
-        armGoOn();
+        armGoOn(false);
         return;
     }
     const QSizeF size(gone->width(), gone->height());
@@ -318,21 +319,36 @@ void LabGame::showTimeOutCorrection(Obj& leaving)
         app_.platform().stage->root()->addChild(panel);
         app_.tween(panel, Motion::panel).alpha(1).onComplete([this] {
             app_.majScore();
-            armGoOn();
+            armGoOn(false);
         });
     });
 }
 
-void LabGame::armGoOn()
+bool LabGame::choseRight() const
+{
+    const int chosen = arrayRep.value(0);
+    return etape3 == 2 && chosen > 0 && nameOf(candidats.value(chosen - 1)) == nameOf(numF);
+}
+
+void LabGame::armGoOn(bool right)
 {
     Stage& stage = *app_.platform().stage;
     if (stageTapId_)
         stage.offStage(stageTapId_);
-    stageTapId_ = stage.onStage(PointerEventType::Tap, [this](const PointerEvent&) { suiteExo3(); });
+    QuestionHelp& help = app_.help(0);
+    const DisplayObject* shown = etape3 == 3 ? correction : exercice;
+    help.readCorrection(shown);
+    if (!right)
+        help.showRappel(shown, rappelCode(3, numF), RappelPlace::fullScreen(app_.W(), app_.H()), Palette::blue);
+    stageTapId_ = stage.onStage(PointerEventType::Tap, [this, &help](const PointerEvent& event) {
+        if (!help.takesTap(event))
+            suiteExo3();
+    });
 }
 
 void LabGame::suiteExo3()
 {
+    app_.help(0).clear();
     app_.platform().stage->offStage(stageTapId_);
     stageTapId_ = 0;
     Obj& shown = etape3 == 3 ? correction : exercice;

@@ -74,7 +74,8 @@ private:
     void disarmChoice();
     void endManipulation();                     // continue, time-out or quit in step 1
     void showTimeOutCorrection(Obj& leaving);   // a time-out without an answer
-    void armGoOn();
+    void armGoOn(bool right);     // the correction is in place: a tap goes on
+    bool choseRight() const;      // the function chosen in the list is the blue group's
     void endSeries();
     void armRecapButton(DisplayObject* button, bool onResults);
     void initCaseCocheE3(DisplayObject* recap);

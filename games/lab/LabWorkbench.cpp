@@ -5,6 +5,7 @@
 
 #include "kit/GameHost.h"
 #include "kit/Parts.h"
+#include "kit/QuestionHelp.h"
 #include "games/lab/LabDropdown.h"
 #include "games/lab/LabLook.h"
 #include "sentence/Sentence.h"
@@ -55,6 +56,8 @@ void LabWorkbench::affichePhrase3()
     box.centreY = box.maxBottom;
     layOutSentence(app_, view(), sentence.shownTokens(), box);
     colorerMotsRemplacables();
+    // The speaker reads the sentence as the gestures have left it.
+    app_.help(0).showSpeaker(view(), sentence.shownTokens().join(QLatin1Char(' ')));
 }
 
 void LabWorkbench::colorerMotsRemplacables()

@@ -7,6 +7,7 @@
 
 #include "kit/GameHost.h"
 #include "kit/Parts.h"
+#include "kit/QuestionHelp.h"
 #include "kit/logic/CategoryDraw.h"
 #include "games/quizzes/logic/QuizTable.h"
 #include "sentence/Sentence.h"
@@ -102,7 +103,7 @@ void QuizGame::setQuestionsExo()
                                    [&banks](int c) { return int(banks.value(c).size()); }, player.numQuestion + 1);
     if (drawn < 0) {
         // No bank in play has a sentence at this index: the series ends on the questions asked.
-        app_.chrome.nbQuestions = player.numQuestion;
+        app_.shortenSeries(player.numQuestion);
         endSeries();
         return;
     }
@@ -143,6 +144,7 @@ void QuizGame::setQuestionsExo()
     app_.tween(clip, Motion::menu).alpha(1).y(sentenceY);
     app_.tween(box, Motion::menu).y(app_.H() - 0.6 * box->height()).alpha(1).onComplete([this] {
         app_.armQuit([this] { quitterEnCoursExo(); });
+        app_.help(0).showSpeaker(app_.solo().view, app_.solo().texte);
         app_.solo().delaiDepasse = false;
         app_.setTimer([this] { valideAutoExo(); });
         for (const QString& name : {btVrai, btFaux})
@@ -264,7 +266,14 @@ void QuizGame::showCorrection(QuizOutcome outcome)
 
 void QuizGame::armGoOn()
 {
-    stageTapId_ = app_.platform().stage->onStage(PointerEventType::Tap, [this](const PointerEvent&) { suiteExo(); });
+    QuestionHelp& help = app_.help(0);
+    help.readCorrection(correction);
+    if (quizOutcome(app_.solo().delaiDepasse, repEleve, bonneRep) != QuizOutcome::Right)
+        help.showRappel(correction, rappelCode(game_, numF), RappelPlace::fullScreen(app_.W(), app_.H()), Palette::orange);
+    stageTapId_ = app_.platform().stage->onStage(PointerEventType::Tap, [this, &help](const PointerEvent& event) {
+        if (!help.takesTap(event))
+            suiteExo();
+    });
 }
 
 // The group's words take the colour, and a line under them says the same in another way: solid
@@ -288,6 +297,7 @@ void QuizGame::colorieEx2(const QColor& couleur)
 
 void QuizGame::suiteExo()
 {
+    app_.help(0).clear();
     app_.platform().stage->offStage(stageTapId_);
     stageTapId_ = 0;
     if (correction)

@@ -4,6 +4,7 @@
 
 #include "kit/GameHost.h"
 #include "kit/Parts.h"
+#include "kit/QuestionHelp.h"
 #include "kit/ResultsPanel.h"
 #include "games/verbs/logic/Judging.h"
 #include "sentence/Sentence.h"
@@ -75,6 +76,7 @@ void VerbHunt::setQuestionsExo1()
     question.addValidate([this] {
         Player& p = app_.solo();
         armFraming(app_, p.view, app_.chrome.niveau == 1 ? Gesture::FrameOne : Gesture::FrameSeveral);
+        app_.help(0).showSpeaker(p.view, p.texte);
         app_.arm(question.btValider, PointerEventType::Tap, [this](DisplayObject*) { valideExo1(); });
         app_.armQuit([this] { quitterEnCoursExo1(); });
         p.delaiDepasse = false;
@@ -111,7 +113,8 @@ void VerbHunt::valideRep1()
 
     markVerbCorrection(app_, view, answer, player.arraySol, j.right);
     app_.majScore();
-    question.showCorrection(QStringLiteral("Correction1"), j.right, [this](const PointerEvent&) { suiteExo1(); });
+    question.showCorrection(QStringLiteral("Correction1"), j.right, [this](const PointerEvent&) { suiteExo1(); },
+                            rappelCode(1, app_.chrome.niveau), app_.settings.couleurSelect);
 }
 
 void VerbHunt::suiteExo1()

@@ -35,8 +35,7 @@ public:
 
     void addNamedObjects(NamedObjects& objects) const override;
 
-    HuntQuestion question;   // the banner, validate button and correction
-
 private:
+    HuntQuestion question;   // the banner, validate button and correction
     GameHost& app_;
 };

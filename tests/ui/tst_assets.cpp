@@ -83,6 +83,8 @@ QList<AssetCase> assetCases()
         {"MenuTopPC", {-512, -192, 1024, 384}, {"cocheTest.val"}, {"btAbout", "btMore", "btClose", "cocheTest"}, {}, {}},
         {"Menu", {-512, -150, 1024, 300}, {}, gameButtons, {}, {}},
         {"ClipQuitte", {0, 0, 134, 134}, {}, {"btQuitte"}, {}, {}},
+        {"BtRappel", {-84, -28, 168, 56}, {}, {""}, {}, {}},
+        {"BtEcouter", {-28, -28, 56, 56}, {}, {""}, {}, {}},
         {"BarreInfos1", {0, 0, 1024, 100}, {"text01", "score"}, {}, {"level", "clipTime"}, {2, 2}},
         {"ConfirmQuit", {-260, -150, 520, 300}, {}, {"btContinuer", "btQuitter"}, {}, {}},
         {"Options1", optionsExtent, {}, questions + players + level + ownDelay << "btValider", {}, {}},

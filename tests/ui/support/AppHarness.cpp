@@ -58,6 +58,8 @@ AppHarness::AppHarness(const HarnessOptions& options)
         .assetsDir = source + QStringLiteral("/assets"),
         .dataDir = options.dataDir.isEmpty() ? source + QStringLiteral("/dataPhrasello") : options.dataDir,
         .recordSoundsOnly = true,
+        .voiceLibrary = options.voiceLibrary.isEmpty() ? QString::fromLatin1(SpeechEngine::defaultLibrary)
+                                                       : options.voiceLibrary,
         .openLinksInSystem = false,
         .seed = options.seed,
         .files = std::move(held),
@@ -70,6 +72,11 @@ AppHarness::AppHarness(const HarnessOptions& options)
     start.dyslexiaFont = options.dyslexiaFont;
     start.stageWidth = options.stage.width();
     start.stageHeight = options.stage.height();
+    QStringList cardFolders{source + QStringLiteral("/dataPhrasello")};
+    if (!options.dataDir.isEmpty())
+        cardFolders.prepend(options.dataDir);
+    start.rappels = loadRappels(cardFolders);
+    waitForVoice(platform_);
     app_ = std::make_unique<AppTimeline>(platform_, start);
     if (options.keptSettings) {
         kept_ = std::make_unique<SettingsStore>();
