@@ -3,6 +3,7 @@
 #include "app/About.h"
 
 #include "app/AppTimeline.h"
+#include "app/KioskLock.h"
 #include "kit/Parts.h"
 
 namespace {
@@ -11,7 +12,7 @@ const QColor titreBoxAppli = Palette::white;
 const QColor titreBoxAppliOVER{QRgb(0xF3DF7B)};
 const QColor detailVeil{QRgb(0x333333)};
 
-const char* const aboutButtons[] = {"btQuitter", "btMail", "btX", "btBS", "btVelnorac"};
+const char* const aboutButtons[] = {"btQuitter", "btMail", "btX", "btBS", "btVelnorac", "btEditeur"};
 }
 
 void AboutScreens::withCatalogue(std::function<void()> then)
@@ -37,10 +38,16 @@ void AboutScreens::withCatalogue(std::function<void()> then)
         });
 }
 
+// A browser or a mail program over a locked classroom's program would be a way out of it.
+bool AboutScreens::opensLinks() const
+{
+    return app_.platform().openUrl && !app_.kiosk->locked();
+}
+
 void AboutScreens::openLink(const QString& address)
 {
     app_.playSound(QStringLiteral("Click"));
-    if (!address.isEmpty() && app_.platform().openUrl)
+    if (!address.isEmpty() && opensLinks())
         app_.platform().openUrl(address);
 }
 
@@ -77,6 +84,10 @@ void AboutScreens::openAbout()
             app_.arm(part(about, QStringLiteral("btX")), PointerEventType::Tap, [this](DisplayObject*) { envoieTwitter(); });
             app_.arm(part(about, QStringLiteral("btBS")), PointerEventType::Tap, [this](DisplayObject*) { envoieBS(); });
             app_.arm(part(about, QStringLiteral("btVelnorac")), PointerEventType::Tap, [this](DisplayObject*) { envoieVelnorac(); });
+            app_.arm(part(about, QStringLiteral("btEditeur")), PointerEventType::Tap, [this](DisplayObject*) {
+                closeAbout();
+                app_.openEditor();
+            });
         });
     });
 }
@@ -252,7 +263,7 @@ void AboutScreens::closeDetail()
 void AboutScreens::navigueVersURL()
 {
     const int n = detail ? detail->property("id").toInt() : 0;
-    if (n >= 1 && n <= catalogue_.apps.size() && !catalogue_.apps[n - 1].page.isEmpty() && app_.platform().openUrl)
+    if (n >= 1 && n <= catalogue_.apps.size() && !catalogue_.apps[n - 1].page.isEmpty() && opensLinks())
         app_.platform().openUrl(catalogue_.apps[n - 1].page);
 }
 

@@ -38,6 +38,7 @@ public:
 private:
     void withCatalogue(std::function<void()> then);   // reads the file once, then runs `then`
     void openLink(const QString& address);
+    bool opensLinks() const;
     DisplayObject* makeIcon(int row);
     AppTimeline& app_;
     Catalogue catalogue_;

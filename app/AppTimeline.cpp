@@ -4,21 +4,46 @@
 
 #include "app/About.h"
 #include "app/logic/DisplayProfile.h"
+#include "app/DataFolder.h"
 #include "app/GameTable.h"
+#include "app/KioskLock.h"
 #include "duel/Duel.h"
+#include "editor/SentenceEditor.h"
 
 AppTimeline::AppTimeline(Platform& platform, const StartSettings& start, QObject* parent)
-    : GameHost(platform, parent), start_(start)
+    : GameHost(platform, parent), start_(start), launchPending_(start.launch)
 {
+    kiosk = std::make_unique<KioskLock>(platform, start.kiosk, [this] { closeApp(); });
     rappels = start.rappels;
     about = std::make_unique<AboutScreens>(*this);
     for (const GameRow& row : gameTable())
         games_[row.game] = row.makeController(*this);
     duel = std::make_unique<Duel>(*this);
+    editor = std::make_unique<SentenceEditor>(*this, userDataFolder(), findBesideApplication(QStringLiteral("dataPhrasello")));
     connectKeyboard();
 }
 
-AppTimeline::~AppTimeline() = default;
+AppTimeline::~AppTimeline()
+{
+    platform_.tweens->kill(&announceDelay_);
+}
+
+bool AppTimeline::mayCloseWindow() const
+{
+    return kiosk->mayLeave();
+}
+
+// Screen readers hear of a new screen once its entrance has faded in, so that they read it whole.
+void AppTimeline::announceScreen()
+{
+    if (!platform_.accessibility)
+        return;
+    platform_.tweens->kill(&announceDelay_);
+    announceDelay_ = {0};
+    platform_.tweens->toArray(&announceDelay_, {1}, Motion::menu).onComplete([this] {
+        platform_.accessibility->screenChanged();
+    });
+}
 
 GameController& AppTimeline::controller(int game)
 {

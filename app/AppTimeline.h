@@ -10,10 +10,13 @@
 #include <map>
 #include <memory>
 
+#include "app/logic/CommandLine.h"
 #include "kit/GameHost.h"
 
 class AboutScreens;
 class Duel;
+class SentenceEditor;
+class KioskLock;
 
 class AppTimeline : public GameHost {
     Q_OBJECT
@@ -24,6 +27,8 @@ public:
         bool pc = false;
         bool dyslexiaFont = false;       // the sentences start in OpenDyslexic
         double stageWidth = 1024, stageHeight = 768;
+        std::optional<LaunchTarget> launch;   // that game's options open once the menu is in
+        bool kiosk = false;                   // the classroom lock
         QList<RappelCard> rappels;       // the rule cards, the teacher's over the shipped ones
     };
     AppTimeline(Platform& platform, const StartSettings& start, QObject* parent = nullptr);
@@ -40,6 +45,8 @@ public:
     template <class Game>
     Game& game(int n) { return static_cast<Game&>(controller(n)); }
     std::unique_ptr<Duel> duel;
+    std::unique_ptr<SentenceEditor> editor;
+    void openEditor();                   // from the menu (app/EditorEntry.cpp)
     QString banksFolder(int game) const override;
 
     // ---- the automation mode's view of the state ------------------------------------------------------
@@ -64,17 +71,28 @@ public:
     void goExo(DisplayObject* bt);
     void openAbout();
     void openAllApps();
+    void initBoutonSon();
+    void toggleSound();                                 // the menu's sound button and Ctrl+M
+    bool hasCloseButton() const;
+    void launchIfAsked();                               // --launch, once the menu has come in
 
     // ===== the keyboard (app/Keys.cpp) =====
     void keyPressed(int key, Qt::KeyboardModifiers modifiers);
     bool backOut();                                    // Escape; false when there is nothing to back out of
+    void openHelp();                                   // F1
     DisplayObject* gameQuitButton() const;
     void quitApplication();                            // Ctrl+Q
+    std::unique_ptr<KioskLock> kiosk;
+    bool mayCloseWindow() const;                       // false while the classroom lock holds
 
 private:
     void setUpSettingsAndTables(const StartSettings& start);
     void connectKeyboard();
+    void announceScreen();                             // to a screen reader, once the screen is in
+    void chooseTwoPlayers();
     StartSettings start_;
+    std::optional<LaunchTarget> launchPending_;
+    QList<double> announceDelay_{0};
     std::map<int, std::unique_ptr<GameController>> games_;   // by game number
     Screen screen_ = Screen::None;
 };

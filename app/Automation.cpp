@@ -5,6 +5,9 @@
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QCoreApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QRegularExpression>
 #include <QSet>
@@ -286,12 +289,23 @@ QString Automation::execute(const QString& line)
         if (!obj || obj == platform_.stage->root())
             return error(QStringLiteral("unknown path ") + words.value(1));
         answer = QString::fromUtf8(QJsonDocument(describe(obj, pathOf(obj, fieldNames()))).toJson(QJsonDocument::Compact));
-    } else if (command == QLatin1String("key")) {
+    } else if (command == QLatin1String("key") || command == QLatin1String("keyup")) {
         // A key as Qt names it, with its modifiers: Tab, Shift+Tab, Return, Escape, Ctrl+Q, F11.
         const QKeySequence sequence = words.size() == 2 ? QKeySequence::fromString(words[1]) : QKeySequence();
         if (sequence.isEmpty() || sequence[0].key() == Qt::Key_unknown)
-            return error(QStringLiteral("usage: key NAME (Qt's key names: Tab, Return, Escape, Ctrl+Q...)"));
-        platform_.stage->key(sequence[0].key(), sequence[0].keyboardModifiers());
+            return error(QStringLiteral("usage: ") + command
+                         + QStringLiteral(" NAME (Qt's key names: Tab, Return, Escape, Ctrl+Q...)"));
+        // Through the scene, as the window sends it, so that a text being edited takes it first.
+        QKeyEvent event(command == QLatin1String("key") ? QEvent::KeyPress : QEvent::KeyRelease, sequence[0].key(),
+                        sequence[0].keyboardModifiers());
+        QCoreApplication::sendEvent(&platform_.stage->scene(), &event);
+    } else if (command == QLatin1String("type")) {
+        // Text committed to the text in focus, as a keyboard or a tablet's input method does.
+        // Everything after the command's one space, spaces included.
+        const QString typed = line.mid(line.indexOf(command) + command.size() + 1);
+        QInputMethodEvent input;
+        input.setCommitString(typed);
+        QCoreApplication::sendEvent(&platform_.stage->scene(), &input);
     } else if (command == QLatin1String("resize")) {
         static const QRegularExpression size(QStringLiteral("^(\\d{2,4})x(\\d{2,4})$"));
         const QRegularExpressionMatch match = size.match(words.value(1));

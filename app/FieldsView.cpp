@@ -8,8 +8,10 @@
 
 #include "app/About.h"
 #include "kit/GameController.h"
+#include "kit/HelpPage.h"
 #include "kit/QuestionHelp.h"
 #include "duel/Duel.h"
+#include "editor/SentenceEditor.h"
 #include "kit/ResultsPanel.h"
 
 namespace {
@@ -65,6 +67,7 @@ QList<QPair<QString, DisplayObject*>> AppTimeline::namedObjects() const
         {QStringLiteral("clipPhrase1"), players[0].view.clipPhrase}, {QStringLiteral("clipPhrase2"), players[1].view.clipPhrase},
         {QStringLiteral("about"), about->about}, {QStringLiteral("fondAllAps"), about->fondAllAps},
         {QStringLiteral("allApps"), about->allApps}, {QStringLiteral("detail"), about->detail},
+        {QStringLiteral("aide"), helpPage->page()},
     };
     // A player's speaker, "Rappel" button and card; the duel's under their player's number too.
     for (int k = 0; k < 2; ++k) {
@@ -80,6 +83,7 @@ QList<QPair<QString, DisplayObject*>> AppTimeline::namedObjects() const
     for (const auto& [number, controller] : games_)
         controller->addNamedObjects(objects);
     duel->addNamedObjects(objects);
+    editor->addNamedObjects(objects);
     return objects;
 }
 
@@ -101,6 +105,7 @@ QList<QPair<QString, QList<DisplayObject*>>> AppTimeline::namedLists() const
     for (const auto& [number, controller] : games_)
         controller->addNamedLists(lists);
     duel->addNamedLists(lists);
+    editor->addNamedLists(lists);
     return lists;
 }
 
@@ -154,5 +159,6 @@ QVariantMap AppTimeline::fieldValues() const
     for (const auto& [number, controller] : games_)
         controller->addFields(f);
     duel->addFields(f);
+    editor->addFields(f);
     return f;
 }

@@ -1,14 +1,18 @@
 // SPDX-FileCopyrightText: 2026 The Phrasello authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard: Tab, Shift+Tab and the arrows move the focus ring, Space and Enter tap what it
-// holds; Escape backs out (a rule card first), Ctrl+Q quits (with the confirmation during a
-// question), Ctrl+R reads the question's sentence aloud, F11 toggles full screen and Ctrl+M mutes
-// the sounds and the voice.
+// holds; Escape backs out (a help page or a rule card first), Ctrl+Q quits (with the
+// confirmation during a question), Ctrl+R reads the question's sentence aloud, F11 toggles full
+// screen, Ctrl+M mutes the sounds and the voice, F1 opens the help page. Locked for a
+// classroom, only Ctrl+Alt+Q held leaves.
 #include "app/AppTimeline.h"
 
 #include "app/About.h"
+#include "app/KioskLock.h"
+#include "kit/HelpPage.h"
 #include "kit/Parts.h"
 #include "kit/QuestionHelp.h"
+#include "editor/SentenceEditor.h"
 #include "kit/ResultsPanel.h"
 
 namespace {
@@ -49,6 +53,7 @@ void AppTimeline::connectKeyboard()
 {
     Stage* stage = platform_.stage.get();
     connect(stage, &Stage::keyPressed, this, &AppTimeline::keyPressed);
+    connect(stage, &Stage::keyReleased, this, [this](int key) { kiosk->keyReleased(key); });
     connect(stage, &Stage::pointerUsed, this, [this] {
         if (platform_.focus)
             platform_.focus->hide();
@@ -57,8 +62,12 @@ void AppTimeline::connectKeyboard()
 
 void AppTimeline::keyPressed(int key, Qt::KeyboardModifiers modifiers)
 {
+    if (editor->keyPressed(key, modifiers))
+        return;
     KeyboardFocus* focus = platform_.focus.get();
     const bool control = modifiers & Qt::ControlModifier;
+    if (kiosk->keyPressed(key, modifiers))
+        return;
     if (control && key == Qt::Key_Q) {
         quitApplication();
         return;
@@ -69,8 +78,7 @@ void AppTimeline::keyPressed(int key, Qt::KeyboardModifiers modifiers)
         return;
     }
     if (control && key == Qt::Key_M) {
-        platform_.sounds->setSilenced(!platform_.sounds->silenced());
-        platform_.voice->setSilenced(platform_.sounds->silenced() || platform_.sounds->muted());
+        toggleSound();
         return;
     }
     switch (key) {
@@ -85,7 +93,9 @@ void AppTimeline::keyPressed(int key, Qt::KeyboardModifiers modifiers)
     case Qt::Key_Return:
     case Qt::Key_Enter: if (focus) focus->activate(); break;
     case Qt::Key_Escape: backOut(); break;
-    case Qt::Key_F11: if (platform_.toggleFullScreen) platform_.toggleFullScreen(); break;
+    case Qt::Key_F1: openHelp(); break;
+    // Locked for a classroom, the program keeps the whole screen.
+    case Qt::Key_F11: if (platform_.toggleFullScreen && !kiosk->locked()) platform_.toggleFullScreen(); break;
     default: break;
     }
 }
@@ -98,6 +108,10 @@ bool AppTimeline::backOut()
         platform_.stage->tap(object->stageBounds().center());
         return true;
     };
+    if (helpPage->isOpen()) {
+        helpPage->close();
+        return true;
+    }
     // A rule card is on top of everything of its question.
     for (int j = 0; j < 2; ++j)
         if (help(j).closeCard())
@@ -128,6 +142,9 @@ bool AppTimeline::backOut()
 // the window closes once the game has gone back to the menu.
 void AppTimeline::quitApplication()
 {
+    // Locked for a classroom: no way out but the teacher's.
+    if (kiosk->locked())
+        return;
     const DisplayObject* quit = gameQuitButton();
     if (playing(screen_) && (chrome.confirmQuitEstAffiche || quit)) {
         closeWhenBackOnMenu_ = true;
@@ -136,4 +153,12 @@ void AppTimeline::quitApplication()
         return;
     }
     closeApp();
+}
+
+// F1: the help page, where the title band shows its button.
+void AppTimeline::openHelp()
+{
+    DisplayObject* button = chrome.clipQuitte ? chrome.clipQuitte->child(QStringLiteral("btAide")) : nullptr;
+    if (armed(button) && !helpPage->isOpen())
+        platform_.stage->tap(button->stageBounds().center());
 }

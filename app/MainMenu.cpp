@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "app/About.h"
+#include "app/KioskLock.h"
 #include "kit/CheckBoxes.h"
 #include "kit/Parts.h"
 #include "platform/Accessible.h"
@@ -23,7 +24,7 @@ void AppTimeline::addMenuTop()
     menu.fond->setXY(0, 0);
     platform_.stage->root()->addChild(menu.fond);
 
-    menu.menuTop = make(settings.pc ? QStringLiteral("MenuTopPC") : QStringLiteral("MenuTop"));
+    menu.menuTop = make(hasCloseButton() ? QStringLiteral("MenuTopPC") : QStringLiteral("MenuTop"));
     DisplayObject* top = menu.menuTop;
     const double scale = std::min((H() / 2) / top->height(), W() / top->width());
     top->setScale(scale);
@@ -45,9 +46,10 @@ void AppTimeline::addMenuTop()
 
     arm(part(top, QStringLiteral("btAbout")), PointerEventType::Tap, [this](DisplayObject*) { openAbout(); });
     arm(part(top, QStringLiteral("btMore")), PointerEventType::Tap, [this](DisplayObject*) { openAllApps(); });
-    if (settings.pc)
+    if (hasCloseButton())
         arm(part(top, QStringLiteral("btClose")), PointerEventType::Tap, [this](DisplayObject*) { closeApp(); });
     initBoutonPolice();
+    initBoutonSon();
 }
 
 // The sentences' font, Andika or OpenDyslexic, kept for the run; its label shows in that font.
@@ -64,6 +66,34 @@ void AppTimeline::initBoutonPolice()
         setAccessibleName(button, label->text());   // the "Aa" beside it is a picture
     }
     arm(button, PointerEventType::Tap, [this](DisplayObject*) { changePolice(); });
+}
+
+// The desktop's close button; a classroom's locked program has none.
+bool AppTimeline::hasCloseButton() const
+{
+    return settings.pc && !kiosk->locked();
+}
+
+// The sound switch shows whether the sounds play; kept for the next runs.
+void AppTimeline::initBoutonSon()
+{
+    DisplayObject* button = part(menu.menuTop, QStringLiteral("btSon"));
+    if (!button)
+        return;
+    const bool on = !platform_.sounds->silenced();
+    button->gotoFrame(on ? 1 : 2);
+    setAccessibleName(button, on ? QStringLiteral("Son activé") : QStringLiteral("Son coupé"));
+    button->setMouseChildren(false);
+    arm(button, PointerEventType::Tap, [this](DisplayObject*) { toggleSound(); });
+}
+
+void AppTimeline::toggleSound()
+{
+    platform_.sounds->setSilenced(!platform_.sounds->silenced());
+    platform_.voice->setSilenced(platform_.sounds->silenced() || platform_.sounds->muted());
+    playSound(QStringLiteral("Click"));
+    if (menu.menuTop)
+        initBoutonSon();
 }
 
 void AppTimeline::changePolice()
@@ -106,7 +136,7 @@ void AppTimeline::changeModeTest()
 
 void AppTimeline::closeApp()
 {
-    if (platform_.closeWindow)
+    if (platform_.closeWindow && kiosk->mayLeave())
         platform_.closeWindow();
 }
 
@@ -133,7 +163,7 @@ void AppTimeline::addMenuBottom()
             coche->setAlpha(0);
         bt->setShadow(Shadows::menuRest());
     }
-    tween(m, Motion::panel).alpha(1);
+    tween(m, Motion::panel).alpha(1).onComplete([this] { launchIfAsked(); });
 }
 
 void AppTimeline::btMenuOver(DisplayObject* bt)
@@ -172,7 +202,8 @@ void AppTimeline::goExo(DisplayObject* bt)
         disarm(part(menu.menuTop, QStringLiteral("btPolice")));
         disarm(part(menu.menuTop, QStringLiteral("btAbout")));
         disarm(part(menu.menuTop, QStringLiteral("btMore")));
-        if (settings.pc)
+        disarm(part(menu.menuTop, QStringLiteral("btSon")));
+        if (hasCloseButton())
             disarm(part(menu.menuTop, QStringLiteral("btClose")));
         tween(menu.menuTop, Motion::menu).alpha(0).y(menu.menuTop->y() - backdropStripRise * menu.menuTop->height());
     }

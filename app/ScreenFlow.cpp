@@ -5,11 +5,15 @@
 
 #include "app/GameTable.h"
 #include "duel/Duel.h"
+#include "editor/SentenceEditor.h"
 #include "kit/GameController.h"
+#include "kit/Parts.h"
 
 void AppTimeline::gotoScreen(Screen screen)
 {
     screen_ = screen;
+    if (screen != Screen::None)
+        announceScreen();
     switch (screen) {
     case Screen::None:
         return;
@@ -30,6 +34,9 @@ void AppTimeline::gotoScreen(Screen screen)
             player.view.nombreLignes = 0;
         }
         return;
+    case Screen::Editor:
+        editor->open([this] { gotoScreen(Screen::Menu); });
+        return;
     default:
         break;
     }
@@ -48,6 +55,10 @@ void AppTimeline::gotoScreen(Screen screen)
         recallKeptOptions(row->game);
         controller(row->game).setOptions();
         showKeptOptions(row->game);
+        // Its buttons take presses once the panel has faded in.
+        if (launchPending_ && launchPending_->duel && options.options)
+            tween(options.options, Motion::panel).alpha(1).onComplete([this] { chooseTwoPlayers(); });
+        launchPending_.reset();
         break;
     case ScreenKind::Loading: row->load(*this, false); break;
     case ScreenKind::DuelLoading: row->load(*this, true); break;
@@ -56,4 +67,24 @@ void AppTimeline::gotoScreen(Screen screen)
             row->startDuel(*duel);
         break;
     }
+}
+
+// --launch duel1 or duel4: the options panel just opened takes "2 joueurs", as a press on it would.
+void AppTimeline::chooseTwoPlayers()
+{
+    DisplayObject* two = part(options.options, QStringLiteral("boxJoueurs.bt02"));
+    if (!two)
+        return;
+    const QPointF middle = two->stageBounds().center();
+    platform_.stage->press(middle);
+    platform_.stage->release(middle);
+}
+
+// --launch: the game's button is tapped once the menu has come in, and only at the first menu.
+void AppTimeline::launchIfAsked()
+{
+    if (!launchPending_ || !menu.menu)
+        return;
+    if (DisplayObject* button = part(menu.menu, QStringLiteral("bt%1").arg(launchPending_->game, 2, 10, QLatin1Char('0'))))
+        goExo(button);
 }

@@ -15,6 +15,7 @@
 #include "app/DataFolder.h"
 #include "app/Services.h"
 #include "app/logic/CommandLine.h"
+#include "editor/SentenceEditor.h"
 #include "platform/StageView.h"
 #include "sentence/logic/BankChecker.h"
 #include "settings/logic/SettingsStore.h"
@@ -120,6 +121,8 @@ int main(int argc, char** argv)
     start.pc = options.pc.value_or(!machineHasTouchScreen());
     start.stageWidth = stageSize.width();
     start.stageHeight = stageSize.height();
+    start.launch = options.launch;
+    start.kiosk = options.kiosk;
     // A folder of banks given with --data seldom holds cards of its own: the shipped ones stand.
     start.rappels = loadRappels(bankFolders(options.dataDir) << findBesideApplication(QStringLiteral("dataPhrasello")));
 
@@ -139,11 +142,16 @@ int main(int argc, char** argv)
     const bool silencedAtStart = platform.sounds->silenced();
     AppTimeline timeline(platform, start);
     timeline.keepOptionsIn(kept ? &*kept : nullptr);
+    // With --data the game reads that folder alone: the editor edits its banks there.
+    if (!options.dataDir.isEmpty())
+        timeline.editor = std::make_unique<SentenceEditor>(timeline, options.dataDir, options.dataDir);
     const int fontAtStart = timeline.settings.id_police;
 
     if (options.drive) {
         waitForVoice(platform);
         timeline.start();
+        if (options.editor)
+            timeline.openEditor();
         Automation automation(timeline, platform);
         QTextStream in(stdin), out(stdout);
         return automation.run(in, out);
@@ -151,6 +159,7 @@ int main(int argc, char** argv)
 
     StageView view(*platform.stage, start.pc, platform.clock.get());
     platform.closeWindow = [&view] { view.close(); };
+    view.setCloseGuard([&timeline] { return timeline.mayCloseWindow(); });
     std::optional<bool> fullScreenChosen;   // by F11 during the run
     platform.toggleFullScreen = [&view, &fullScreenChosen] {
         view.toggleFullScreen();
@@ -158,13 +167,15 @@ int main(int argc, char** argv)
     };
     view.setWindowTitle(QStringLiteral("Phrasello"));
     timeline.start();
+    if (options.editor)
+        timeline.openEditor();
     if (options.window) {
         view.resize(*options.window);
         view.show();
     } else {
         // The stage has the screen's size: give the window that size too, even where no window
         // manager honours the full-screen request.
-        if (kept && !kept->fullScreen()) {
+        if (kept && !kept->fullScreen() && !options.kiosk) {
             view.showInWindow();
         } else {
             if (app.primaryScreen())

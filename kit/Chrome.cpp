@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "kit/HelpPage.h"
 #include "kit/Parts.h"
 #include "kit/logic/Counters.h"
 
@@ -38,6 +39,7 @@ void GameHost::addBtQuitteExo()
     quit->setAlpha(0);
     if (DisplayObject* bt = part(quit, QStringLiteral("btQuitte")))
         bt->setMouseChildren(false);
+    helpPage->addButton(quit);
     platform_.stage->root()->addChild(quit);
     tween(quit, Motion::panel).y(0).alpha(1);
 }

@@ -14,6 +14,8 @@ struct Countdown {
     QPointer<DisplayObject> bar;             // the bar it shrinks (an information bar's clipTime)
     std::function<void()> onTimeOut;
     bool running = false;
+    double seconds = 0;                      // the time allowed, from a full bar
+    bool paused = false;
 };
 
 // Sets the bar to full length and shrinks it over `seconds`; then runs onTimeOut.
@@ -21,3 +23,7 @@ void startCountdown(Tweens& tweens, Countdown& countdown, DisplayObject* bar, do
                     std::function<void()> onTimeOut);
 // The bar stays at the length it had; the time-out never comes.
 void stopCountdown(Tweens& tweens, Countdown& countdown);
+// Holds a running countdown where it is (a help page open over the question), and lets it go on
+// with the time that was left.
+void pauseCountdown(Tweens& tweens, Countdown& countdown);
+void resumeCountdown(Tweens& tweens, Countdown& countdown);

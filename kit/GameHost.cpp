@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "kit/GameHost.h"
 
+#include "kit/HelpPage.h"
 #include "kit/QuestionHelp.h"
 #include "kit/ResultsPanel.h"
 
@@ -9,6 +10,7 @@ GameHost::GameHost(Platform& platform, QObject* parent)
     : QObject(parent), platform_(platform)
 {
     results = std::make_unique<ResultsPanel>(*this);
+    helpPage = std::make_unique<HelpPage>(*this);
     for (int j = 0; j < int(helps_.size()); ++j)
         helps_[j] = std::make_unique<QuestionHelp>(*this);
 }

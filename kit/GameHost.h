@@ -31,6 +31,7 @@
 class ResultsPanel;
 class GameController;
 class SettingsStore;
+class HelpPage;
 class QuestionHelp;
 
 
@@ -95,6 +96,9 @@ public:
 
     // ---- the results panel of the one-player games ----------------------------------------------------
     std::unique_ptr<ResultsPanel> results;
+
+    // ---- how to play, over the options and the questions ----------------------------------------------
+    std::unique_ptr<HelpPage> helpPage;
 
     // ---- the players: players[0] alone, both in a duel ------------------------------------
     std::array<Player, 2> players;

@@ -62,6 +62,8 @@ constexpr double bannerShareOfStage = 0.1;         // the banner's height when t
 
 // The results panels and the class-choice panel.
 constexpr Proportion finalPanel{863, 452};
+// A game's help page.
+constexpr Proportion helpPanel{900, 580};
 
 namespace Shadows {
 inline FilterParams filter(const QColor& colour, double alpha, double blur, double strength, double angle, double distance)

@@ -5,6 +5,7 @@
 #include "kit/GameHost.h"
 
 #include "kit/Parts.h"
+#include "platform/Accessible.h"
 
 #include <algorithm>
 
@@ -21,8 +22,28 @@ int choiceOf(const DisplayObject* bt)
     return bt ? bt->name().right(1).toInt() : 0;
 }
 
+// The first text a holder shows: a box's title, a button's label.
+QString firstText(const DisplayObject* holder)
+{
+    for (const DisplayObject* child : holder->children())
+        if (const auto* field = qobject_cast<const TextField*>(child); field && !field->text().isEmpty())
+            return field->text();
+    return {};
+}
+
+// A screen reader reads each button of the box as a radio button, "Nombre de questions : 10",
+// and hears which one is chosen.
+void markChosen(DisplayObject* box, int choice)
+{
+    const QString title = firstText(box);
+    for (DisplayObject* child : box->children())
+        if (child->name().startsWith(QLatin1String("bt")))
+            setAccessibleRadioButton(child, title + QStringLiteral(" : ") + firstText(child), choiceOf(child) == choice);
+}
+
 void placeDot(DisplayObject* box, int choice, bool pop, Tweens& tweens)
 {
+    markChosen(box, choice);
     DisplayObject* dot = part(box, QStringLiteral("dot"));
     DisplayObject* bt = part(box, buttonName(choice));
     if (!dot || !bt)

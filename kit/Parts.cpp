@@ -35,7 +35,7 @@ const QList<ScreenParts>& screenParts()
             const QString bt = QStringLiteral("bt0%1").arg(n);
             menuButtons << bt << bt + QStringLiteral(".coche") << bt + QStringLiteral(".anime");
         }
-        const QStringList menuTop = {QStringLiteral("btAbout"), QStringLiteral("btMore"), QStringLiteral("cocheTest"),
+        const QStringList menuTop = {QStringLiteral("btAbout"), QStringLiteral("btMore"), QStringLiteral("btSon"), QStringLiteral("cocheTest"),
                                      QStringLiteral("cocheTest.val"), QStringLiteral("cocheTest.coche"),
                                      QStringLiteral("cocheTest.fond"), QStringLiteral("btPolice"),
                                      QStringLiteral("btPolice.val")};

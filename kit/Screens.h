@@ -21,6 +21,7 @@ enum class Screen {
     ClassDuel = 23,
     ClauseOptions = 25,
     ClauseLoading = 26,
+    Editor = 30,          // the teachers' sentence editor
 };
 
 inline Screen optionsScreen(int game) { return Screen(5 * game); }

@@ -40,6 +40,12 @@ void setAccessibleCheckBox(DisplayObject* object, bool checked)
     setAccessibleChecked(object, checked);
 }
 
+void setAccessibleRadioButton(DisplayObject* object, const QString& name, bool chosen)
+{
+    setAccessible(object, AccessibleRole::RadioButton, name);
+    setAccessibleChecked(object, chosen);
+}
+
 AccessibleRole accessibleRole(const DisplayObject* object)
 {
     const QVariant v = object ? object->property(roleKey) : QVariant();

@@ -13,6 +13,7 @@ enum class AccessibleRole {
     Automatic,   // a button when it takes taps, static text when it shows text, else nothing
     Button,
     CheckBox,
+    RadioButton,   // one choice of a box that holds one: says whether it is the one chosen
     StaticText,
     Word,        // a word of the sentence being analysed
     Hidden,      // never shown to a screen reader, nor anything it holds
@@ -23,6 +24,7 @@ void setAccessibleName(DisplayObject* object, const QString& name);
 // A check box says whether it is ticked; its owner tells it each time it changes.
 void setAccessibleChecked(DisplayObject* object, bool checked);
 void setAccessibleCheckBox(DisplayObject* object, bool checked);   // both at once
+void setAccessibleRadioButton(DisplayObject* object, const QString& name, bool chosen);
 
 AccessibleRole accessibleRole(const DisplayObject* object);   // as set, Automatic when never set
 QString accessibleName(const DisplayObject* object);           // as set, empty when never set

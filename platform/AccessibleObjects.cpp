@@ -81,6 +81,7 @@ public:
         switch (served() ? served()->roleOf(displayObject()) : Role::None) {
         case Role::Button: return QAccessible::Button;
         case Role::CheckBox: return QAccessible::CheckBox;
+        case Role::RadioButton: return QAccessible::RadioButton;
         case Role::StaticText:
         case Role::Word: return QAccessible::StaticText;
         case Role::None: break;
@@ -107,7 +108,7 @@ public:
         s.focusable = a->takesTaps(o);
         s.focused = a->focus().focused() == o;
         s.disabled = a->unavailable(o);
-        if (a->roleOf(o) == Role::CheckBox) {
+        if (a->roleOf(o) == Role::CheckBox || a->roleOf(o) == Role::RadioButton) {
             s.checkable = true;
             s.checked = accessibleChecked(o);
         }

@@ -143,7 +143,10 @@ void KeyboardFocus::activate()
 {
     if (focused_ && candidates().contains(focused_.data())) {
         const QPointF p = focused_->stageBounds().center();
+        // The key's own tap is no touch: the ring stays for the next key.
+        tapping_ = true;
         stage_.tap(p);
+        tapping_ = false;
         placeRing();
         return;
     }
@@ -153,6 +156,8 @@ void KeyboardFocus::activate()
 
 void KeyboardFocus::hide()
 {
+    if (tapping_)
+        return;
     focused_ = nullptr;
     if (ring_)
         ring_->destroy();

@@ -36,15 +36,17 @@ public:
     // The objects that a tap reaches now, in reading order: top to bottom, then left to right.
     QList<DisplayObject*> candidates() const;
     void setRingColour(const QColor& colour) { ringColour_ = colour; }
+    // Puts the ring on that object: a screen built again gives the ring back to its new object.
+    void focus(DisplayObject* object);
 
 signals:
     void focusMoved(DisplayObject* object);   // the ring went onto it (a screen reader follows)
 
 private:
-    void focus(DisplayObject* object);
     void placeRing();
     Stage& stage_;
     QPointer<DisplayObject> focused_;
     QPointer<DisplayObject> ring_;
     QColor ringColour_ = Qt::white;
+    bool tapping_ = false;            // activate() is tapping the object in focus
 };

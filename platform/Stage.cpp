@@ -66,8 +66,21 @@ Stage::Stage(double width, double height, QObject* parent)
 bool Stage::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == &scene_ && event->type() == QEvent::KeyPress) {
-        const auto* press = static_cast<QKeyEvent*>(event);
+        auto* press = static_cast<QKeyEvent*>(event);
+        // A text being edited takes the keys it uses (letters, the caret, paste) before the program.
+        if (QGraphicsItem* item = scene_.focusItem(); item && (item->flags() & QGraphicsItem::ItemAcceptsInputMethod)) {
+            press->ignore();
+            scene_.sendEvent(item, press);
+            if (press->isAccepted())
+                return true;
+        }
         key(press->key(), press->modifiers());
+        return true;
+    }
+    if (watched == &scene_ && event->type() == QEvent::KeyRelease) {
+        const auto* release = static_cast<QKeyEvent*>(event);
+        if (!release->isAutoRepeat())
+            keyUp(release->key(), release->modifiers());
         return true;
     }
     return QObject::eventFilter(watched, event);
@@ -185,7 +198,7 @@ void Stage::deliverToStage(const PointerEvent& event)
 {
     const QList<StageListener> snapshot = stageListeners_;
     for (const StageListener& l : snapshot) {
-        if (l.type != event.type)
+        if (l.type != event.type || l.id < heldBelow_)
             continue;
         const bool stillThere = std::any_of(stageListeners_.cbegin(), stageListeners_.cend(),
                                             [&l](const StageListener& current) { return current.id == l.id; });

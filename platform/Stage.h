@@ -45,6 +45,10 @@ public:
     void offStage(int id);
     void offStage(PointerEventType type);
     bool hasStageListener(PointerEventType type) const;
+    // A layer over everything (a help page): the stage's listeners set before it hear nothing
+    // until it goes, so a tap that closes it does not also answer the screen below.
+    void holdEarlierStageListeners() { heldBelow_ = nextStageId_; }
+    void releaseStageListeners() { heldBelow_ = 0; }
 
     // Whether the hand cursor should show at p (the window sets its cursor from it).
     bool wantsHandCursor(const QPointF& p) const;
@@ -59,9 +63,12 @@ public:
 
     // A key pressed while the scene has the keyboard (the window, or the automation mode).
     void key(int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { emit keyPressed(qtKey, modifiers); }
+    // A key let go (not the repeats of a key held down).
+    void keyUp(int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { emit keyReleased(qtKey, modifiers); }
 
 signals:
     void keyPressed(int qtKey, Qt::KeyboardModifiers modifiers);
+    void keyReleased(int qtKey, Qt::KeyboardModifiers modifiers);
     void pointerUsed();                                 // a press or a hover: touch and mouse are back
 
 protected:
@@ -79,6 +86,7 @@ private:
     QHash<int, Pressed> pressed_;                      // per pointer id: what the press hit
     QPointer<DisplayObject> hovered_;
     int nextStageId_ = 1;
+    int heldBelow_ = 0;                                // listeners with a smaller id are held
     struct StageListener { int id; PointerEventType type; std::function<void(const PointerEvent&)> handler; };
     QList<StageListener> stageListeners_;
 };

@@ -3,6 +3,7 @@
 #include "platform/StageAccessibility.h"
 
 #include <QAccessible>
+#include <QGraphicsView>
 
 #include "platform/Accessible.h"
 #include "platform/AccessibleObjects.h"
@@ -26,7 +27,7 @@ bool shown(const DisplayObject* object)
 bool readAsWhole(StageAccessibility::Role role)
 {
     using Role = StageAccessibility::Role;
-    return role == Role::Button || role == Role::CheckBox || role == Role::Word;
+    return role == Role::Button || role == Role::CheckBox || role == Role::RadioButton || role == Role::Word;
 }
 
 void collectTexts(const DisplayObject* object, QStringList& texts)
@@ -83,6 +84,7 @@ StageAccessibility::Role StageAccessibility::roleOf(const DisplayObject* object)
     switch (accessibleRole(object)) {
     case AccessibleRole::Button: return Role::Button;
     case AccessibleRole::CheckBox: return Role::CheckBox;
+    case AccessibleRole::RadioButton: return Role::RadioButton;
     case AccessibleRole::StaticText: return Role::StaticText;
     case AccessibleRole::Word: return Role::Word;
     case AccessibleRole::Hidden: return Role::None;
@@ -143,4 +145,12 @@ void StageAccessibility::press(DisplayObject* object) const
 {
     if (object && !unavailable(object))
         stage_.tap(object->stageBounds().center());
+}
+
+void StageAccessibility::screenChanged()
+{
+    const QList<QGraphicsView*> views = stage_.scene().views();
+    QObject* window = views.isEmpty() ? static_cast<QObject*>(stage_.root()) : views.first();
+    QAccessibleEvent event(window, QAccessible::ObjectReorder);
+    sink_(&event);
 }

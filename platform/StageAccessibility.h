@@ -19,7 +19,7 @@ class Stage;
 class StageAccessibility : public QObject {
     Q_OBJECT
 public:
-    enum class Role { None, Button, CheckBox, StaticText, Word };
+    enum class Role { None, Button, CheckBox, RadioButton, StaticText, Word };
 
     StageAccessibility(Stage& stage, KeyboardFocus& focus, QObject* parent = nullptr);
     ~StageAccessibility() override;
@@ -35,6 +35,9 @@ public:
     // Takes taps but none reaches it now: switched off, or under a dialog.
     bool unavailable(const DisplayObject* object) const;
     void press(DisplayObject* object) const;   // a tap at its middle, through the real hit test
+    // Another screen is shown: the window's children have changed, and a screen reader reads
+    // them again.
+    void screenChanged();
 
     // Where accessibility events go: Qt's accessibility, which passes them to the screen reader
     // when one listens (a test records them instead).

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/StageView.h"
 
+#include <QCloseEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -71,6 +72,15 @@ StageView::~StageView()
 {
     if (movesTick_)
         clock_->removeTick(movesTick_);
+}
+
+void StageView::closeEvent(QCloseEvent* e)
+{
+    if (mayClose_ && !mayClose_()) {
+        e->ignore();
+        return;
+    }
+    QGraphicsView::closeEvent(e);
 }
 
 void StageView::showEvent(QShowEvent* e)

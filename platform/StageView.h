@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QRegion>
 #include <QTimer>
+#include <functional>
 
 class Clock;
 class Stage;
@@ -24,7 +25,10 @@ public:
     // Full screen, or a window of 80 % of the screen that can be resized.
     void toggleFullScreen();
     void showInWindow();                    // the window of 80 % of the screen
+    // Asked before the window closes (its close button, the window manager): false keeps it open.
+    void setCloseGuard(std::function<bool()> mayClose) { mayClose_ = std::move(mayClose); }
 protected:
+    void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void showEvent(QShowEvent* e) override;
     bool viewportEvent(QEvent* event) override;
@@ -45,6 +49,7 @@ private:
     void applyMove(const QPointF& p, int id, bool dragging);
     Stage& stage_;
     Clock* clock_;
+    std::function<bool()> mayClose_;
     struct PendingMove { QPointF at; bool dragging; };
     QHash<int, PendingMove> pendingMoves_;    // per pointer id, the last position since the frame
     int movesTick_ = 0;                       // the clock tick that applies them, while some wait

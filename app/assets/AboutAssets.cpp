@@ -66,7 +66,10 @@ DisplayObject* about(AssetLibrary& lib)
                                          secondaryButton, 24),
                               link.x, linksY));
     root->addChild(placed(textButton(QStringLiteral("btQuitter"), QStringLiteral("Fermer"), {220, 64}, primaryButton, 28),
-                          0, 183));
+                          -140, 183));
+    root->addChild(placed(textButton(QStringLiteral("btEditeur"), QStringLiteral("Éditer les phrases"), {260, 64},
+                                     secondaryButton, 26),
+                          140, 183));
     return root;
 }
 

@@ -15,4 +15,5 @@ void registerAllAssets(AssetLibrary& lib)
     registerLabAssets(lib);
     registerDuelAssets(lib);
     registerHelpAssets(lib);
+    registerHowToPlayAssets(lib);
 }

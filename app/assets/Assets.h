@@ -17,5 +17,6 @@ void registerAboutAssets(AssetLibrary& lib);      // the about box, the catalogu
 void registerQuizAssets(AssetLibrary& lib);       // the two quizzes' bars, banners, answer box, corrections, recaps
 void registerClassAssets(AssetLibrary& lib);      // the word-class hunt's class choice, bar, banner, corrections
 void registerLabAssets(AssetLibrary& lib);        // the gestures lab's tools, lists, choice box, corrections
-void registerDuelAssets(AssetLibrary& lib);
-void registerHelpAssets(AssetLibrary& lib);       // the speaker and the "Rappel" button of a question       // the duel's bars, faces, countdown, waiting and results panels
+void registerDuelAssets(AssetLibrary& lib);       // the duel's bars, faces, countdown, waiting and results panels
+void registerHelpAssets(AssetLibrary& lib);       // the speaker and the "Rappel" button of a question
+void registerHowToPlayAssets(AssetLibrary& lib);  // the help button and the help page of each game

@@ -56,6 +56,17 @@ DisplayObject* testDataBox(AssetLibrary& lib)
     return box;
 }
 
+// The sound switch: frame 1 shows the sound on, frame 2 the sound cut; the game names it.
+DisplayObject* soundButton(AssetLibrary& lib, double diameter)
+{
+    DisplayObject* button = roundIconButton(lib, QStringLiteral("btSon"), QStringLiteral("sound-on"), diameter);
+    button->setFrameCount(2);
+    button->showOnlyOnFrame(button->children().last(), 1);
+    const double glyph = 0.6 * diameter;
+    addOnFrame(button, decoration(picture(lib, QStringLiteral("sound-off"), {glyph, glyph})), 2);
+    return button;
+}
+
 DisplayObject* menuTop(AssetLibrary& lib, bool withClose)
 {
     auto* root = new DisplayObject();
@@ -71,6 +82,10 @@ DisplayObject* menuTop(AssetLibrary& lib, bool withClose)
     DisplayObject* more = roundIconButton(lib, QStringLiteral("btMore"), QStringLiteral("more-apps"), 76);
     more->setXY(-356, -126);
     root->addChild(more);
+    // The sound switch keeps to the right corner, beside the close button when there is one.
+    DisplayObject* sound = soundButton(lib, 76);
+    sound->setXY(withClose ? 356 : 446, -126);
+    root->addChild(sound);
     if (withClose) {
         DisplayObject* close = roundIconButton(lib, QStringLiteral("btClose"), QStringLiteral("close"), 76);
         close->setXY(446, -126);

@@ -34,10 +34,16 @@ struct OptionTable {
     QCommandLineOption font{QStringLiteral("font"), QStringLiteral("the sentences' font: andika or opendyslexic"),
                             QStringLiteral("NAME")};
     QCommandLineOption mute{QStringLiteral("mute"), QStringLiteral("no sound (Ctrl+M switches it back on)")};
+    QCommandLineOption launch{QStringLiteral("launch"),
+                              QStringLiteral("open the options of game N (1 to 5, duel1, duel4) at start"),
+                              QStringLiteral("N")};
+    QCommandLineOption kiosk{QStringLiteral("kiosque"),
+                             QStringLiteral("classroom lock: no way out but Ctrl+Alt+Q held 3 s")};
     QCommandLineOption drive{QStringLiteral("drive"),
                              QStringLiteral("automation: commands on standard input (docs/automation.md)")};
     QCommandLineOption checkBanks{QStringLiteral("check-banks"),
                                   QStringLiteral("check the banks of [folder] (default: shipped) and exit")};
+    QCommandLineOption editor{QStringLiteral("editeur"), QStringLiteral("open the teachers' sentence editor")};
     QCommandLineOption help{QStringList{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("this text")};
     QCommandLineOption version{QStringList{QStringLiteral("v"), QStringLiteral("version")},
                                QStringLiteral("the version number")};
@@ -46,7 +52,8 @@ struct OptionTable {
     OptionTable()
     {
         parser.setApplicationDescription(QStringLiteral("Phrasello: French-grammar games for pupils."));
-        parser.addOptions({test, testDataMode, pc, tablet, window, data, font, mute, seed, drive, checkBanks, help, version});
+        parser.addOptions({test, testDataMode, pc, tablet, window, data, font, mute, launch, kiosk, seed, drive, checkBanks,
+                           editor, help, version});
         parser.addPositionalArgument(QStringLiteral("folder"),
                                      QStringLiteral("with --check-banks: the banks folder to check"),
                                      QStringLiteral("[folder]"));
@@ -85,6 +92,19 @@ std::optional<QSize> parseWindowSize(const QString& text)
 }
 }
 
+std::optional<LaunchTarget> parseLaunchTarget(const QString& text)
+{
+    static const QRegularExpression target(QStringLiteral("^(duel)?([1-5])$"));
+    const QRegularExpressionMatch match = target.match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const LaunchTarget launch{match.captured(2).toInt(), match.hasCaptured(1)};
+    // Only the verb hunt and the word-class hunt are played by two.
+    if (launch.duel && launch.game != 1 && launch.game != 4)
+        return std::nullopt;
+    return launch;
+}
+
 RunOptions parseRunOptions(const QStringList& arguments, bool defaultTest, bool defaultTestDataMode,
                            const QString& defaultPc)
 {
@@ -105,6 +125,7 @@ RunOptions parseRunOptions(const QStringList& arguments, bool defaultTest, bool 
     options.test = options.test || parser.isSet(table.test);
     options.modeTestData = options.modeTestData || parser.isSet(table.testDataMode);
     options.drive = parser.isSet(table.drive);
+    options.editor = parser.isSet(table.editor);
     options.mute = parser.isSet(table.mute);
     if (parser.isSet(table.font)) {
         const QString font = parser.value(table.font).toLower();
@@ -112,6 +133,12 @@ RunOptions parseRunOptions(const QStringList& arguments, bool defaultTest, bool 
             return fail(QStringLiteral("--font expects andika or opendyslexic"));
         options.dyslexiaFont = font == QLatin1String("opendyslexic");
     }
+    if (parser.isSet(table.launch)) {
+        options.launch = parseLaunchTarget(parser.value(table.launch));
+        if (!options.launch)
+            return fail(QStringLiteral("--launch expects a game from 1 to 5, duel1 or duel4"));
+    }
+    options.kiosk = parser.isSet(table.kiosk);
     options.help = parser.isSet(table.help);
     options.version = parser.isSet(table.version);
     // The later of --pc and --tablet wins, so a wrapper's choice can be overridden after it.

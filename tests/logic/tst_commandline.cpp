@@ -14,7 +14,7 @@ private slots:
     void optionsAreRead()
     {
         const RunOptions o = parseRunOptions({"phrasello", "--test", "--test-data-mode", "--pc", "--window", "1920x1080",
-                                              "--data", "/tmp/banks", "--seed", "42", "--drive"},
+                                              "--data", "/tmp/banks", "--seed", "42", "--drive", "--editeur"},
                                              false, false, "auto");
         QVERIFY(o.error.isEmpty());
         QVERIFY(o.test);
@@ -24,6 +24,8 @@ private slots:
         QCOMPARE(o.dataDir, QString("/tmp/banks"));
         QCOMPARE(*o.seed, quint64(42));
         QVERIFY(o.drive);
+        QVERIFY(o.editor);
+        QVERIFY(!parseRunOptions({"phrasello"}, false, false, "auto").editor);
     }
 
     // The sentences' font: unset unless named (the kept setting then decides); any other name is refused.
@@ -41,6 +43,47 @@ private slots:
         QVERIFY(!parseRunOptions({"phrasello"}, false, false, "auto").mute);
         QVERIFY(parseRunOptions({"phrasello", "--mute"}, false, false, "auto").mute);
         QVERIFY(!parseRunOptions({"phrasello", "--mute=yes"}, false, false, "auto").error.isEmpty());
+    }
+
+    // The games a teacher may open at start: the five by number, the two duels by name.
+    void launchNamesAGameOrADuel_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<int>("game");     // 0: refused
+        QTest::addColumn<bool>("duel");
+        for (int n = 1; n <= 5; ++n)
+            QTest::addRow("game %d", n) << QString::number(n) << n << false;
+        QTest::newRow("duel of the verbs") << "duel1" << 1 << true;
+        QTest::newRow("duel of the classes") << "duel4" << 4 << true;
+        QTest::newRow("no game 0") << "0" << 0 << false;
+        QTest::newRow("no game 6") << "6" << 0 << false;
+        QTest::newRow("the function quiz has no duel") << "duel2" << 0 << false;
+        QTest::newRow("duel without a game") << "duel" << 0 << false;
+        QTest::newRow("a name") << "verbes" << 0 << false;
+        QTest::newRow("a space before") << " 1" << 0 << false;
+        QTest::newRow("two digits") << "11" << 0 << false;
+        QTest::newRow("empty") << "" << 0 << false;
+    }
+    void launchNamesAGameOrADuel()
+    {
+        QFETCH(QString, value);
+        QFETCH(int, game);
+        QFETCH(bool, duel);
+        const RunOptions o = parseRunOptions({"phrasello", "--launch", value}, false, false, "auto");
+        if (game == 0) {
+            QCOMPARE(o.error, QString("--launch expects a game from 1 to 5, duel1 or duel4"));
+            return;
+        }
+        QVERIFY2(o.error.isEmpty(), qPrintable(o.error));
+        QCOMPARE(o.launch, std::optional(LaunchTarget{game, duel}));
+    }
+
+    void kioskOnlyWhenAsked()
+    {
+        QVERIFY(!parseRunOptions({"phrasello"}, false, false, "auto").kiosk);
+        QVERIFY(!parseRunOptions({"phrasello"}, false, false, "auto").launch);
+        QVERIFY(parseRunOptions({"phrasello", "--kiosque", "--launch=duel4"}, false, false, "auto").kiosk);
+        QVERIFY(!parseRunOptions({"phrasello", "--kiosque=1"}, false, false, "auto").error.isEmpty());
     }
 
     void buildTimeDefaultsApplyUnlessOverridden()
@@ -250,7 +293,8 @@ private slots:
         QVERIFY2(help.contains("Phrasello: French-grammar games for pupils."), qPrintable(help));
         QVERIFY2(help.contains("[options] [folder]"), qPrintable(help));
         for (const char* option : {"--test ", "--test-data-mode", "--pc", "--tablet", "--window <WxH>", "--data <DIR>",
-                                   "--seed <N>", "--drive", "--check-banks", "-h, --help", "-v, --version"})
+                                   "--seed <N>", "--launch <N>", "--kiosque", "--drive", "--check-banks", "--editeur",
+                                   "-h, --help", "-v, --version"})
             QVERIFY2(help.contains(option), option);
     }
 };

@@ -57,7 +57,7 @@ private slots:
         QVERIFY(w);
         QCOMPARE(w->role(), QAccessible::Window);
         QCOMPARE(s.names(QAccessible::Button),
-                 (QStringList{"À propos", "Autres logiciels libres", "Quitter", "Lecture : Andika", "Chasse aux verbes",
+                 (QStringList{"À propos", "Autres logiciels libres", "Son activé", "Quitter", "Lecture : Andika", "Chasse aux verbes",
                               "Quiz des fonctions", "Labo des manipulations", "Chasse aux classes de mots",
                               "Quiz des propositions"}));
         QCOMPARE(s.names(QAccessible::StaticText), QStringList{"La grammaire, ça se joue !"});
@@ -107,6 +107,59 @@ private slots:
         action->doAction(QAccessibleActionInterface::toggleAction());
         s.h->wait(0.5);
         QCOMPARE(bool(box->state().checked), !before);
+    }
+
+    // The options' single-choice boxes: each button a radio button named by its box, only the
+    // chosen one checked; choosing another through its action moves the check.
+    void optionBoxesAreRadioButtons()
+    {
+        Shown s;
+        QVERIFY(s.h->enterGame(1));
+        auto checkedOf = [&s](const QString& name) {
+            QAccessibleInterface* w = s.window();
+            for (int i = 0; i < w->childCount(); ++i)
+                if (w->child(i)->role() == QAccessible::RadioButton && w->child(i)->text(QAccessible::Name) == name)
+                    return w->child(i)->state().checked ? 1 : 0;
+            return -1;   // no such radio button
+        };
+        QCOMPARE(s.names(QAccessible::RadioButton),
+                 (QStringList{"Nombre de questions : 5", "Nombre de questions : 10", "Nombre de questions : 15",
+                              "Nombre de questions : 20", "Joueurs : 1 joueur", "Joueurs : 2 joueurs",
+                              "Niveau : Niveau 1", "Niveau : Niveau 2", "Temps par question : Libre",
+                              "Temps par question : 30 s", "Temps par question : 20 s", "Temps par question : 10 s"}));
+        QCOMPARE(checkedOf("Nombre de questions : 10"), 1);
+        QCOMPARE(checkedOf("Nombre de questions : 20"), 0);
+        QCOMPARE(checkedOf("Temps par question : Libre"), 1);
+        QAccessibleInterface* twenty = s.child("options.boxQuestions.bt04");
+        QVERIFY(twenty);
+        QVERIFY(twenty->state().checkable);
+        twenty->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        s.h->wait(0.5);
+        QCOMPARE(checkedOf("Nombre de questions : 20"), 1);
+        QCOMPARE(checkedOf("Nombre de questions : 10"), 0);
+        // The duel's delay box, put in the place of the other, is read the same way.
+        s.child("options.boxJoueurs.bt02")->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        s.h->wait(0.5);
+        QCOMPARE(checkedOf("Temps par question : 30 s"), 1);
+        QCOMPARE(checkedOf("Temps par question : Libre"), -1);
+    }
+
+    // Each new screen tells the screen reader, once it has come in, that the window's children
+    // have changed; the menu's sound button is named by its state.
+    void screenChangesAreAnnounced()
+    {
+        Shown s;
+        QList<std::pair<QAccessible::Event, QObject*>> events;
+        s.h->platform().accessibility->setEventSink([&](QAccessibleEvent* event) {
+            events.append({event->type(), event->object()});
+        });
+        QVERIFY(s.h->tap("menu.bt02"));
+        s.h->wait(0.2);
+        QVERIFY(events.isEmpty());
+        s.h->wait(1.5);
+        QCOMPARE(events, (QList<std::pair<QAccessible::Event, QObject*>>{{QAccessible::ObjectReorder, s.view.get()}}));
+        QVERIFY(s.child("clipQuitte.btAide"));
+        QCOMPARE(s.child("clipQuitte.btAide")->text(QAccessible::Name), QString("Aide"));
     }
 
     // A question of the verb hunt: the sentence's words are read one by one as words, and the

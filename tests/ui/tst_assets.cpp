@@ -79,10 +79,12 @@ QList<AssetCase> assetCases()
 
     QList<AssetCase> cases = {
         {"FondMenu", {0, 0, 1024, 384}, {}, {}, {}, {}},
-        {"MenuTop", {-512, -192, 1024, 384}, {"cocheTest.val"}, {"btAbout", "btMore", "cocheTest"}, {}, {}},
-        {"MenuTopPC", {-512, -192, 1024, 384}, {"cocheTest.val"}, {"btAbout", "btMore", "btClose", "cocheTest"}, {}, {}},
+        {"MenuTop", {-512, -192, 1024, 384}, {"cocheTest.val"}, {"btAbout", "btMore", "btSon", "cocheTest"}, {"btSon"}, {2}},
+        {"MenuTopPC", {-512, -192, 1024, 384}, {"cocheTest.val"}, {"btAbout", "btMore", "btSon", "btClose", "cocheTest"},
+         {"btSon"}, {2}},
         {"Menu", {-512, -150, 1024, 300}, {}, gameButtons, {}, {}},
         {"ClipQuitte", {0, 0, 134, 134}, {}, {"btQuitte"}, {}, {}},
+        {"BtAide", {-38, -38, 76, 76}, {}, {""}, {}, {}},
         {"BtRappel", {-84, -28, 168, 56}, {}, {""}, {}, {}},
         {"BtEcouter", {-28, -28, 56, 56}, {}, {""}, {}, {}},
         {"BarreInfos1", {0, 0, 1024, 100}, {"text01", "score"}, {}, {"level", "clipTime"}, {2, 2}},
@@ -117,6 +119,8 @@ QList<AssetCase> assetCases()
     for (int n = 1; n <= 29; ++n)
         cases.append({QStringLiteral("App%1").arg(n), {-60, 0, 120, 120}, {"lettre"}, {}, {}, {}});
     cases.append({"AppPhrasello", {-60, 0, 120, 120}, {}, {}, {}, {}});
+    for (int n = 1; n <= 5; ++n)
+        cases.append({QStringLiteral("Aide%1").arg(n), {-450, -290, 900, 580}, {"l1"}, {"btFermer"}, {}, {}});
     for (int n : {2, 3, 5})
         cases.append({QStringLiteral("Options%1").arg(n), threeRowOptionsExtent, {}, questions + level + ownDelay + quizCheckBoxes(n) << "btValider",
                       {}, {}});

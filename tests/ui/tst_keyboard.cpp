@@ -4,6 +4,7 @@
 // Space and Enter tap it; Escape backs out; Ctrl+Q quits; Ctrl+M mutes. A touch hides the ring.
 #include <QtTest>
 
+#include "platform/Accessible.h"
 #include "tests/ui/support/AppHarness.h"
 
 namespace {
@@ -44,7 +45,7 @@ private slots:
         QStringList names;
         for (DisplayObject* o : h.platform().focus->candidates())
             names << o->name();
-        QCOMPARE(names, (QStringList{"btAbout", "btMore", "btClose", "btPolice", "bt01", "bt02", "bt03", "bt04", "bt05"}));
+        QCOMPARE(names, (QStringList{"btAbout", "btMore", "btSon", "btClose", "btPolice", "bt01", "bt02", "bt03", "bt04", "bt05"}));
         press(h, Qt::Key_Tab);
         QVERIFY(h.platform().focus->ringShown());
         QCOMPARE(focusedName(h), QString("btAbout"));
@@ -170,6 +171,33 @@ private slots:
         QVERIFY(h.platform().sounds->silenced());
         press(h, Qt::Key_M, Qt::ControlModifier);
         QVERIFY(!h.platform().sounds->silenced());
+    }
+
+    // The menu's sound button shows and names the state, whichever way it changes: a tap, the
+    // ring and Space, Ctrl+M; the program's sounds follow it.
+    void soundButtonShowsTheState()
+    {
+        AppHarness h;
+        auto shows = [&h](bool on) {
+            DisplayObject* button = h.obj("menuTop.btSon");
+            return button && button->frame() == (on ? 1 : 2)
+                && accessibleName(button) == (on ? QString("Son activé") : QString("Son coupé"))
+                && h.platform().sounds->silenced() == !on;
+        };
+        QVERIFY(shows(true));
+        QVERIFY(h.tap("menuTop.btSon"));
+        QVERIFY(shows(false));
+        QVERIFY(tabTo(h, "btSon"));
+        press(h, Qt::Key_Space);
+        QVERIFY(shows(true));
+        press(h, Qt::Key_M, Qt::ControlModifier);
+        QVERIFY(shows(false));
+        // Back on the menu after a game, it still says so.
+        QVERIFY(h.enterGame(1));
+        press(h, Qt::Key_Escape);
+        h.wait(1);
+        QCOMPARE(h.screen(), 2);
+        QVERIFY(shows(false));
     }
 };
 

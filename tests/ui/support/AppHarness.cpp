@@ -72,6 +72,8 @@ AppHarness::AppHarness(const HarnessOptions& options)
     start.dyslexiaFont = options.dyslexiaFont;
     start.stageWidth = options.stage.width();
     start.stageHeight = options.stage.height();
+    start.kiosk = options.kiosk;
+    start.launch = options.launch;
     QStringList cardFolders{source + QStringLiteral("/dataPhrasello")};
     if (!options.dataDir.isEmpty())
         cardFolders.prepend(options.dataDir);

@@ -36,6 +36,8 @@ struct HarnessOptions {
     bool dyslexiaFont = false;   // the sentences in OpenDyslexic
     bool keptSettings = false;   // the options kept in the user's settings file, as a real run keeps them
     quint64 seed = 1;
+    bool kiosk = false;
+    std::optional<LaunchTarget> launch;
     QString voiceLibrary;     // empty: the system's voice
 };
 

@@ -1,0 +1,74 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "kit/logic/HelpTexts.h"
+
+namespace {
+// What the options panel chooses before the questions: `what` first, then the shared boxes.
+HelpLine options(const QString& what)
+{
+    return {HelpPicture::Tap, QStringLiteral("Avant de jouer, choisis %1, le nombre de questions et le temps par "
+                                             "question, puis touche « C'est parti ! ».").arg(what)};
+}
+
+// The recap of what is in play, on the "i" button of the top bar.
+HelpLine recap(const QString& what)
+{
+    return {HelpPicture::Hold, QStringLiteral("Garde le doigt sur le bouton « i » de la barre du haut : %1 en jeu "
+                                              "s'affichent tant que tu appuies. Au clavier, Espace ou Entrée sur ce "
+                                              "bouton les affiche, et de nouveau les cache.").arg(what)};
+}
+
+HelpLine keys()
+{
+    return {HelpPicture::Keys, QStringLiteral("Au clavier : Tab et les flèches déplacent le cadre blanc, Espace ou "
+                                              "Entrée touche ce qu'il entoure, Échap ferme une fenêtre ou propose de "
+                                              "quitter.")};
+}
+
+HelpText quiz(const QString& title, const QString& asked, const QString& recapped)
+{
+    return {title,
+            {options(recapped),
+             {HelpPicture::Tap, QStringLiteral("Lis la phrase. Touche « Vrai » si elle contient %1, « Faux » sinon.")
+                                    .arg(asked)},
+             recap(recapped), keys()}};
+}
+}
+
+HelpText helpText(int game)
+{
+    switch (game) {
+    case 1:
+        return {QStringLiteral("Chasse aux verbes"),
+                {options(QStringLiteral("le niveau, un ou deux joueurs")),
+                 {HelpPicture::Tap, QStringLiteral("Touche un mot pour l'encadrer ; touche-le de nouveau pour enlever "
+                                                   "le cadre. Au niveau 2, encadre chaque verbe conjugué.")},
+                 {HelpPicture::Tap, QStringLiteral("Quand ta réponse est prête, touche « Valider » : la correction "
+                                                   "s'affiche.")},
+                 keys()}};
+    case 2:
+        return quiz(QStringLiteral("Quiz des fonctions"), QStringLiteral("la fonction demandée"),
+                    QStringLiteral("les fonctions"));
+    case 3:
+        return {QStringLiteral("Labo des manipulations"),
+                {{HelpPicture::Tap, QStringLiteral("Choisis un outil : Supprimer, Encadrer ou Remplacer, puis touche "
+                                                   "le groupe en bleu. « Annuler » défait ta dernière manipulation.")},
+                 {HelpPicture::Drag, QStringLiteral("Avec l'outil Déplacer, fais glisser le groupe du doigt jusqu'à sa "
+                                                    "nouvelle place. Au clavier, Espace le soulève, les "
+                                                    "flèches choisissent sa place, Entrée le pose.")},
+                 {HelpPicture::Tap, QStringLiteral("Touche « Continuer », choisis la fonction du groupe, puis touche "
+                                                   "« Valider ».")},
+                 recap(QStringLiteral("les fonctions")), keys()}};
+    case 4:
+        return {QStringLiteral("Chasse aux classes de mots"),
+                {options(QStringLiteral("les classes, un ou deux joueurs")),
+                 {HelpPicture::Tap, QStringLiteral("Touche le mot de la classe demandée pour le souligner, puis touche "
+                                                   "« Valider ».")},
+                 recap(QStringLiteral("les classes")), keys()}};
+    case 5:
+        return quiz(QStringLiteral("Quiz des propositions"), QStringLiteral("la proposition demandée"),
+                    QStringLiteral("les propositions"));
+    default:
+        return {};
+    }
+}
