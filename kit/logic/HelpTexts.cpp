@@ -28,7 +28,7 @@ HelpLine keys()
 HelpText quiz(const QString& title, const QString& asked, const QString& recapped)
 {
     return {title,
-            {options(recapped),
+            {options(QStringLiteral("le niveau (Cycle 3 ou Cycle 4), ") + recapped),
              {HelpPicture::Tap, QStringLiteral("Lis la phrase. Touche « Vrai » si elle contient %1, « Faux » sinon.")
                                     .arg(asked)},
              recap(recapped), keys()}};
@@ -61,7 +61,7 @@ HelpText helpText(int game)
                  recap(QStringLiteral("les fonctions")), keys()}};
     case 4:
         return {QStringLiteral("Chasse aux classes de mots"),
-                {options(QStringLiteral("les classes, un ou deux joueurs")),
+                {options(QStringLiteral("le niveau (Cycle 3 ou Cycle 4), les classes, un ou deux joueurs")),
                  {HelpPicture::Tap, QStringLiteral("Touche le mot de la classe demandée pour le souligner, puis touche "
                                                    "« Valider ».")},
                  recap(QStringLiteral("les classes")), keys()}};
