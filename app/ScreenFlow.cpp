@@ -53,7 +53,9 @@ void AppTimeline::gotoScreen(Screen screen)
         addTitreExo(row->game);
         addBtQuitteExo();
         addOptions(row->game);
+        recallKeptOptions(row->game);
         controller(row->game).setOptions();
+        showKeptOptions(row->game);
         // Its buttons take presses once the panel has faded in.
         if (launchPending_ && launchPending_->duel && options.options)
             tween(options.options, Motion::panel).alpha(1).onComplete([this] { chooseTwoPlayers(); });

@@ -145,6 +145,7 @@ int main(int argc, char** argv)
     platform.sounds->setSilenced(options.mute || (kept && !kept->soundOn()));
     const bool silencedAtStart = platform.sounds->silenced();
     AppTimeline timeline(platform, start);
+    timeline.keepOptionsIn(kept ? &*kept : nullptr);
     // With --data the game reads that folder alone: the editor edits its banks there.
     if (!options.dataDir.isEmpty())
         timeline.editor = std::make_unique<SentenceEditor>(timeline, options.dataDir, options.dataDir);

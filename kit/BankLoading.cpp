@@ -15,10 +15,10 @@
 QString GameHost::loaderPath(int game, int category) const
 {
     const QString folder = QStringLiteral("/dataPhrasello/") + banksFolder(game);
-    // The verb hunt's banks are its levels.
+    // The verb hunt's banks are its levels; the other games' Cycle 4 parts stand beside their banks.
     if (game == 1)
         return folder + QStringLiteral("/niv%1.xml").arg(category);
-    return folder + QStringLiteral("/%1.xml").arg(category);
+    return folder + (chrome.niveau == 2 ? QStringLiteral("/%1-cycle4.xml") : QStringLiteral("/%1.xml")).arg(category);
 }
 
 // Every series starts its counters from zero as soon as it is asked for, whatever the series

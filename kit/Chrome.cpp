@@ -57,6 +57,8 @@ void GameHost::addBarreInfos(int n)
     platform_.stage->root()->addChild(bar);
     if (n == 1)
         initInfos();
+    else if (DisplayObject* level = part(bar, QStringLiteral("level")))
+        level->gotoFrame(chrome.niveau);
     tween(bar, Motion::panel).y(bandHeight()).alpha(1);
 }
 

@@ -31,6 +31,7 @@
 
 class ResultsPanel;
 class GameController;
+class SettingsStore;
 class HelpPage;
 class QuestionHelp;
 
@@ -132,7 +133,7 @@ public:
     void changeNbJoueurs(DisplayObject* bt);
     void changeDelais(DisplayObject* bt);
     void setCountTime(int choice);
-    void putDelayBox(bool multi);         // BoxDelai / BoxDelaiMulti at (291, 108)
+    void putDelayBox(bool multi);         // BoxDelai / BoxDelaiMulti in the place of the box there
     int boxChoice(DisplayObject* box) const;
     // shared leave/validate moves of an options screen
     void quitteOptions();
@@ -142,6 +143,14 @@ public:
     void setUpSharedBoxes(std::function<void()> onQuit, std::function<void()> onValidate);
     // Set-up of the panels of the category games that carry their own delay box (2, 3 and 5).
     void setUpCategoryOptions(int game);
+
+    // ===== the choices a panel opens with (kit/KeptOptions.cpp) =====
+    // Where the options validated are kept between runs; none in the automation mode.
+    void keepOptionsIn(SettingsStore* store);
+    void recallKeptOptions(int game);      // before the panel's set-up: the categories and the level
+    void showKeptOptions(int game);        // after it: the boxes on the choices kept
+    void showKeptDuelDelay(int game);      // the duel's delay box on the duel's last delay
+    void keepValidatedOptions(int game);   // the panel's choices, for the run and the next runs
 
     // ===== exercise chrome (kit/Chrome.cpp) =====
     void addTitreExo(int n);
@@ -238,4 +247,5 @@ protected:
     Platform& platform_;
     std::array<std::unique_ptr<QuestionHelp>, 2> helps_;
     bool closeWhenBackOnMenu_ = false;   // Ctrl+Q during a question, confirmed; going on playing takes it back
+    SettingsStore* keptOptions_ = nullptr;
 };

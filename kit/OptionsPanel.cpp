@@ -82,7 +82,7 @@ void GameHost::addOptions(int n)
     for (const QString& box : {QStringLiteral("boxFonctions"), QStringLiteral("boxFonctions1")})
         KeyboardFocus::readInColumns(panel->child(box));
     tween(panel, Motion::panel).alpha(1);
-    // The panels of games 2, 3 and 5 carry their own delay box.
+    // Every panel carries its delay box; a duel's takes its place (putDelayBox).
     options.boxDelai = panel->child(QStringLiteral("boxDelai"));
 }
 
@@ -164,16 +164,19 @@ void GameHost::changeNbJoueurs(DisplayObject* bt)
     deleteBoxDelais(options.boxDelai);
     options.nbJoueurs = choice;
     putDelayBox(choice == 2);
+    if (choice == 2)
+        showKeptDuelDelay(gameOfScreen(Screen(currentScreen())));
 }
 
 void GameHost::putDelayBox(bool multi)
 {
+    const QPointF place = options.boxDelai ? QPointF(options.boxDelai->x(), options.boxDelai->y()) : QPointF();
     remove(options.boxDelai);
     if (!options.options)
         return;
     options.boxDelai = make(multi ? QStringLiteral("BoxDelaiMulti") : QStringLiteral("BoxDelai"));
     options.boxDelai->setName(QStringLiteral("boxDelai"));
-    options.boxDelai->setXY(291, 108);
+    options.boxDelai->setXY(place.x(), place.y());
     options.options->addChild(options.boxDelai);
     setBoxDelais(options.boxDelai, multi ? 2 : 1);
 }
@@ -233,6 +236,7 @@ void GameHost::valideOptions(Screen next, bool twoPlayers)
     DisplayObject* panel = options.options;
     if (!panel)
         return;
+    keepValidatedOptions(gameOfScreen(Screen(currentScreen())));
     playSound(QStringLiteral("Click"));
     disarmOptions(*this, panel);
     if (twoPlayers) {

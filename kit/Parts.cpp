@@ -48,8 +48,8 @@ const QList<ScreenParts>& screenParts()
              {QStringLiteral("text01"), QStringLiteral("score"), QStringLiteral("level"), QStringLiteral("clipTime")}},
             {QStringLiteral("ConfirmQuit"),
              {QStringLiteral("robot"), QStringLiteral("btContinuer"), QStringLiteral("btQuitter")}},
-            {QStringLiteral("Options1"), questions + players + level + validate},
-            {QStringLiteral("Options4"), questions + players + validate + cover},
+            {QStringLiteral("Options1"), questions + players + level + ownDelay + validate},
+            {QStringLiteral("Options4"), questions + players + level + ownDelay + validate + cover},
             {QStringLiteral("BoxDelai"), QStringList(fourButtons) << QStringLiteral("dot")},
             {QStringLiteral("BoxDelaiMulti"),
              {QStringLiteral("bt02"), QStringLiteral("bt03"), QStringLiteral("bt04"), QStringLiteral("dot")}},
@@ -63,7 +63,7 @@ const QList<ScreenParts>& screenParts()
               QStringLiteral("btQuitter"), QStringLiteral("btRejouer")}},
         };
         for (int n : {2, 3, 5})
-            list.append({QStringLiteral("Options%1").arg(n), questions + ownDelay + validate + cover});
+            list.append({QStringLiteral("Options%1").arg(n), questions + level + ownDelay + validate + cover});
         list.append({QStringLiteral("About"),
                      {QStringLiteral("version"), QStringLiteral("btQuitter"), QStringLiteral("btMail"), QStringLiteral("btX"),
                       QStringLiteral("btBS"), QStringLiteral("btVelnorac")}});

@@ -263,4 +263,21 @@ void addResultButtons(AssetLibrary& lib, DisplayObject* root, double y, double s
     root->addChild(replay);
 }
 
+DisplayObject* levelClip(const QStringList& labels, double textSize, double width)
+{
+    auto* level = decoration(new DisplayObject(QStringLiteral("level")));
+    level->setFrameCount(int(labels.size()));
+    for (int n = 1; n <= labels.size(); ++n)
+        addOnFrame(level, decoration(line(labels[n - 1], format(textSize), width, {0, 0})), n);
+    return level;
+}
+
+void addCycleSlot(DisplayObject* bar, double centreX, double width)
+{
+    bar->addChild(decoration(line(QStringLiteral("Niveau"), format(21, Palette::paleLilac), width, {centreX, 27})));
+    DisplayObject* level = levelClip({QStringLiteral("Cycle 3"), QStringLiteral("Cycle 4")}, 32, width);
+    level->setXY(centreX, 66);
+    bar->addChild(level);
+}
+
 }

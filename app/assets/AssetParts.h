@@ -8,6 +8,7 @@
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
+#include <QStringList>
 
 #include "kit/Cues.h"
 #include "kit/Look.h"
@@ -96,6 +97,11 @@ DisplayObject* checkBox(AssetLibrary& lib, const QString& name, const QString& l
 // its colour, and what it means, `width` wide, standing from `left` with its middle at `y`.
 DisplayObject* legendItem(Cue cue, const QColor& colour, const QString& meaning, double left, double y,
                           double width = 150);
+
+// The level an information bar shows: `level`, one label a frame, centred on its origin.
+DisplayObject* levelClip(const QStringList& labels, double textSize, double width);
+// The slot of a bar 100 high showing the banks' level, Cycle 3 or Cycle 4, under its caption.
+void addCycleSlot(DisplayObject* bar, double centreX, double width);
 
 // A round deep-purple button with a white glyph in its middle (about, more apps, close).
 DisplayObject* roundIconButton(AssetLibrary& lib, const QString& name, const QString& icon, double diameter);

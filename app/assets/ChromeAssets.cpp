@@ -70,15 +70,6 @@ DisplayObject* clipTime(AssetLibrary& lib, double length)
     return clip;
 }
 
-DisplayObject* level()
-{
-    auto* level = decoration(new DisplayObject(QStringLiteral("level")));
-    level->setFrameCount(2);
-    for (int n = 1; n <= 2; ++n)
-        addOnFrame(level, decoration(line(QString::number(n), format(40), 120, {0, 0})), n);
-    return level;
-}
-
 DisplayObject* barreInfos1(AssetLibrary& lib)
 {
     auto* bar = new DisplayObject();
@@ -91,7 +82,7 @@ DisplayObject* barreInfos1(AssetLibrary& lib)
     bar->addChild(value(QStringLiteral("text01"), QStringLiteral("01/10"), 100, 170));
 
     caption(bar, QStringLiteral("Niveau"), 290, 160);
-    DisplayObject* lv = level();
+    DisplayObject* lv = levelClip({QStringLiteral("1"), QStringLiteral("2")}, 40, 120);
     lv->setXY(290, 66);
     bar->addChild(lv);
 

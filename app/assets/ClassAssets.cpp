@@ -95,14 +95,14 @@ DisplayObject* barreInfos4(AssetLibrary& lib)
 {
     auto* bar = new DisplayObject();
     drawPanel(bar->graphics(), barArea);
-    for (double x : {200.0, 440.0, 810.0})
+    for (double x : {170.0, 410.0, 560.0, 810.0})
         divider(bar->graphics(), x);
     bar->graphicsChanged();
 
-    caption(bar, QStringLiteral("Question"), 100, 170);
-    bar->addChild(decoration(line(QStringLiteral("01/10"), format(40), 170, {100, 66}, QStringLiteral("text01"))));
+    caption(bar, QStringLiteral("Question"), 85, 150);
+    bar->addChild(decoration(line(QStringLiteral("01/10"), format(40), 150, {85, 66}, QStringLiteral("text01"))));
 
-    const QRectF classes(212, 8, 216, 84);
+    const QRectF classes(182, 8, 216, 84);
     DisplayObject* recap = panel(classes, Palette::violet);
     recap->setName(QStringLiteral("btClasses"));
     recap->setMouseChildren(false);
@@ -113,7 +113,9 @@ DisplayObject* barreInfos4(AssetLibrary& lib)
     caption(bar, QStringLiteral("Classes"), countX, 150, Palette::white);
     bar->addChild(decoration(line(QStringLiteral("3 classes"), format(32), 160, {countX, 64}, QStringLiteral("text02"))));
 
-    const QRectF track(460, 52, 330, 28);
+    addCycleSlot(bar, 485, 140);
+
+    const QRectF track(575, 52, 220, 28);
     caption(bar, QStringLiteral("Temps"), track.center().x(), track.width());
     bar->addChild(decoration(panel(track, Palette::night, 1.0, false)));
     DisplayObject* clip = clipTime(lib, track.width() - 8);

@@ -15,11 +15,17 @@ using namespace AssetParts;
 
 namespace {
 
-const QRectF panelArea(-500, -280, 1000, 560);
 const QRectF boxArea(-190, -55, 380, 110);
-// The two columns and two rows of boxes; the delay box of games 1 and 4 is put at (291, 108).
-const double leftColumn = -291, rightColumn = 291, topRow = -52, bottomRow = 108;
-const QPointF validatePosition(0, 220);
+// The boxes stand in two columns; the games choosing categories and a level have three rows.
+const double leftColumn = -291, rightColumn = 291;
+struct PanelGrid {
+    QRectF area;
+    double titleY;
+    QList<double> rows;
+    QPointF validate;
+};
+const PanelGrid twoRows{{-500, -280, 1000, 560}, -200, {-52, 108}, {0, 220}};
+const PanelGrid threeRows{{-500, -310, 1000, 620}, -250, {-140, -14, 112}, {0, 238}};
 const QSizeF validateSize(290, 74);
 constexpr double ringRadius = 12;
 constexpr double labelGap = 7;
@@ -116,37 +122,44 @@ DisplayObject* levelBox()
                      {QStringLiteral("Niveau 1"), QStringLiteral("Niveau 2")});
 }
 
+// Games 2 to 5: the sentences of CM1–6e, or those of 5e–3e.
+DisplayObject* cycleBox()
+{
+    return choiceBox(QStringLiteral("boxNiveau"), QStringLiteral("Niveau"),
+                     {QStringLiteral("Cycle 3"), QStringLiteral("Cycle 4")});
+}
+
 void place(DisplayObject* parent, DisplayObject* child, double x, double y)
 {
     child->setXY(x, y);
     parent->addChild(child);
 }
 
-DisplayObject* panelBase()
+DisplayObject* panelBase(const PanelGrid& grid)
 {
     auto* root = new DisplayObject();
-    drawPanel(root->graphics(), panelArea);
+    drawPanel(root->graphics(), grid.area);
     root->graphicsChanged();
-    root->addChild(decoration(line(QStringLiteral("Prépare ta partie"), format(40), 600, {0, -200})));
+    root->addChild(decoration(line(QStringLiteral("Prépare ta partie"), format(40), 600, {0, grid.titleY})));
     return root;
 }
 
-void addValidate(DisplayObject* root)
+void addValidate(DisplayObject* root, const PanelGrid& grid)
 {
     DisplayObject* validate = textButton(QStringLiteral("btValider"), QStringLiteral("C'est parti !"), validateSize,
                                          primaryButton, 32);
-    place(root, validate, validatePosition.x(), validatePosition.y());
+    place(root, validate, grid.validate.x(), grid.validate.y());
 }
 
 // Lies over the validate button while the choice of categories cannot start a game.
-void addCover(DisplayObject* root, const QString& reason)
+void addCover(DisplayObject* root, const PanelGrid& grid, const QString& reason)
 {
     const QSizeF size(validateSize.width() + 16, validateSize.height() + 12);
     DisplayObject* cover = panel(QRectF(-size.width() / 2, -size.height() / 2, size.width(), size.height()),
                                  Palette::night, 0.94);
     cover->setName(QStringLiteral("bloque"));
     cover->addChild(decoration(paragraph(reason, format(21, Palette::paleLilac), size.width() - 24, {})));
-    place(root, cover, validatePosition.x(), validatePosition.y());
+    place(root, cover, grid.validate.x(), grid.validate.y());
 }
 
 // The room where a game's category choice stands, under its heading.
@@ -157,28 +170,32 @@ void addCategoryRoom(DisplayObject* root, const QRectF& area, const QString& hea
                                    {area.center().x(), area.top() + 25})));
 }
 
-const QRectF tallRoom(leftColumn + boxArea.left(), topRow + boxArea.top(), boxArea.width(),
-                      bottomRow - topRow + boxArea.height());
+// The left column's room from the first row to the last, where the categories stand.
+const QRectF tallRoom(leftColumn + boxArea.left(), threeRows.rows.first() + boxArea.top(), boxArea.width(),
+                      threeRows.rows.last() - threeRows.rows.first() + boxArea.height());
 
+// The delay box stands in the panel from the start; a box for two players takes its place.
 DisplayObject* options1()
 {
-    DisplayObject* root = panelBase();
-    place(root, questionsBox(), leftColumn, topRow);
-    place(root, playersBox(), rightColumn, topRow);
-    place(root, levelBox(), leftColumn, bottomRow);
-    addValidate(root);
+    DisplayObject* root = panelBase(twoRows);
+    place(root, questionsBox(), leftColumn, twoRows.rows[0]);
+    place(root, playersBox(), rightColumn, twoRows.rows[0]);
+    place(root, levelBox(), leftColumn, twoRows.rows[1]);
+    place(root, delayBox(QStringLiteral("boxDelai")), rightColumn, twoRows.rows[1]);
+    addValidate(root, twoRows);
     return root;
 }
 
-// Games 2, 3 and 5: their own delay box, and their categories on the left.
-DisplayObject* categoryOptions(const QString& heading, const QString& coverReason)
+// Games 2, 3 and 5: their categories on the left; the level, the questions and the delay on the right.
+DisplayObject* categoryOptions(const QString& heading, const QString& coverReason, DisplayObject* delay)
 {
-    DisplayObject* root = panelBase();
+    DisplayObject* root = panelBase(threeRows);
     addCategoryRoom(root, tallRoom, heading);
-    place(root, questionsBox(), rightColumn, topRow);
-    place(root, delayBox(QStringLiteral("boxDelai")), rightColumn, bottomRow);
-    addValidate(root);
-    addCover(root, coverReason);
+    place(root, cycleBox(), rightColumn, threeRows.rows[0]);
+    place(root, questionsBox(), rightColumn, threeRows.rows[1]);
+    place(root, delay, rightColumn, threeRows.rows[2]);
+    addValidate(root, threeRows);
+    addCover(root, threeRows, coverReason);
     return root;
 }
 
@@ -211,35 +228,35 @@ DisplayObject* labDelayBox()
 // Game 3: the seven functions in two columns under their heading and the count chosen.
 DisplayObject* options3(AssetLibrary& lib)
 {
-    DisplayObject* root = panelBase();
-    addCategoryRoom(root, tallRoom, QStringLiteral("Fonctions"));
+    DisplayObject* root = categoryOptions(QStringLiteral("Fonctions"), QStringLiteral("Choisis au moins trois fonctions."),
+                                          labDelayBox());
     root->addChild(decoration(line(QStringLiteral("[0]"), format(22), 60, {tallRoom.right() - 45, tallRoom.top() + 25},
                                    QStringLiteral("count"))));
     auto* rows = new DisplayObject(QStringLiteral("boxFonctions1"));
     const QStringList names = categoryGame(3).names;
+    const double top = tallRoom.top() + 55, pitch = (tallRoom.bottom() - 10 - top) / 4;
     for (int c = 1; c <= 7; ++c) {
         const int column = (c - 1) / 4, row = (c - 1) % 4;
         DisplayObject* box = checkBox(lib, QStringLiteral("c%1").arg(c), names.value(c), 170);
-        box->setXY(tallRoom.left() + 34 + column * 185, tallRoom.top() + 70 + row * 50);
+        box->setXY(tallRoom.left() + 34 + column * 185, top + pitch * (row + 0.5));
         rows->addChild(box);
     }
     root->addChild(rows);
-    place(root, questionsBox(), rightColumn, topRow);
-    place(root, labDelayBox(), rightColumn, bottomRow);
-    addValidate(root);
-    addCover(root, QStringLiteral("Choisis au moins trois fonctions."));
     return root;
 }
 
+// Game 4: the class choice alone on the last row, over the validate button it unlocks.
 DisplayObject* options4()
 {
-    DisplayObject* root = panelBase();
-    place(root, questionsBox(), leftColumn, topRow);
-    place(root, playersBox(), rightColumn, topRow);
-    addCategoryRoom(root, boxArea.translated(leftColumn, bottomRow), QStringLiteral("Classes de mots"));
-    place(root, classBox(), leftColumn, bottomRow);
-    addValidate(root);
-    addCover(root, QStringLiteral("Choisis au moins une classe."));
+    DisplayObject* root = panelBase(threeRows);
+    place(root, cycleBox(), leftColumn, threeRows.rows[0]);
+    place(root, playersBox(), rightColumn, threeRows.rows[0]);
+    place(root, questionsBox(), leftColumn, threeRows.rows[1]);
+    place(root, delayBox(QStringLiteral("boxDelai")), rightColumn, threeRows.rows[1]);
+    addCategoryRoom(root, boxArea.translated(0, threeRows.rows[2]), QStringLiteral("Classes de mots"));
+    place(root, classBox(), 0, threeRows.rows[2]);
+    addValidate(root, threeRows);
+    addCover(root, threeRows, QStringLiteral("Choisis au moins une classe."));
     return root;
 }
 
@@ -248,7 +265,7 @@ DisplayObject* options4()
 DisplayObject* quizOptions(AssetLibrary& lib, int game, const QString& heading, const QString& coverReason,
                            const QString& holderName)
 {
-    DisplayObject* root = categoryOptions(heading, coverReason);
+    DisplayObject* root = categoryOptions(heading, coverReason, delayBox(QStringLiteral("boxDelai")));
     auto* holder = new DisplayObject(holderName);
     const double margin = 24, square = 32, labelGapToSquare = 10, textSize = 22;
     const double inner = tallRoom.width() - 2 * margin, half = inner / 2;
@@ -258,7 +275,7 @@ DisplayObject* quizOptions(AssetLibrary& lib, int game, const QString& heading, 
         TextField probe;
         probe.setFormat(format(textSize));
         probe.setText(names[c]);
-        (square + labelGapToSquare + probe.textWidth() <= half - 8 ? paired : alone).append(c);
+        (square + labelGapToSquare + probe.textWidth() <= half - 12 ? paired : alone).append(c);
     }
     const int rows = int((paired.size() + 1) / 2 + alone.size());
     const double top = tallRoom.top() + 55, pitch = (tallRoom.bottom() - 10 - top) / rows;
@@ -267,13 +284,13 @@ DisplayObject* quizOptions(AssetLibrary& lib, int game, const QString& heading, 
         // Chosen or not, the game tints it; it opens in the not-chosen look.
         box->child(QStringLiteral("fond"))->setTint(Palette::lilac);
         box->child(QStringLiteral("val"))->setTint(Palette::paleLilac);
-        // The whole cell takes the finger, not only the square and its label.
-        addHitArea(box, QRectF(-square / 2 - 8, -pitch / 2 + 3, width + 16, pitch - 6));
+        // The whole cell takes the finger, not only the square and its label, up to the next cell.
+        addHitArea(box, QRectF(-square / 2 - 8, -pitch / 2 + 3, width + 12, pitch - 6));
         box->setXY(tallRoom.left() + margin + square / 2 + column * half, top + pitch * (row + 0.5));
         holder->addChild(box);
     };
     for (int k = 0; k < paired.size(); ++k)
-        put(paired[k], k / 2, k % 2, half - 8);
+        put(paired[k], k / 2, k % 2, half - 12);
     int row = int(paired.size() + 1) / 2;
     for (int c : alone)
         put(c, row++, 0, inner);

@@ -55,20 +55,21 @@ DisplayObject* barreInfos(AssetLibrary& lib, const QString& categories, const QS
 {
     auto* bar = new DisplayObject();
     drawPanel(bar->graphics(), barArea);
-    for (double x : {180.0, 470.0, 820.0})
+    for (double x : {160.0, 430.0, 580.0, 830.0})
         divider(bar->graphics(), x);
     bar->graphicsChanged();
 
-    caption(bar, QStringLiteral("Question"), 90, 160);
-    bar->addChild(decoration(line(QStringLiteral("01/10"), format(40), 160, {90, 66}, QStringLiteral("text01"))));
+    caption(bar, QStringLiteral("Question"), 80, 150);
+    bar->addChild(decoration(line(QStringLiteral("01/10"), format(40), 150, {80, 66}, QStringLiteral("text01"))));
 
-    caption(bar, categories, 325, 270);
-    bar->addChild(decoration(line(countExample, format(32), 200, {295, 66}, QStringLiteral("text02"))));
+    caption(bar, categories, 295, 250);
+    bar->addChild(decoration(line(countExample, format(32), 190, {265, 66}, QStringLiteral("text02"))));
     DisplayObject* recap = roundIconButton(lib, QStringLiteral("btClasses"), QStringLiteral("info"), 50);
-    recap->setXY(428, 64);
+    recap->setXY(395, 64);
     bar->addChild(recap);
 
-    addTimeSlot(lib, bar, QRectF(490, 52, 310, 28));
+    addCycleSlot(bar, 505, 140);
+    addTimeSlot(lib, bar, QRectF(595, 52, 220, 28));
 
     caption(bar, QStringLiteral("Score"), 922, 170);
     bar->addChild(decoration(line(QStringLiteral("0%"), format(40), 170, {922, 66}, QStringLiteral("score"))));

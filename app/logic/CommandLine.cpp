@@ -198,7 +198,11 @@ QString dataFolderProblem(const QString& folder)
     if (::access(path.constData(), R_OK | X_OK) != 0)
         return QStringLiteral("--data expects a folder of banks: %1 cannot be read (%2)")
             .arg(folder, QString::fromLocal8Bit(std::strerror(errno)));
-    const QStringList banks = expectedBankPaths();
+    // The banks of games 2 to 5 may be there at Cycle 4 alone.
+    QStringList banks = expectedBankPaths();
+    for (const QString& bank : expectedBankPaths())
+        if (!bank.startsWith(QLatin1String("1/")))
+            banks << QString(bank).replace(QStringLiteral(".xml"), QStringLiteral("-cycle4.xml"));
     if (std::none_of(banks.cbegin(), banks.cend(), [&](const QString& bank) { return folderHolding({folder}, bank) >= 0; }))
         return QStringLiteral("--data expects a folder of banks: %1 holds none (1/niv1.xml, 2/1.xml...)").arg(folder);
     return {};

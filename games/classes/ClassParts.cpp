@@ -27,7 +27,7 @@ QList<ScreenParts> classScreenParts()
         {QStringLiteral("ClipClasses"), classBoxes() << QStringLiteral("btQuitter")},
         {QStringLiteral("BarreInfos4"),
          {QStringLiteral("text01"), QStringLiteral("text02"), QStringLiteral("score"), QStringLiteral("clipTime"),
-          QStringLiteral("btClasses")}},
+          QStringLiteral("btClasses"), QStringLiteral("level")}},
         {QStringLiteral("Consigne4"), {QStringLiteral("val")}},
         {QStringLiteral("Correction4"), {QStringLiteral("toucheEcran")}},
         {QStringLiteral("RecapClasses"), classBoxes()},

@@ -32,7 +32,7 @@ QList<ScreenParts> labScreenParts()
                                                         << QStringLiteral("btValider") << QStringLiteral("boxDelai")},
         {QStringLiteral("BarreInfos2"),
          {QStringLiteral("text01"), QStringLiteral("text02"), QStringLiteral("score"), QStringLiteral("clipTime"),
-          QStringLiteral("btClasses")}},
+          QStringLiteral("btClasses"), QStringLiteral("level")}},
         {QStringLiteral("RecapFonctions3"), functionRows()},
         {QStringLiteral("BoxExo3"),
          {QStringLiteral("btnSupprime"), QStringLiteral("btnEncadre"), QStringLiteral("btnDeplace"),

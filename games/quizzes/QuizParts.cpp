@@ -16,7 +16,7 @@ QStringList checkBoxes(const QString& prefix, int count)
 }
 
 const QStringList bar = {QStringLiteral("text01"), QStringLiteral("text02"), QStringLiteral("score"),
-                         QStringLiteral("clipTime"), QStringLiteral("btClasses")};
+                         QStringLiteral("clipTime"), QStringLiteral("btClasses"), QStringLiteral("level")};
 }
 
 QList<ScreenParts> quizScreenParts()

@@ -25,6 +25,7 @@ bool isCategoryGame(int game);
 // What the options panels, the loader and the games share of one category game.
 struct CategoryState {
     QList<int> selection;        // 1-based 0/1 table: chosen categories, kept across games
+    int level = 1;               // 1 Cycle 3, 2 Cycle 4: the banks' level, kept across games
     int count = 0;               // nbFonctions, nbFonctions3, nbClasses, nbPropositions
     QList<int> inPlay;           // categories of the current load, ascending
     QList<int> missing;          // categories whose bank failed, in the order of the failures

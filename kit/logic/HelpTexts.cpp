@@ -35,7 +35,7 @@ HelpLine keys()
 HelpText quiz(const QString& title, const QString& asked, const QString& recapped)
 {
     return {title,
-            {options(recapped),
+            {options(QStringLiteral("le niveau (Cycle 3 ou Cycle 4), ") + recapped),
              {HelpPicture::Tap, QStringLiteral("Lis la phrase. Touche « Vrai » si elle contient %1, « Faux » sinon.")
                                     .arg(asked)},
              recap(recapped), listenAndRecall(), keys()}};
@@ -78,7 +78,7 @@ static HelpText pageOf(int game)
                  recap(QStringLiteral("les fonctions")), listenAndRecall(), keys()}};
     case 4:
         return {QStringLiteral("Chasse aux classes de mots"),
-                {options(QStringLiteral("les classes, un ou deux joueurs")),
+                {options(QStringLiteral("le niveau (Cycle 3 ou Cycle 4), les classes, un ou deux joueurs")),
                  {HelpPicture::Tap, QStringLiteral("Touche le mot de la classe demandée pour le souligner, puis touche "
                                                    "« Valider ».")},
                  recap(QStringLiteral("les classes")), listenAndRecall(), keys()}};

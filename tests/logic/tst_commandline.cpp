@@ -129,6 +129,8 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("said");
         QTest::newRow("a folder with one bank") << "bank" << "";
+        QTest::newRow("a folder with a Cycle 4 part alone") << "cycle 4 part" << "";
+        QTest::newRow("a verb bank named as a Cycle 4 part") << "verb cycle 4 part" << "holds none";
         QTest::newRow("a folder whose only bank is a link to nothing") << "dangling bank" << "";
         QTest::newRow("nothing there") << "nothing" << "does not exist";
         QTest::newRow("a file") << "file" << "is not a folder";
@@ -149,6 +151,11 @@ private slots:
         } else if (kind == QLatin1String("bank")) {
             QVERIFY(QDir().mkpath(folder + QStringLiteral("/4")));
             QFile bank(folder + QStringLiteral("/4/3.xml"));
+            QVERIFY(bank.open(QIODevice::WriteOnly));
+        } else if (kind == QLatin1String("cycle 4 part") || kind == QLatin1String("verb cycle 4 part")) {
+            const QString part = kind.startsWith(QLatin1String("verb")) ? QStringLiteral("1/niv1-cycle4.xml") : QStringLiteral("5/2-cycle4.xml");
+            QVERIFY(QDir().mkpath(folder + QLatin1Char('/') + part.section(QLatin1Char('/'), 0, 0)));
+            QFile bank(folder + QLatin1Char('/') + part);
             QVERIFY(bank.open(QIODevice::WriteOnly));
         } else if (kind == QLatin1String("dangling bank")) {
             QVERIFY(QDir().mkpath(folder + QStringLiteral("/1")));

@@ -27,6 +27,7 @@ struct AssetCase {
 };
 
 const QRectF optionsExtent(-500, -280, 1000, 560);
+const QRectF threeRowOptionsExtent(-500, -310, 1000, 620);   // games 2 to 5: a third row for the level
 const QRectF boxExtent(-190, -55, 380, 110);
 
 QStringList prefixed(const QString& prefix, const QStringList& paths)
@@ -54,8 +55,8 @@ QList<AssetCase> quizCases()
 {
     const QRectF question(-500, -130, 1000, 260);
     return {
-        {"BarreInfos2", {0, 0, 1024, 100}, {"text01", "text02", "score"}, {"btClasses"}, {"clipTime"}, {2}},
-        {"BarreInfos5", {0, 0, 1024, 100}, {"text01", "text02", "score"}, {"btClasses"}, {"clipTime"}, {2}},
+        {"BarreInfos2", {0, 0, 1024, 100}, {"text01", "text02", "score"}, {"btClasses"}, {"level", "clipTime"}, {2, 2}},
+        {"BarreInfos5", {0, 0, 1024, 100}, {"text01", "text02", "score"}, {"btClasses"}, {"level", "clipTime"}, {2, 2}},
         {"Consigne2", {-385.5, 0, 771, 73.5}, {}, {}, {}, {}},
         {"Consigne5", {-385.5, 0, 771, 73.5}, {}, {}, {}, {}},
         {"BoxChoixEx2", question, {"val"}, {"btVrai", "btFaux"}, {}, {}},
@@ -88,8 +89,8 @@ QList<AssetCase> assetCases()
         {"BtEcouter", {-28, -28, 56, 56}, {}, {""}, {}, {}},
         {"BarreInfos1", {0, 0, 1024, 100}, {"text01", "score"}, {}, {"level", "clipTime"}, {2, 2}},
         {"ConfirmQuit", {-260, -150, 520, 300}, {}, {"btContinuer", "btQuitter"}, {}, {}},
-        {"Options1", optionsExtent, {}, questions + players + level << "btValider", {}, {}},
-        {"Options4", optionsExtent, {}, questions + players << "btValider", {}, {}},
+        {"Options1", optionsExtent, {}, questions + players + level + ownDelay << "btValider", {}, {}},
+        {"Options4", threeRowOptionsExtent, {}, questions + players + level + ownDelay << "btValider", {}, {}},
         {"BoxDelai", boxExtent, {}, fourButtons, {}, {}},
         {"BoxDelaiMulti", boxExtent, {}, {"bt02", "bt03", "bt04"}, {}, {}},
         {"XMLErrror", {-225, -192, 450, 384}, {}, {}, {}, {}},
@@ -121,7 +122,7 @@ QList<AssetCase> assetCases()
     for (int n = 1; n <= 5; ++n)
         cases.append({QStringLiteral("Aide%1").arg(n), {-450, -290, 900, 580}, {"l1"}, {"btFermer"}, {}, {}});
     for (int n : {2, 3, 5})
-        cases.append({QStringLiteral("Options%1").arg(n), optionsExtent, {}, questions + ownDelay + quizCheckBoxes(n) << "btValider",
+        cases.append({QStringLiteral("Options%1").arg(n), threeRowOptionsExtent, {}, questions + level + ownDelay + quizCheckBoxes(n) << "btValider",
                       {}, {}});
     cases += quizCases();
     return cases;

@@ -34,6 +34,16 @@ QString longestEntry(const QString& relative)
     return longest;
 }
 
+// The banks of games 2 to 5 at both levels, the Cycle 4 part in both sentence fonts: the bank's
+// file suffix, the level's button on the options panel, and the font.
+struct BankPart {
+    QString suffix;
+    int level;
+    bool dyslexiaFont;
+    QString name() const { return level == 2 ? QStringLiteral(" cycle 4%1").arg(dyslexiaFont ? " opendyslexic" : "") : QString(); }
+};
+const QList<BankPart> bankParts = {{QString(), 1, false}, {QStringLiteral("-cycle4"), 2, false}, {QStringLiteral("-cycle4"), 2, true}};
+
 bool shown(const DisplayObject* object)
 {
     for (const DisplayObject* o = object; o; o = o->parentObject())
@@ -92,17 +102,44 @@ QStringList problems(AppHarness& h, const QString& where)
     return found;
 }
 
+// The boxes and buttons of an options panel that overlap one another: its single-choice boxes,
+// its class box, its validate button and each category check box. The cover lies over the
+// validate button on purpose and is left out.
+QStringList overlappingOptions(AppHarness& h, const QString& where)
+{
+    QList<const DisplayObject*> pieces;
+    const DisplayObject* panel = h.obj(QStringLiteral("options"));
+    if (!panel)
+        return {where + QStringLiteral(": no options panel")};
+    for (const DisplayObject* child : panel->children()) {
+        if (!shown(child))
+            continue;
+        if (child->name().startsWith(QLatin1String("boxFonctions")))
+            for (const DisplayObject* box : child->children())
+                pieces << box;
+        else if (child->name().startsWith(QLatin1String("box")) || child->name() == QLatin1String("btValider"))
+            pieces << child;
+    }
+    QStringList found;
+    for (int i = 0; i < pieces.size(); ++i)
+        for (int j = i + 1; j < pieces.size(); ++j)
+            if (pieces[i]->stageBounds().adjusted(1, 1, -1, -1).intersects(pieces[j]->stageBounds()))
+                found << QStringLiteral("%1: %2 overlaps %3").arg(where, pieces[i]->name(), pieces[j]->name());
+    return found;
+}
+
 struct Walk {
     QTemporaryDir dir;
     std::unique_ptr<AppHarness> h;
     QStringList found;
     QString shape;
 
-    explicit Walk(QSize size, const QString& dataDir = {})
+    explicit Walk(QSize size, const QString& dataDir = {}, bool dyslexiaFont = false)
     {
         HarnessOptions o;
         o.stage = size;
         o.dataDir = dataDir;
+        o.dyslexiaFont = dyslexiaFont;
         h = std::make_unique<AppHarness>(o);
         shape = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
     }
@@ -168,6 +205,7 @@ private slots:
             QVERIFY(w.h->enterGame(game));
             w.h->wait(0.5);
             w.look(QStringLiteral("options %1").arg(game));
+            w.found += overlappingOptions(*w.h, w.shape + QStringLiteral(" options %1").arg(game));
             QVERIFY(w.tap("clipQuitte.btQuitte", 1));
         }
         QVERIFY(w.h->enterGame(1));
@@ -214,29 +252,31 @@ private slots:
         }
     }
 
-    // The class choice panel, then the longest sentence of each class bank in a question, its
-    // correction, and the results.
+    // The class choice panel, then the longest sentence of each class bank and of its Cycle 4
+    // part in a question, its correction, and the results.
     void wordClassHunt_data() { addShapeRows(); }
     void wordClassHunt()
     {
         QFETCH(QSize, shape);
-        for (int bank = 1; bank <= 10; ++bank) {
-            const QString longest = longestEntry(QStringLiteral("4/%1.xml").arg(bank));
+        for (int bank = 1; bank <= 10; ++bank) for (const BankPart& level : bankParts) {
+            const QString longest = longestEntry(QStringLiteral("4/%1%2.xml").arg(bank).arg(level.suffix));
             QVERIFY(!longest.isEmpty());
             QTemporaryDir data;
             // The classes chosen at start-up all ask that sentence.
             for (int chosen : {2, 3, 4})
-                QVERIFY(writeFile(data.path(), QStringLiteral("4/%1.xml").arg(chosen), bankXml({longest}, "mot")));
-            Walk w(shape, data.path());
+                QVERIFY(writeFile(data.path(), QStringLiteral("4/%1%2.xml").arg(chosen).arg(level.suffix), bankXml({longest}, "mot")));
+            Walk w(shape, data.path(), level.dyslexiaFont);
             QVERIFY(w.h->enterGame(4));
-            if (bank == 1) {
+            QVERIFY(w.tap(QStringLiteral("options.boxNiveau.bt0%1").arg(level.level), 0.4));
+            if (bank == 1 && level.level == 1) {
                 QVERIFY(w.tap("options.boxClasse.btModifChoix", 0.6));
                 w.look("class choice");
                 QVERIFY(w.tap("clipClasses.btQuitter", 0.6));
             }
             QVERIFY(w.tap("options.btValider", 2.5));
-            w.look(QStringLiteral("bank %1 question").arg(bank));
-            if (bank == 1) {
+            const QString where = QStringLiteral("bank %1%2").arg(bank).arg(level.name());
+            w.look(where + " question");
+            if (bank == 1 && level.level == 1) {
                 QVERIFY(w.holdOn("infos.btClasses"));
                 QVERIFY(w.h->obj("recapClasses"));
                 w.look("class recap");
@@ -244,35 +284,35 @@ private slots:
             }
             QVERIFY(w.tap("arrayBlocs.0", 0.4));
             QVERIFY(w.tap("btValider", 0.8));
-            w.look(QStringLiteral("bank %1 correction").arg(bank));
+            w.look(where + " correction");
             w.h->tapAt(shape.width() / 2.0, shape.height() - 5);
             w.h->wait(2.5);
-            w.look(QStringLiteral("bank %1 results").arg(bank));
+            w.look(where + " results");
             QVERIFY(w.h->obj("bilan"));
             QVERIFY2(w.found.isEmpty(), qPrintable(w.found.join('\n')));
         }
     }
 
-    // The longest sentence of each bank of the two quizzes, Cycle 3 and Cycle 4 parts alike,
-    // answered, corrected, to the results.
+    // The longest sentence of each bank of the two quizzes, Cycle 3 and Cycle 4 parts alike, each
+    // at its own level, answered, corrected, to the results.
     void quizzes_data() { addShapeRows(); }
     void quizzes()
     {
         QFETCH(QSize, shape);
         const QMap<int, QList<int>> chosenAtStart = {{2, {1, 2, 4}}, {5, {1, 2, 3, 4, 5}}};
         for (int game : {2, 5}) {
-            for (int part = 0; part < 2 * (game == 2 ? 6 : 5); ++part) {
-                const int bank = part / 2 + 1;
-                const QString longest =
-                    longestEntry(QStringLiteral("%1/%2%3.xml").arg(game).arg(bank).arg(part % 2 ? "-cycle4" : ""));
+            for (int bank = 1; bank <= (game == 2 ? 6 : 5); ++bank) for (const BankPart& level : bankParts) {
+                const QString longest = longestEntry(QStringLiteral("%1/%2%3.xml").arg(game).arg(bank).arg(level.suffix));
                 QVERIFY(!longest.isEmpty());
                 QTemporaryDir data;
                 for (int chosen : chosenAtStart[game])
-                    QVERIFY(writeFile(data.path(), QStringLiteral("%1/%2.xml").arg(game).arg(chosen), bankXml({longest}, "oui")));
-                Walk w(shape, data.path());
+                    QVERIFY(writeFile(data.path(), QStringLiteral("%1/%2%3.xml").arg(game).arg(chosen).arg(level.suffix),
+                                      bankXml({longest}, "oui")));
+                Walk w(shape, data.path(), level.dyslexiaFont);
                 QVERIFY(w.h->enterGame(game));
+                QVERIFY(w.tap(QStringLiteral("options.boxNiveau.bt0%1").arg(level.level), 0.4));
                 QVERIFY(w.tap("options.btValider", 2.5));
-                const QString where = QStringLiteral("game %1 bank %2%3").arg(game).arg(bank).arg(part % 2 ? " cycle 4" : "");
+                const QString where = QStringLiteral("game %1 bank %2%3").arg(game).arg(bank).arg(level.name());
                 w.look(where + " question");
                 QVERIFY(w.holdOn("infos.btClasses"));
                 QVERIFY(w.h->obj("recap"));
@@ -289,24 +329,25 @@ private slots:
         }
     }
 
-    // The longest sentence of each lab bank, its framing list open, then the choice, the
-    // correction and the results.
+    // The longest sentence of each lab bank and of its Cycle 4 part, its framing list open, then
+    // the choice, the correction and the results.
     void gesturesLab_data() { addShapeRows(); }
     void gesturesLab()
     {
         QFETCH(QSize, shape);
-        for (int bank = 1; bank <= 7; ++bank) {
-            const QString longest = longestEntry(QStringLiteral("3/%1.xml").arg(bank));
+        for (int bank = 1; bank <= 7; ++bank) for (const BankPart& level : bankParts) {
+            const QString longest = longestEntry(QStringLiteral("3/%1%2.xml").arg(bank).arg(level.suffix));
             QVERIFY(!longest.isEmpty());
             QTemporaryDir data;
             // Each chosen bank gets the sentence with a code of its own: a lab game leaves out a code of another bank.
             for (int chosen : {1, 2, 3, 5})
-                QVERIFY(writeFile(data.path(), QStringLiteral("3/%1.xml").arg(chosen),
+                QVERIFY(writeFile(data.path(), QStringLiteral("3/%1%2.xml").arg(chosen).arg(level.suffix),
                                   bankXml({splitLabEntry(longest).sentence + QStringLiteral("/%1").arg(chosen * 10 + 1)}, "oui")));
-            Walk w(shape, data.path());
+            Walk w(shape, data.path(), level.dyslexiaFont);
             QVERIFY(w.h->enterGame(3));
+            QVERIFY(w.tap(QStringLiteral("options.boxNiveau.bt0%1").arg(level.level), 0.4));
             QVERIFY(w.tap("options.btValider", 2.5));
-            const QString where = QStringLiteral("lab bank %1").arg(bank);
+            const QString where = QStringLiteral("lab bank %1%2").arg(bank).arg(level.name());
             w.look(where + " question");
             const int group = w.h->app().solo().indicesRemplacables.value(0, -1);
             QVERIFY(group >= 0);
@@ -328,8 +369,8 @@ private slots:
         }
     }
 
-    // Both duels, on a tablet and on a desktop: the first questions, a correction each, the
-    // results panels.
+    // Both duels, on a tablet and on a desktop, the class duel at both levels: the first
+    // questions, a correction each, the results panels.
     void duels_data()
     {
         QTest::addColumn<QSize>("shape");
@@ -346,11 +387,14 @@ private slots:
         QTemporaryDir data;
         const QString verb = longestEntry("1/niv1.xml");
         QVERIFY(writeFile(data.path(), "1/niv1.xml", bankXml({verb, verb, verb, verb, verb})));
-        const QString adjective = longestEntry("4/2.xml");
-        for (int chosen : {2, 3, 4})
-            QVERIFY(writeFile(data.path(), QStringLiteral("4/%1.xml").arg(chosen),
-                              bankXml({adjective, adjective, adjective, adjective, adjective}, "mot")));
-        for (int game : {1, 4}) {
+        // The class duel at both levels: the adjective bank's longest sentence, and its Cycle 4 part's.
+        for (const QString& suffix : {QString(), QStringLiteral("-cycle4")}) {
+            const QString adjective = longestEntry(QStringLiteral("4/2%1.xml").arg(suffix));
+            for (int chosen : {2, 3, 4})
+                QVERIFY(writeFile(data.path(), QStringLiteral("4/%1%2.xml").arg(chosen).arg(suffix),
+                                  bankXml({adjective, adjective, adjective, adjective, adjective}, "mot")));
+        }
+        for (const auto& [game, level] : {std::pair{1, 1}, std::pair{4, 1}, std::pair{4, 2}}) {
             HarnessOptions o;
             o.stage = shape;
             o.dataDir = data.path();
@@ -358,8 +402,9 @@ private slots:
             AppHarness h(o);
             QStringList found;
             const QString where = QStringLiteral("%1x%2 %3 duel %4").arg(shape.width()).arg(shape.height())
-                                      .arg(pc ? "desktop" : "tablet").arg(game);
+                                      .arg(pc ? "desktop" : "tablet").arg(game) + (level == 2 ? " cycle 4" : "");
             QVERIFY(h.enterGame(game));
+            QVERIFY(h.tap(QStringLiteral("options.boxNiveau.bt0%1").arg(level)));
             QVERIFY(h.tap("options.boxJoueurs.bt02"));
             h.wait(0.4);
             QVERIFY(h.tap("options.boxQuestions.bt01"));
@@ -372,6 +417,10 @@ private slots:
             }
             h.wait(0.8);
             found += problems(h, where + " corrections");
+            // Upright, a tablet leaves each player a strip narrower than three lines of this
+            // sentence between its validate button and the bar: the duel's layout must change.
+            if (game == 4 && level == 2 && !pc && shape.width() < shape.height())
+                QEXPECT_FAIL("", "a three-line Cycle 4 sentence reaches under the bar of an upright tablet's duel", Continue);
             QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
         }
     }

@@ -69,6 +69,7 @@ AppHarness::AppHarness(const HarnessOptions& options)
     start.pc = options.pc;
     start.test = options.test;
     start.modeTestData = options.modeTestData;
+    start.dyslexiaFont = options.dyslexiaFont;
     start.stageWidth = options.stage.width();
     start.stageHeight = options.stage.height();
     start.kiosk = options.kiosk;
@@ -79,6 +80,10 @@ AppHarness::AppHarness(const HarnessOptions& options)
     start.rappels = loadRappels(cardFolders);
     waitForVoice(platform_);
     app_ = std::make_unique<AppTimeline>(platform_, start);
+    if (options.keptSettings) {
+        kept_ = std::make_unique<SettingsStore>();
+        app_->keepOptionsIn(kept_.get());
+    }
     driver_ = std::make_unique<Automation>(*app_, platform_);
     app_->start();
     wait(0.5);

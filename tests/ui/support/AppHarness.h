@@ -12,6 +12,7 @@
 #include "app/AppTimeline.h"
 #include "app/Automation.h"
 #include "platform/Platform.h"
+#include "settings/logic/SettingsStore.h"
 
 // Records requests and delivers them only when the test says so.
 class HeldFileLoader : public FileLoader {
@@ -32,6 +33,8 @@ struct HarnessOptions {
     bool modeTestData = false;
     QString dataDir;          // empty: the shipped banks
     bool holdLoads = false;   // deliver bank loads by hand
+    bool dyslexiaFont = false;   // the sentences in OpenDyslexic
+    bool keptSettings = false;   // the options kept in the user's settings file, as a real run keeps them
     quint64 seed = 1;
     bool kiosk = false;
     std::optional<LaunchTarget> launch;
@@ -63,6 +66,7 @@ public:
 private:
     Platform platform_;
     HeldFileLoader* held_ = nullptr;
+    std::unique_ptr<SettingsStore> kept_;   // written to its file when the harness goes, as at a run's end
     std::unique_ptr<AppTimeline> app_;
     std::unique_ptr<Automation> driver_;
 };
