@@ -83,12 +83,13 @@ private slots:
     }
 
     // A column of boxes top to bottom, then the next: the categories' check boxes column by
-    // column, then the questions' box, then the delay's.
+    // column, then the level's box, the questions' and the delay's.
     void optionsReadColumnByColumn_data()
     {
         QTest::addColumn<int>("game");
         QTest::addColumn<QStringList>("order");
-        const QStringList right{"bt01", "bt02", "bt03", "bt04", "bt01", "bt02", "bt03", "bt04", "btValider"};
+        // The right column: the level's two buttons, the questions' four, the delay's four.
+        const QStringList right{"bt01", "bt02", "bt01", "bt02", "bt03", "bt04", "bt01", "bt02", "bt03", "bt04", "btValider"};
         QTest::newRow("function quiz, three rows of two") << 2 << QStringList{"c1", "c3", "c5", "c2", "c4", "c6"} + right;
         QTest::newRow("lab, a column of four and one of three")
             << 3 << QStringList{"c1", "c2", "c3", "c4", "c5", "c6", "c7"} + right;
