@@ -24,7 +24,7 @@ struct GameTable {
 inline QList<GameTable> games()
 {
     return {
-        {2, CategoryKind::Function, {"COD", "Attribut", "Epithète", "COI", "CDN", "CC"}},
+        {2, CategoryKind::Function, {"COD", "Attribut", "Épithète", "COI", "CDN", "CC"}},
         {3, CategoryKind::Function, {"Sujet", "COD", "Attribut", "COI", "CC"}},
         {4, CategoryKind::WordClass, {"Nom", "Adjectif", "Adverbe", "Pronom", "Déterminant", "Préposition"}},
         {5, CategoryKind::Clause, {"Relative", "Conjonctive", "Participiale", "Interrogative indirecte", "Infinitive"}},
