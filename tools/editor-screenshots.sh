@@ -52,7 +52,8 @@ for size in 1280x800 1920x1080 768x1024; do
     } | drive "$size" | { grep '^error' || true; }
     marked "$size" verbs 1 1 "Nous avons visité le château de la reine." 1 2
     marked "$size" functions 2 1 "Le facteur apporte une lettre à ma voisine." 3 4
-    marked "$size" lab 3 2 "Le jardinier arrose les tomates du potager." 3 4 "tap editeurVue.reglages.remplacant3"
+    # The lab's COD bank (3/2.xml, listed after the Sujet bank and its Cycle 4 part).
+    marked "$size" lab 3 3 "Le jardinier arrose les tomates du potager." 3 6 "tap editeurVue.reglages.remplacant3"
     marked "$size" classes 4 1 "Mon grand-père répare l'horloge du salon." 1 2 "tap editeurMots.5"
     marked "$size" clauses 5 1 "Le livre que tu m'as prêté est passionnant." 2 6
     # Two verbs marked at level 1: the checker's error beside the sentence.
