@@ -36,7 +36,9 @@ DisplayObject* openModal(GameHost& app, const QString& name, const QSizeF& desig
     card->setXY(app.W() / 2, app.H() / 2);
     card->setShadow(Shadows::drop(Palette::panelShadow));
     modal->addChild(card);
-    modal->setAlpha(0);
+    // Fading in from just above nothing, not from nothing: a transparent object takes no tap, and
+    // the veil must stop taps from its first frame, or the menu under it answers them.
+    modal->setAlpha(PupilLook::modalFirstAlpha);
     app.platform().stage->root()->addChild(modal);
     app.tween(modal, Motion::panel).alpha(1);
     return modal;

@@ -17,6 +17,9 @@ constexpr QSizeF pupilPill{250, 56};
 constexpr double carnetButtonY = -126, carnetButtonXTablet = 356, carnetButtonXPc = 266;
 constexpr double carnetButtonSide = 76;
 
+// A modal's opacity on its first frame: invisible, yet above zero so that its veil takes taps.
+constexpr double modalFirstAlpha = 0.004;
+
 // The panels over the menu: a share of the scene, never more than their design size.
 constexpr QSizeF panelLargest{960, 700};
 constexpr double panelShare = 0.94;

@@ -31,6 +31,7 @@ import tempfile
 import time
 
 STAGES = [(1024, 768), (1920, 1080), (2560, 1080), (1280, 800)]
+MENU_SCREEN = 2
 DUEL_SCREENS = {8, 23}
 CORRECTION_SOUNDS = {"Juste", "Faux"}
 ANSWER_TIMEOUT = 120.0
@@ -182,7 +183,8 @@ class Monkey:
                 raise Broken("the bar shows %s for %s points in %d questions, %s" % (shown, f["score"], q - 1, where))
         self.last_question = q
 
-        if heard and state["screen"] not in DUEL_SCREENS:
+        # On the menu these sounds answer the teacher's code or a new pupil's name, not a question.
+        if heard and state["screen"] not in DUEL_SCREENS and state["screen"] != MENU_SCREEN:
             if len(heard) > 1:
                 raise Broken("%d corrections at once (%s), %s" % (len(heard), heard, where))
             if q in self.answered:

@@ -244,4 +244,12 @@ expect "$d" '"carnetGarde": ?false' "nothing is kept"
 ! grep -Eq '"path": ?"quiJoue"' <<<"$d" || fail "no pupil to choose in a carnet that keeps nothing"
 expect "$(grep '^{' "$work/broken.out" | sed -n 2p)" '"screen": ?5,' "play goes on"
 ls "$work/broken" | grep -q '^carnet-abime-' || fail "the damaged file is kept aside"
+# ---- a panel over the menu stops taps from its first frame: a game button tapped as it comes in
+# opens nothing ---------------------------------------------------------------------------------------
+printf 'wait 1\ntap btCarnet\ntap menu.bt03\nwait 1\ndump\nquit\n' \
+    | "$phrasello" --drive --data "$work/data" --window 1024x768 > "$work/modal.out"
+d=$(grep '^{' "$work/modal.out" | tail -1)
+expect "$d" '"screen": ?2,' "the menu stays under the teacher's code"
+expect "$d" '"path": ?"codeEnseignant"' "the teacher's code is open"
+
 echo "carnet: ok"
