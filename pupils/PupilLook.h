@@ -16,6 +16,8 @@ constexpr QSizeF pupilPill{250, 56};
 // Left of the sound switch, which keeps to the right corner beside the close button.
 constexpr double carnetButtonY = -126, carnetButtonXTablet = 356, carnetButtonXPc = 266;
 constexpr double carnetButtonSide = 76;
+// The badge on its upper right while answers wait for the school's server.
+constexpr double waitingBadgeSide = 30, waitingBadgeText = 17;
 
 // The panels over the menu: a share of the scene, never more than their design size.
 constexpr QSizeF panelLargest{960, 700};
