@@ -20,6 +20,7 @@
 #include "carnet/Carnet.h"
 #include "carnet/SqlCarnetStore.h"
 #include "pupils/PupilScreens.h"
+#include "pupils/TeacherScreens.h"
 #include "platform/StageView.h"
 #include "sentence/logic/BankChecker.h"
 #include "settings/logic/SettingsStore.h"
@@ -170,6 +171,10 @@ int main(int argc, char** argv)
         else
             carnet.open(options.carnetFile.value_or(QString()));
         carnet.waitForWrites();
+        // No settings file here: the server setting is checked as on a tablet, and kept for this run.
+        timeline.pupils->teacher->setSchoolServer({{}, {}, [](const QString& address, const QString&) {
+            return address.isEmpty() ? QString() : parseServerAddress(address).error;
+        }});
         timeline.start();
         if (options.editor)
             timeline.openEditor();
@@ -214,6 +219,12 @@ int main(int argc, char** argv)
             server = saved.address;
     }
     const QString className = kept->carnetClass();
+    timeline.pupils->teacher->setSchoolServer({kept->carnetServer(), className, [&kept](const QString& address, const QString& name) {
+        if (!kept->setCarnetServer(address))
+            return parseServerAddress(address).error;
+        kept->setCarnetClass(name);
+        return kept->save() ? QString() : QStringLiteral("Le réglage n'a pas pu être enregistré.");
+    }});
     QTimer::singleShot(0, &carnet, [&carnet, carnetFile, server, className] {
         if (server)
             carnet.openWithServer(carnetFile, *server, className);
