@@ -48,4 +48,18 @@ grep -Eq '"path": ?"serveurEcole\.carte\.champClasse\.texte"[^}]*"text": ?"cm2 b
 ! grep -q '"path": \?"serveurEcole' <<<"${dumps[2]}" || fail "the panel closes once the setting is kept"
 grep -Eq '"path": ?"carnetEnseignant\.carte\.message"[^}]*"text": ?"Serveur de l.école enregistré : il servira dès le prochain démarrage\."' \
     <<<"${dumps[2]}" || fail "the carnet says the server serves from the next start"
-echo "ok: the school server's setting refused with its reason, then kept"
+
+# On a computer, the keyboard alone: the address, Tab to the class, Return keeps both.
+{ printf 'wait 1\ntap btCarnet\nwait 0.5\n'
+  for digit in 2 0 2 6 2 0 2 6; do printf 'key %s\n' "$digit"; done
+  printf 'wait 0.5\ntap carnetEnseignant.carte.btServeur\nwait 0.5\n'
+  for k in P O S T G R E S Q L : / / E @ H / B; do printf 'key %s\n' "$k"; done
+  printf 'key Tab\nkey 6\nkey Space\nkey A\nwait 0.2\ndump\nkey Return\nwait 0.6\ndump\nquit\n'
+} | "$phrasello" --drive --pc --window 1024x768 > "$work/keys.out"
+! grep -q '^error' "$work/keys.out" || fail "keys: $(grep -m1 '^error' "$work/keys.out")"
+typed=$(grep '^{' "$work/keys.out" | sed -n 1p)
+grep -Eq '"path": ?"serveurEcole\.carte\.champAdresse\.texte"[^}]*"text": ?"postgresql://e@h/b"' <<<"$typed" \
+    || fail "the address typed on the keyboard"
+grep -Eq '"path": ?"serveurEcole\.carte\.champClasse\.texte"[^}]*"text": ?"6 a"' <<<"$typed" || fail "Tab moves to the class"
+grep -Eq '"text": ?"Serveur de l.école enregistré' <<<"$(grep '^{' "$work/keys.out" | sed -n 2p)" || fail "Return keeps the setting"
+echo "ok: the school server's setting refused with its reason, then kept, on the screen's keys and the keyboard"
