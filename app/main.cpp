@@ -20,6 +20,7 @@
 #include "carnet/Carnet.h"
 #include "carnet/SqlCarnetStore.h"
 #include "pupils/PupilScreens.h"
+#include "pupils/TeacherScreens.h"
 #include "platform/StageView.h"
 #include "sentence/logic/BankChecker.h"
 #include "settings/logic/SettingsStore.h"
@@ -154,13 +155,27 @@ int main(int argc, char** argv)
     timeline.record.attach(&carnet);
     QObject::connect(&carnet, &Carnet::problemOccurred, &timeline,
                      [&timeline](const QString& line) { timeline.pupils->showProblem(line); });
+    QObject::connect(&carnet, &Carnet::waitingChanged, &timeline,
+                     [&timeline](int answers) { timeline.pupils->showWaiting(answers); });
+    // A server that refuses (wrong rights, wrong address) says so where the carnet's problems are said.
+    QObject::connect(&carnet, &Carnet::serverStateChanged, &timeline, [&timeline](ServerState state, const QString& line) {
+        if (state == ServerState::Refused)
+            timeline.pupils->showProblem(line);
+    });
 
     if (options.drive) {
         waitForVoice(platform);
         // Never the user's own carnet: one in memory, unless a file is named. Opened before the first
         // command, so that a script finds its pupils there.
-        carnet.open(options.carnetFile.value_or(QString()));
+        if (options.carnetServer)
+            carnet.openWithServer({}, *options.carnetServer, {});
+        else
+            carnet.open(options.carnetFile.value_or(QString()));
         carnet.waitForWrites();
+        // No settings file here: the server setting is checked as on a tablet, and kept for this run.
+        timeline.pupils->teacher->setSchoolServer({{}, {}, [](const QString& address, const QString&) {
+            return address.isEmpty() ? QString() : parseServerAddress(address).error;
+        }});
         timeline.start();
         if (options.editor)
             timeline.openEditor();
@@ -196,8 +211,27 @@ int main(int argc, char** argv)
         }
     }
     // Once the window is up: the carnet opens on its own thread, and no frame waits for the disk.
+    // --carnet goes before the server set on the teacher's screen.
     const QString carnetFile = options.carnetFile.value_or(SqlCarnetStore::defaultPath());
-    QTimer::singleShot(0, &carnet, [&carnet, carnetFile] { carnet.open(carnetFile); });
+    std::optional<ServerAddress> server = options.carnetServer;
+    if (!server && !options.carnetFile && !kept->carnetServer().isEmpty()) {
+        const ServerAddressParse saved = parseServerAddress(kept->carnetServer());
+        if (saved.ok)
+            server = saved.address;
+    }
+    const QString className = kept->carnetClass();
+    timeline.pupils->teacher->setSchoolServer({kept->carnetServer(), className, [&kept](const QString& address, const QString& name) {
+        if (!kept->setCarnetServer(address))
+            return parseServerAddress(address).error;
+        kept->setCarnetClass(name);
+        return kept->save() ? QString() : QStringLiteral("Le réglage n'a pas pu être enregistré.");
+    }});
+    QTimer::singleShot(0, &carnet, [&carnet, carnetFile, server, className] {
+        if (server)
+            carnet.openWithServer(carnetFile, *server, className);
+        else
+            carnet.open(carnetFile);
+    });
     const int status = app.exec();
     // What the pupil or the teacher changed during the run is kept for the next one.
     if (kept) {

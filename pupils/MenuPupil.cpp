@@ -39,6 +39,7 @@ void PupilScreens::addToMenu(DisplayObject* menuTop)
                          PupilLook::carnetButtonY);
     menuTop->addChild(carnetButton_);
     app_.arm(carnetButton_, PointerEventType::Tap, [this](DisplayObject*) { teacher->openGate(); });
+    refreshWaitingSign();
 
     if (!problem_.isEmpty())
         showProblem(problem_);

@@ -30,10 +30,16 @@ void addNameField(DisplayObject* card, double y)
 
 void addScreenKeys(GameHost& app, DisplayObject* card, double top, std::function<void(const QString&)> onKey)
 {
+    addKeyRows(app, card, top, screenKeys, std::move(onKey));
+}
+
+void addKeyRows(GameHost& app, DisplayObject* card, double top, const QList<QStringList>& rows,
+                std::function<void(const QString&)> onKey)
+{
     auto* keys = new DisplayObject(QStringLiteral("clavier"));
     const double stepX = PupilLook::key.width() + PupilLook::keyGap, stepY = PupilLook::key.height() + PupilLook::keyGap;
-    for (int row = 0; row < screenKeys.size(); ++row) {
-        const QStringList& letters = screenKeys[row];
+    for (int row = 0; row < rows.size(); ++row) {
+        const QStringList& letters = rows[row];
         const double left = -(letters.size() * stepX - PupilLook::keyGap) / 2 + PupilLook::key.width() / 2;
         for (int k = 0; k < letters.size(); ++k) {
             const QString text = letters[k];

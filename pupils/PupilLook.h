@@ -16,6 +16,8 @@ constexpr QSizeF pupilPill{250, 56};
 // Left of the sound switch, which keeps to the right corner beside the close button.
 constexpr double carnetButtonY = -126, carnetButtonXTablet = 356, carnetButtonXPc = 266;
 constexpr double carnetButtonSide = 76;
+// The badge on its upper right while answers wait for the school's server.
+constexpr double waitingBadgeSide = 30, waitingBadgeText = 17;
 
 // A modal's opacity on its first frame: invisible, yet above zero so that its veil takes taps.
 constexpr double modalFirstAlpha = 0.004;

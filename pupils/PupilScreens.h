@@ -6,6 +6,7 @@
 // and "Invité"; the duel's two players chosen in turn; the carnet's one line when it cannot keep
 // anything. Named objects for the automation mode: see docs/automation.md.
 #include <QList>
+#include <QString>
 #include <functional>
 
 #include "carnet/logic/CarnetRecords.h"
@@ -13,6 +14,9 @@
 #include "platform/Obj.h"
 
 class GameHost;
+
+// "3 réponses en attente d'envoi": what the menu's badge says to a screen reader.
+QString waitingSignText(int answers);
 class TeacherScreens;
 
 class PupilScreens {
@@ -25,6 +29,7 @@ public:
     void disarmMenu();                         // the menu leaves for a game
     void menuInPlace();                        // after its entrance: "Qui joue ?" once a run, if pupils exist
     void showProblem(const QString& line);     // the carnet's one French line, at the foot of the menu
+    void showWaiting(int answers);             // answers not yet on the school's server; 0 hides the sign
 
     // ---- "Qui joue ?" (pupils/WhoPlays.cpp) ----
     // `title` heads the panel ("Qui joue ?", "Joueur 1 : qui joue ?"); onChosen gets the pupil, or
@@ -53,13 +58,15 @@ public:
 
 private:
     void refreshPill();
+    void refreshWaitingSign();
     void seatPupil(const Profile& profile);
     void armTiles();
     void refreshNewProfile();
     void finishChoice(const Profile& chosen);
 
     GameHost& app_;
-    Obj pill_, carnetButton_, problemLine_;
+    Obj pill_, carnetButton_, problemLine_, waitingSign_;
+    int waiting_ = 0;
     Obj whoPlays_, newProfile_;
     bool offeredThisRun_ = false;
     QString problem_;

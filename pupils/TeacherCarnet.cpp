@@ -103,12 +103,18 @@ void TeacherScreens::drawScope()
     Carnet& carnet = *app_.record.carnet();
     const Scope chosen = scope();
 
-    card->addChild(leftText(scopeName(), 32, Palette::white, left, -322, 700, QStringLiteral("titre")));
+    card->addChild(leftText(scopeName(), 32, Palette::white, left, -322, 480, QStringLiteral("titre")));
     DisplayObject* close = textButton(QStringLiteral("btFermer"), QStringLiteral("Fermer"), {130, 52}, primaryButton, 20);
     close->setMouseChildren(false);
     close->setXY(carnetSize.width() / 2 - 85, -322);
     card->addChild(close);
     app_.arm(close, PointerEventType::Tap, [this](DisplayObject*) { closeCarnet(); });
+    if (school_.keep) {
+        DisplayObject* server = smallButton(QStringLiteral("btServeur"), QStringLiteral("Serveur de l'école"), 200);
+        server->setXY(carnetSize.width() / 2 - 150 - 100 - actionGap, -322);
+        card->addChild(server);
+        app_.arm(server, PointerEventType::Tap, [this](DisplayObject*) { openServerSetting(); });
+    }
 
     // The class, then a row per pupil, the one shown in green.
     auto addRow = [&](int index, double y) {
@@ -421,4 +427,6 @@ void TeacherScreens::addNamedObjects(GameController::NamedObjects& objects) cons
         objects.append({QStringLiteral("carnetEnseignant"), carnet_.data()});
     if (rename_)
         objects.append({QStringLiteral("renommer"), rename_.data()});
+    if (server_)
+        objects.append({QStringLiteral("serveurEcole"), server_.data()});
 }

@@ -206,6 +206,8 @@ bool TeacherScreens::handleKey(int qtKey)
             return false;
         return true;
     }
+    if (server_)
+        return handleServerKey(qtKey);
     if (rename_) {
         if (qtKey == Qt::Key_Escape)
             closeModal(app_, rename_);

@@ -6,6 +6,8 @@
 // pupils and the class; for the one chosen, the series and the time, success per category month by
 // month, the sentences most often missed and the confusion table; exports, rename and delete.
 #include <QList>
+#include <QString>
+#include <functional>
 
 #include "carnet/CarnetStore.h"
 #include "kit/GameController.h"
@@ -38,6 +40,18 @@ public:
     void changeCode();
     void closeCarnet();
 
+    // ---- the school's server (pupils/TeacherServer.cpp) ----
+    // What is kept, and how to keep it: `keep` returns why an address is refused, or "" once kept.
+    // Without it (the automation mode keeps no settings) the screen offers no server setting.
+    struct SchoolServer {
+        QString address, className;
+        std::function<QString(const QString& address, const QString& className)> keep;
+    };
+    void setSchoolServer(SchoolServer server);
+    void openServerSetting();
+    void tapServerKey(const QString& keyText);
+    void keepServerSetting();
+
     bool handleKey(int qtKey);
     void addNamedObjects(GameController::NamedObjects& objects) const;
     // Where exports go, and where "Importer" looks: a folder the teacher can open on any machine.
@@ -50,11 +64,16 @@ private:
     void codeComplete();
     void drawScope();
     void say(const QString& line, bool problem = false);
+    void refreshServerSetting();
+    bool handleServerKey(int qtKey);
     Scope scope() const;
     QString scopeName() const;
 
     GameHost& app_;
-    Obj gate_, carnet_, rename_;
+    Obj gate_, carnet_, rename_, server_;
+    SchoolServer school_;
+    QString typedAddress_, typedClass_, serverMessage_;
+    int serverField_ = 0;   // 0: the address, 1: the class
     QString renamed_;
     GateStep step_ = GateStep::Check;
     QString digits_, firstCode_, oldCode_;

@@ -299,7 +299,7 @@ void PupilScreens::addNamedObjects(GameController::NamedObjects& objects) const
     const QList<QPair<QString, Obj>> own = {
         {QStringLiteral("quiJoue"), whoPlays_},     {QStringLiteral("nouveauProfil"), newProfile_},
         {QStringLiteral("btQuiJoue"), pill_},       {QStringLiteral("btCarnet"), carnetButton_},
-        {QStringLiteral("ligneCarnet"), problemLine_},
+        {QStringLiteral("ligneCarnet"), problemLine_}, {QStringLiteral("attenteEnvoi"), waitingSign_},
     };
     for (const auto& [name, object] : own)
         if (object)
@@ -314,6 +314,7 @@ void PupilScreens::addFields(QVariantMap& fields) const
     fields[QStringLiteral("eleveId")] = pupil.id;
     fields[QStringLiteral("eleve2")] = app_.record.seated(1).firstName;
     fields[QStringLiteral("carnetGarde")] = app_.record.keeping();
+    fields[QStringLiteral("reponsesEnAttente")] = waiting_;
     fields[QStringLiteral("prenomTape")] = typedName_;
     fields[QStringLiteral("visageChoisi")] = chosenFace_;
 }

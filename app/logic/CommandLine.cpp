@@ -11,6 +11,7 @@
 #include <unistd.h>
 #include <QRegularExpression>
 
+#include "carnet/logic/ServerAddress.h"
 #include "platform/logic/DataFileRead.h"
 #include "sentence/logic/BankChecker.h"
 
@@ -30,8 +31,9 @@ struct OptionTable {
                             QStringLiteral("read the banks (folders 1 to 5) from DIR, not dataPhrasello"),
                             QStringLiteral("DIR")};
     QCommandLineOption carnet{QStringLiteral("carnet"),
-                              QStringLiteral("keep the pupils' carnet in FILE, not the user's own"),
-                              QStringLiteral("FILE")};
+                              QStringLiteral("keep the pupils' carnet in FILE, not the user's own, or send it to a "
+                                             "school's server: postgresql://user@host[:port]/base"),
+                              QStringLiteral("FILE|ADDRESS")};
     QCommandLineOption seed{QStringLiteral("seed"),
                             QStringLiteral("seed the random generator (same seed, same series)"), QStringLiteral("N")};
     QCommandLineOption font{QStringLiteral("font"), QStringLiteral("the sentences' font: andika or opendyslexic"),
@@ -168,7 +170,14 @@ RunOptions parseRunOptions(const QStringList& arguments, bool defaultTest, bool 
     if (parser.isSet(table.carnet)) {
         options.carnetFile = parser.value(table.carnet);
         if (options.carnetFile->isEmpty())
-            return fail(QStringLiteral("--carnet expects a file"));
+            return fail(QStringLiteral("--carnet expects a file or a postgresql:// address"));
+        if (isServerLocation(*options.carnetFile)) {
+            const ServerAddressParse server = parseServerAddress(*options.carnetFile);
+            if (!server.ok)
+                return fail(QStringLiteral("--carnet: ") + server.error);
+            options.carnetServer = server.address;
+            options.carnetFile.reset();
+        }
     }
     if (parser.isSet(table.seed)) {
         bool ok = false;

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's options. Each build setting also has a build-time default.
+#include "carnet/logic/ServerAddress.h"
+
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -27,6 +29,7 @@ struct RunOptions {
     std::optional<QSize> window;   // a window of that size instead of full screen
     QString dataDir;               // another banks folder (holds dataPhrasello's content)
     std::optional<QString> carnetFile; // unset: the user's carnet, or one in memory when driven
+    std::optional<ServerAddress> carnetServer;  // --carnet postgresql://...: the device's carnet sends there
     std::optional<quint64> seed;
     bool drive = false;            // automation mode
     bool editor = false;           // start in the sentence editor

@@ -31,6 +31,54 @@ private slots:
         QVERIFY(!parseRunOptions({"phrasello"}, false, false, "auto").carnetFile.has_value());
     }
 
+    // --carnet names a file or a school's server; an address is read whole, never kept as a file name.
+    void carnetTakesAFileOrAServer_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("server");  // ServerAddress::display(), and its sslmode after a space
+        QTest::newRow("a file") << "/tmp/c.sqlite" << "/tmp/c.sqlite" << "";
+        QTest::newRow("a file named like a host") << "ecole@serveur" << "ecole@serveur" << "";
+        QTest::newRow("a server, default port") << "postgresql://ecole@serveur/phrasello" << ""
+                                                << "postgresql://ecole@serveur:5432/phrasello prefer";
+        QTest::newRow("a server, its port and TLS required")
+            << "postgresql://ecole@10.0.0.2:5433/carnet?sslmode=require" << ""
+            << "postgresql://ecole@10.0.0.2:5433/carnet require";
+        QTest::newRow("the short scheme") << "postgres://ecole@serveur/phrasello" << ""
+                                          << "postgresql://ecole@serveur:5432/phrasello prefer";
+    }
+    void carnetTakesAFileOrAServer()
+    {
+        QFETCH(QString, value);
+        QFETCH(QString, file);
+        QFETCH(QString, server);
+        const RunOptions o = parseRunOptions({"phrasello", "--carnet", value}, false, false, "auto");
+        QVERIFY2(o.error.isEmpty(), qPrintable(o.error));
+        QCOMPARE(o.carnetFile.value_or(QString()), file);
+        QCOMPARE(o.carnetServer ? o.carnetServer->display() + ' ' + o.carnetServer->sslMode : QString(), server);
+    }
+
+    // A server's address that cannot serve is refused at start with the carnet's own French reason.
+    void carnetServerRefusedSaysWhy_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a password in it") << "postgresql://ecole:secret@serveur/phrasello" << "~/.pgpass";
+        QTest::newRow("no role") << "postgresql://serveur/phrasello" << "incomplète";
+        QTest::newRow("no base") << "postgresql://ecole@serveur" << "incomplète";
+        QTest::newRow("an unknown setting") << "postgresql://ecole@serveur/phrasello?timeout=3" << "« timeout »";
+        QTest::newRow("a wrong sslmode") << "postgresql://ecole@serveur/phrasello?sslmode=never" << "« never »";
+    }
+    void carnetServerRefusedSaysWhy()
+    {
+        QFETCH(QString, value);
+        QFETCH(QString, reason);
+        const RunOptions o = parseRunOptions({"phrasello", "--carnet=" + value}, false, false, "auto");
+        QVERIFY2(o.error.startsWith("--carnet: ") && o.error.contains(reason), qPrintable(o.error));
+        QVERIFY2(!o.error.contains("secret"), qPrintable(o.error));
+        QVERIFY(!o.carnetServer);
+    }
+
     // The sentences' font: unset unless named (the kept setting then decides); any other name is refused.
     void fontIsChosenByName()
     {
@@ -298,7 +346,7 @@ private slots:
         QVERIFY2(help.contains("Phrasello: French-grammar games for pupils."), qPrintable(help));
         QVERIFY2(help.contains("[options] [folder]"), qPrintable(help));
         for (const char* option : {"--test ", "--test-data-mode", "--pc", "--tablet", "--window <WxH>", "--data <DIR>",
-                                   "--carnet <FILE>", "--seed <N>", "--launch <N>", "--kiosque", "--drive", "--check-banks",
+                                   "--carnet <FILE|ADDRESS>", "postgresql://", "--seed <N>", "--launch <N>", "--kiosque", "--drive", "--check-banks",
                                    "--editeur", "-h, --help", "-v, --version"})
             QVERIFY2(help.contains(option), option);
     }

@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "platform/StageView.h"
+#include "pupils/PupilScreens.h"
 #include "tests/ui/support/AppHarness.h"
 
 namespace {
@@ -68,6 +69,33 @@ private slots:
             QCOMPARE(w->indexOfChild(c), i);
             QVERIFY(c->isValid());
         }
+    }
+
+    // The badge of answers waiting for the school's server is read as its count in words, beside
+    // the Carnet button which keeps its own name; it goes when nothing waits.
+    void waitingBadgeSaysItsCount_data()
+    {
+        QTest::addColumn<int>("answers");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("one") << 1 << "1 réponse en attente d'envoi";
+        QTest::newRow("many") << 12 << "12 réponses en attente d'envoi";
+        QTest::newRow("none") << 0 << "";
+    }
+    void waitingBadgeSaysItsCount()
+    {
+        QFETCH(int, answers);
+        QFETCH(QString, name);
+        Shown s;
+        s.h->app().pupils->showWaiting(5);
+        s.h->app().pupils->showWaiting(answers);
+        s.h->wait(0.1);
+        const QStringList texts = s.names(QAccessible::StaticText);
+        const auto badges = std::count_if(texts.cbegin(), texts.cend(),
+                                          [](const QString& text) { return text.contains("en attente d'envoi"); });
+        QCOMPARE(badges, name.isEmpty() ? 0 : 1);
+        QVERIFY2(name.isEmpty() || texts.contains(name), qPrintable(texts.join(" | ")));
+        QVERIFY(s.names(QAccessible::Button).contains("Carnet de l'enseignant"));
+        QCOMPARE(bool(s.h->obj("attenteEnvoi")), !name.isEmpty());
     }
 
     // A child's place is on the screen, through the window's scale: the window is half the stage.
