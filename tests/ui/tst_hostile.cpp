@@ -14,6 +14,7 @@
 
 #include "app/DataFolder.h"
 #include "app/Services.h"
+#include "kit/Parts.h"
 #include "sentence/logic/BankChecker.h"
 #include "tests/ui/support/AppHarness.h"
 
@@ -350,6 +351,28 @@ private slots:
         runBankCheck(findBesideApplication(QStringLiteral("dataPhrasello")), out, user);
         QVERIFY2(report.contains(QStringLiteral("1/niv1.xml, dossier personnel : 2 phrases")), qPrintable(report));
         QVERIFY2(report.contains(QRegularExpression(QStringLiteral("\n1/niv2.xml : \\d+ phrases"))), qPrintable(report));
+    }
+
+    // A broken bank in the teacher's folder is named by its full path, with the command that
+    // explains it; a broken shipped bank keeps its short name.
+    void brokenOwnBankIsNamedWhereItLies()
+    {
+        const QString user = home_.filePath(QStringLiteral("phrasello/dataPhrasello"));
+        QVERIFY(writeFile(user, QStringLiteral("1/niv1.xml"), "<phrases><phrase>Le chat +dort+."));
+        OnFolders game(bankFolders(QString()));
+        for (const char* step : {"wait 1", "tap menu.bt01", "wait 1", "tap options.btValider", "wait 2"})
+            QCOMPARE(game.run(QLatin1String(step)), QStringLiteral("ok"));
+        QCOMPARE(game.app->currentScreen(), 6);
+        const TextField* files = textPart(game.app->loading.erreurPanel, QStringLiteral("fichiers"));
+        QVERIFY(files);
+        QCOMPARE(files->text(),
+                 QStringLiteral("Votre propre fichier est illisible : ") + user
+                     + QStringLiteral("/1/niv1.xml\nLa commande \u00AB\u00A0phrasello --check-banks\u00A0\u00BB en explique la raison."));
+        // However long the path, the text stands above the invite at the panel's foot.
+        const TextField* invite = textPart(game.app->loading.erreurPanel, QStringLiteral("invite"));
+        QVERIFY(invite);
+        QVERIFY(files->y() + files->textHeight() <= invite->y());
+        QVERIFY(QFile::remove(user + QStringLiteral("/1/niv1.xml")));
     }
 
     // Waits are times a series could take; the rest is refused and the session goes on.
