@@ -248,9 +248,12 @@ static void nameUnreadFiles(GameHost& app, DisplayObject* panel, int game)
     if (!field)
         return;
     field->setText(unreadFilesText(shipped, own));
-    // A full path takes lines: the text goes down in size until it stands above the invite.
-    const TextField* invite = textPart(panel, QStringLiteral("invite"));
     constexpr double smallestSize = 12, gap = 4;
+    // A full path takes lines: the files come up under the categories' names, when those leave
+    // room, and the text goes down in size until it stands above the invite.
+    if (const TextField* info = textPart(panel, QStringLiteral("info")); info && !info->text().isEmpty())
+        field->setY(std::min(field->y(), info->y() + info->textHeight() + gap));
+    const TextField* invite = textPart(panel, QStringLiteral("invite"));
     while (invite && field->y() + field->textHeight() + gap > invite->y() && field->format().size > smallestSize) {
         TextFormat smaller = field->format();
         smaller.size -= 1;
