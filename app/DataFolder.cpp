@@ -36,17 +36,31 @@ QStringList bankFolders(const QString& dataDirOption)
     return {userDataFolder(), findBesideApplication(QStringLiteral("dataPhrasello"))};
 }
 
-DataFolderLoader::DataFolderLoader(const QString& dataDir) : disk_(QStringList{dataDir}) {}
+DataFolderLoader::DataFolderLoader(const QString& dataDir) : DataFolderLoader(QStringList{dataDir}) {}
 
-DataFolderLoader::DataFolderLoader(const QStringList& folders) : disk_(folders) {}
+DataFolderLoader::DataFolderLoader(const QStringList& folders) : disk_(folders), folders_(folders) {}
+
+static QString insideDataFolder(const QString& relativePath)
+{
+    static const QString prefix = QStringLiteral("/dataPhrasello");
+    if (relativePath.startsWith(prefix + QLatin1Char('/')))
+        return relativePath.mid(prefix.size());
+    return relativePath;
+}
 
 void DataFolderLoader::load(const QString& relativePath, Success onSuccess, Failure onFailure)
 {
-    static const QString prefix = QStringLiteral("/dataPhrasello");
-    QString path = relativePath;
-    if (path.startsWith(prefix + QLatin1Char('/')))
-        path = path.mid(prefix.size());
-    disk_.load(path, std::move(onSuccess), std::move(onFailure));
+    disk_.load(insideDataFolder(relativePath), std::move(onSuccess), std::move(onFailure));
+}
+
+QString DataFolderLoader::ownFileServing(const QString& relativePath) const
+{
+    QString inside = insideDataFolder(relativePath);
+    while (inside.startsWith(QLatin1Char('/')))
+        inside.remove(0, 1);
+    if (folders_.size() < 2 || folderHolding(folders_, inside) != 0)
+        return {};
+    return QDir::cleanPath(QDir(folders_.first()).absoluteFilePath(inside));
 }
 
 void DataFolderLoader::finishPending()

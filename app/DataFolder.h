@@ -20,13 +20,16 @@ QString userDataFolder();
 QStringList bankFolders(const QString& dataDirOption);
 
 // The banks are requested as "/dataPhrasello/<game>/<file>"; this serves them from folders
-// that hold the game folders.
+// that hold the game folders. Of several folders, as bankFolders() orders them, the first is
+// the teacher's own; a single folder (--data) is taken as the one the banks come from.
 class DataFolderLoader : public FileLoader {
 public:
     explicit DataFolderLoader(const QString& dataDir);
     explicit DataFolderLoader(const QStringList& folders);
     void load(const QString& relativePath, Success onSuccess, Failure onFailure) override;
     void finishPending() override;
+    QString ownFileServing(const QString& relativePath) const override;
 private:
     DiskFileLoader disk_;
+    QStringList folders_;
 };

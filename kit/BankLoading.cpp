@@ -226,20 +226,39 @@ static DisplayObject* showLoadingPanel(GameHost& app, const QString& assetClass,
     return panel;
 }
 
-// The files of the load that could not be read, as the data folder names them, for the
-// teacher who has to mend them: "Fichiers illisibles : 2/1.xml, 2/4.xml".
+// The files of the load that could not be read: the shipped ones as the data folder names
+// them, the teacher's own by their full path.
 static void nameUnreadFiles(GameHost& app, DisplayObject* panel, int game)
 {
-    QStringList files;
+    QStringList requested;
     if (game == 1)
-        files.append(app.loaderPath(1, app.chrome.niveau));
+        requested.append(app.loaderPath(1, app.chrome.niveau));
     else
         for (int c : app.category(game).missing)
-            files.append(app.loaderPath(game, c));
-    files.replaceInStrings(QStringLiteral("/dataPhrasello/"), QString());
-    if (TextField* field = textPart(panel, QStringLiteral("fichiers")))
-        field->setText((files.size() == 1 ? QStringLiteral("Fichier illisible : ") : QStringLiteral("Fichiers illisibles : "))
-                       + files.join(QStringLiteral(", ")));
+            requested.append(app.loaderPath(game, c));
+    QStringList shipped, own;
+    for (const QString& path : std::as_const(requested)) {
+        const QString ownFile = app.platform().files->ownFileServing(path);
+        if (ownFile.isEmpty())
+            shipped.append(QString(path).remove(QStringLiteral("/dataPhrasello/")));
+        else
+            own.append(ownFile);
+    }
+    TextField* field = textPart(panel, QStringLiteral("fichiers"));
+    if (!field)
+        return;
+    field->setText(unreadFilesText(shipped, own));
+    constexpr double smallestSize = 12, gap = 4;
+    // A full path takes lines: the files come up under the categories' names, when those leave
+    // room, and the text goes down in size until it stands above the invite.
+    if (const TextField* info = textPart(panel, QStringLiteral("info")); info && !info->text().isEmpty())
+        field->setY(std::min(field->y(), info->y() + info->textHeight() + gap));
+    const TextField* invite = textPart(panel, QStringLiteral("invite"));
+    while (invite && field->y() + field->textHeight() + gap > invite->y() && field->format().size > smallestSize) {
+        TextFormat smaller = field->format();
+        smaller.size -= 1;
+        field->setFormat(smaller);
+    }
 }
 
 // Game N loads its banks on screens 5N + 1 and 5N + 2.

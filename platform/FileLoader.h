@@ -23,6 +23,9 @@ public:
     // Waits until every load issued so far has ended, read or given up, and delivers the answers:
     // for a caller on a clock of its own (the automation mode), to whom a load takes no time.
     virtual void finishPending() {}
+    // The full path of the teacher's own file that serves a name, empty when a shipped file
+    // (or none) does: a panel then tells the teacher which of their files to mend.
+    virtual QString ownFileServing(const QString&) const { return {}; }
 };
 
 // Reads from folders on disk, off the interface's thread. The first folder that holds a name

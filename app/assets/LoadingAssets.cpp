@@ -24,10 +24,11 @@ DisplayObject* panelOf(const QRectF& area)
 
 void addInvite(DisplayObject* root, const QString& text, double y, double width)
 {
-    root->addChild(decoration(line(text, format(21, Palette::cyan), width, {0, y})));
+    root->addChild(decoration(line(text, format(21, Palette::cyan), width, {0, y}, QStringLiteral("invite"))));
 }
 
-// `fichiers` names the files that could not be read, for the teacher; it grows downwards.
+// `fichiers` names the files that could not be read, for the teacher; it grows downwards, down
+// to the `invite` at the foot.
 TextField* unreadFiles(double width, double top)
 {
     TextField* files = decoration(paragraph(QString(), format(18, Palette::yellow), width, {}, QStringLiteral("fichiers")));

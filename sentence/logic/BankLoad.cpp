@@ -76,3 +76,18 @@ QString missingCategoriesText(const QStringList& names, const QList<int>& missin
         return QString();
     return shown.join(QStringLiteral(" ; ")) + QLatin1Char('.');
 }
+
+QString unreadFilesText(const QStringList& shipped, const QStringList& own)
+{
+    QStringList lines;
+    if (!shipped.isEmpty())
+        lines.append((shipped.size() == 1 ? QStringLiteral("Fichier illisible : ") : QStringLiteral("Fichiers illisibles : "))
+                     + shipped.join(QStringLiteral(", ")));
+    if (!own.isEmpty()) {
+        lines.append((own.size() == 1 ? QStringLiteral("Votre propre fichier est illisible : ")
+                                      : QStringLiteral("Vos propres fichiers sont illisibles : "))
+                     + own.join(QStringLiteral(", ")));
+        lines.append(QStringLiteral("La commande « phrasello --check-banks » en explique la raison."));
+    }
+    return lines.join(QLatin1Char('\n'));
+}

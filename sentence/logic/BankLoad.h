@@ -30,3 +30,8 @@ private:
 
 // "Attribut ; CDN." : the names (1-based table) of the missing categories, in their order.
 QString missingCategoriesText(const QStringList& names, const QList<int>& missing);
+
+// The files a load could not read, for the teacher who has to mend them. Shipped files are named
+// inside the data folder ("Fichier illisible : 2/4.xml"); the teacher's own by their full path,
+// with the command that says what is wrong in them.
+QString unreadFilesText(const QStringList& shipped, const QStringList& own);

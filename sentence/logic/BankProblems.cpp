@@ -12,6 +12,7 @@ Severity severityOf(ProblemKind kind)
     case ProblemKind::LineFeedInFile:
     case ProblemKind::EmptyBlock:
     case ProblemKind::GluedSign:
+    case ProblemKind::DuelBlockTooLong:
     case ProblemKind::DuplicateSentence:
     case ProblemKind::TargetTextUnmarked:
     case ProblemKind::LengthGivesAnswer:

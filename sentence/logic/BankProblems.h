@@ -50,6 +50,7 @@ enum class ProblemKind {
     ForcedBreakBadPlace,
     EmptyBlock,
     GluedSign,
+    DuelBlockTooLong,
     // The folder.
     DuplicateSentence,
     // What a pupil could guess without reading the sentence.

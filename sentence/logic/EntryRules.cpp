@@ -276,6 +276,9 @@ QList<Problem> checkEntry(const BankKind& bank, const BankEntry& entry)
     if (lab)
         problems += checkLabCode(bank.number, entry.text);
     problems += checkLayout(sentence, entry.written);
+    // The verb hunt and the class hunt are the games a duel plays.
+    if (bank.game == BankGame::VerbHunt || bank.game == BankGame::ClassHunt)
+        problems += checkDuelBlocks(sentence);
     return problems;
 }
 

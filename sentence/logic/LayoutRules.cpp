@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "sentence/logic/EntryRules.h"
+#include "sentence/logic/LayoutBox.h"
 #include "sentence/logic/QuizTokeniser.h"
 #include "sentence/logic/Tokeniser.h"
 #include "sentence/logic/WordLayout.h"
@@ -86,5 +87,34 @@ QList<Problem> checkLayout(const QString& sentence, const QString& written)
     const QStringList tokens = decoupePhrase(sentence).tokens;
     problems += checkForcedBreaks(tokens);
     problems += checkGluedSigns(tokens);
+    return problems;
+}
+
+namespace {
+constexpr double tabletWidth = 1024, tabletHeight = 768;
+constexpr double sentenceSizeOnTablet = 32;      // the sentence font's size on a 1024-wide screen
+constexpr double estimatedAdvancePerLetter = 0.55;
+}
+
+QList<Problem> checkDuelBlocks(const QString& sentence)
+{
+    const LayoutBox box = LayoutBox::duelHalf(0, tabletWidth, tabletHeight, true);
+    const auto estimatedWidth = [](const QString& text, double size) {
+        return estimatedAdvancePerLetter * size * double(text.size());
+    };
+    LayoutParams params;
+    params.lineLimit = box.lineLimit;
+    params.spacerLimit = box.spacerLimit;
+    params.restartAfterApostrophe = box.restartAfterApostrophe;
+    params.size = sentenceSizeOnTablet;
+    // The blocks as the duel shows them; measured at the size the duel starts from, since a
+    // line too short for one makes the layout try smaller sizes.
+    QList<Problem> problems;
+    for (const PlacedBlock& block : layOutWords(decoupePhrase(sentence).tokens, params, estimatedWidth).blocks)
+        if (estimatedWidth(block.shown, sentenceSizeOnTablet) > box.maxWidth)
+            problems.append({ProblemKind::DuelBlockTooLong,
+                             QStringLiteral("le bloc %1 est plus long qu'une ligne du duel sur une tablette : toute "
+                                            "la phrase y sera écrite plus petit. Raccourcissez-le.")
+                                 .arg(quoted(block.shown))});
     return problems;
 }

@@ -7,6 +7,8 @@ set -euo pipefail
 phrasello=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# The shipped banks alone: a teacher's folder on this machine is not the checker's subject here.
+export XDG_DATA_HOME="$work/home"
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 status() {   # status NAME ARGS...: exit code in $work/NAME.rc, output in NAME.out and NAME.err

@@ -238,6 +238,16 @@ private slots:
         row("two spaces in a row", classes, 1, "noms", "Le  +chat+ dort.", {K::EmptyBlock}, {warning});
         row("space before a full stop", classes, 1, "noms", "Le +chat+ dort .", {K::EmptyBlock}, {warning});
         row("question mark glued to a word", verbs, 2, "phrase", "Tu +viens+ demain?", {K::GluedSign}, {warning});
+        // A duel line on a tablet holds 0.9 x 768 px; a letter is estimated at 0.55 of the 32 px text.
+        row("duel block of 42 letters is longer than a tablet's line", verbs, 1, "phrase",
+            QStringLiteral("Elle +s'était_longuement_et_patiemment_entraînée+."), {K::DuelBlockTooLong}, {warning});
+        row("duel block of 38 letters fits", verbs, 1, "phrase",
+            QStringLiteral("Il +avait_longuement_et_patiemment_attendu+."), {}, {});
+        row("class duel block too long", classes, 3, "adverbe",
+            QStringLiteral("Il est parti +tout_à_coup_et_sans_prévenir_personne_du_tout+."), {K::DuelBlockTooLong},
+            {warning});
+        row("a quiz is never a duel", quiz, 1, "oui",
+            QStringLiteral("Elle a pris +le très long chemin de la vieille forêt enneigée+."), {}, {});
     }
     void eachFaultIsFoundWithItsSeverity()
     {

@@ -338,6 +338,33 @@ private slots:
         const QStringList names{"0", "COD", "Attribut", QStringLiteral("Épithète"), "COI", "CDN", "CC"};
         QCOMPARE(missingCategoriesText(names, missing), text);
     }
+
+    void unreadFilesNameTheTeachersOwn_data()
+    {
+        QTest::addColumn<QStringList>("shipped");
+        QTest::addColumn<QStringList>("own");
+        QTest::addColumn<QString>("text");
+        const QString check = QStringLiteral("La commande \u00AB\u00A0phrasello --check-banks\u00A0\u00BB en explique la raison.");
+        QTest::newRow("one shipped file, as before") << QStringList{"1/niv1.xml"} << QStringList{}
+                                                    << "Fichier illisible : 1/niv1.xml";
+        QTest::newRow("two shipped files") << QStringList{"2/1.xml", "2/4.xml"} << QStringList{}
+                                           << "Fichiers illisibles : 2/1.xml, 2/4.xml";
+        QTest::newRow("one own file, by its full path")
+            << QStringList{} << QStringList{"/home/prof/.local/share/phrasello/dataPhrasello/1/niv1.xml"}
+            << QStringLiteral("Votre propre fichier est illisible : /home/prof/.local/share/phrasello/dataPhrasello/1/niv1.xml\n")
+                   + check;
+        QTest::newRow("shipped and own, each named its way")
+            << QStringList{"2/2.xml"} << QStringList{"/p/2/4.xml", "/p/2/5.xml"}
+            << QStringLiteral("Fichier illisible : 2/2.xml\nVos propres fichiers sont illisibles : /p/2/4.xml, /p/2/5.xml\n") + check;
+        QTest::newRow("none") << QStringList{} << QStringList{} << "";
+    }
+    void unreadFilesNameTheTeachersOwn()
+    {
+        QFETCH(QStringList, shipped);
+        QFETCH(QStringList, own);
+        QFETCH(QString, text);
+        QCOMPARE(unreadFilesText(shipped, own), text);
+    }
 };
 
 QTEST_APPLESS_MAIN(TestBankReader)

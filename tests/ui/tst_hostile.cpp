@@ -14,6 +14,7 @@
 
 #include "app/DataFolder.h"
 #include "app/Services.h"
+#include "kit/Parts.h"
 #include "sentence/logic/BankChecker.h"
 #include "tests/ui/support/AppHarness.h"
 
@@ -350,6 +351,41 @@ private slots:
         runBankCheck(findBesideApplication(QStringLiteral("dataPhrasello")), out, user);
         QVERIFY2(report.contains(QStringLiteral("1/niv1.xml, dossier personnel : 2 phrases")), qPrintable(report));
         QVERIFY2(report.contains(QRegularExpression(QStringLiteral("\n1/niv2.xml : \\d+ phrases"))), qPrintable(report));
+    }
+
+    // A broken bank in the teacher's folder is named by its full path, with the command that
+    // explains it, on the no-data panel and on the missing-categories one; however long the
+    // path, the text stands above the invite at the panel's foot.
+    void brokenOwnBankIsNamedWhereItLies_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("menuButton");
+        QTest::addColumn<QString>("panelClass");
+        QTest::newRow("the verb hunt's level, no data") << "1/niv1.xml" << "menu.bt01" << "XMLErrror";
+        QTest::newRow("one category of the function quiz") << "2/1.xml" << "menu.bt02" << "XMLError2";
+    }
+    void brokenOwnBankIsNamedWhereItLies()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, menuButton);
+        QFETCH(QString, panelClass);
+        const QString user = home_.filePath(QStringLiteral("phrasello/dataPhrasello"));
+        QVERIFY(writeFile(user, file, "<phrases><phrase>Le chat +dort+."));
+        OnFolders game(bankFolders(QString()));
+        for (const QString& step : {QStringLiteral("wait 1"), QStringLiteral("tap ") + menuButton, QStringLiteral("wait 1"),
+                                    QStringLiteral("tap options.btValider"), QStringLiteral("wait 2")})
+            QCOMPARE(game.run(step), QStringLiteral("ok"));
+        DisplayObject* panel = game.app->loading.erreurPanel;
+        QVERIFY(panel);
+        QCOMPARE(panel->assetClass(), panelClass);
+        const TextField* files = textPart(panel, QStringLiteral("fichiers"));
+        const TextField* invite = textPart(panel, QStringLiteral("invite"));
+        QVERIFY(files && invite);
+        QCOMPARE(files->text(),
+                 QStringLiteral("Votre propre fichier est illisible : ") + user + QLatin1Char('/') + file
+                     + QStringLiteral("\nLa commande \u00AB\u00A0phrasello --check-banks\u00A0\u00BB en explique la raison."));
+        QVERIFY(files->y() + files->textHeight() <= invite->y());
+        QVERIFY(QFile::remove(user + QLatin1Char('/') + file));
     }
 
     // Waits are times a series could take; the rest is refused and the session goes on.

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every screen with the keyboard alone: the focus ring over what takes taps, in reading order;
 // Space and Enter tap it; Escape backs out; Ctrl+Q quits; Ctrl+M mutes. A touch hides the ring.
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "platform/Accessible.h"
@@ -212,6 +213,50 @@ private slots:
         press(h, Qt::Key_Return);
         h.wait(1.5);
         QCOMPARE(h.app().solo().numQuestion, 2);
+    }
+
+    // A short line between two long ones: Down reaches it, from either end of the line above,
+    // and does not jump to the longer line beyond it.
+    void arrowDownReachesTheSecondLine_data()
+    {
+        QTest::addColumn<QString>("startWord");
+        QTest::newRow("from the first block") << "Le";
+        QTest::newRow("from the last block of the line") << "voisin";
+    }
+    void arrowDownReachesTheSecondLine()
+    {
+        QFETCH(QString, startWord);
+        QTemporaryDir tmp;
+        QVERIFY(writeFile(tmp.path(), QStringLiteral("1/niv1.xml"),
+                          bankXml({QStringLiteral("Le petit chat gris du voisin \\n+dort+ \\nsur le vieux canapé du salon.")})));
+        HarnessOptions o;
+        o.dataDir = tmp.path();
+        AppHarness h(o);
+        QVERIFY(h.enterGame(1));
+        QVERIFY(h.tap("options.btValider"));
+        h.wait(2);
+        const SentenceView& view = h.app().solo().view;
+        const auto blockShowing = [&view](const QString& word) -> DisplayObject* {
+            for (const Obj& bloc : view.arrayBlocs)
+                if (view.texteDuBloc(bloc) == word)
+                    return bloc;
+            return nullptr;
+        };
+        DisplayObject* start = blockShowing(startWord);
+        DisplayObject* secondLine = blockShowing(QStringLiteral("dort"));
+        DisplayObject* thirdLine = blockShowing(QStringLiteral("sur"));
+        QVERIFY(start && secondLine && thirdLine);
+        QVERIFY(secondLine->stageBounds().top() > start->stageBounds().bottom());
+        QVERIFY(thirdLine->stageBounds().top() > secondLine->stageBounds().bottom());
+
+        QVERIFY(tabTo(h, {}, start));
+        press(h, Qt::Key_Down);
+        QCOMPARE(h.platform().focus->focused(), secondLine);
+        press(h, Qt::Key_Down);
+        // Then on to a block of the third line.
+        DisplayObject* reached = h.platform().focus->focused();
+        QVERIFY(view.arrayBlocs.contains(reached));
+        QCOMPARE(reached->stageBounds().center().y(), thirdLine->stageBounds().center().y());
     }
 
     void escapeBacksOut()
