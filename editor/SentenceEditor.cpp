@@ -299,6 +299,17 @@ void SentenceEditor::leave()
     });
 }
 
+bool SentenceEditor::mayClose()
+{
+    if (!screen_ || !history_ || !history_->unsaved())
+        return true;
+    askToSave([this] {
+        if (onQuit)
+            onQuit();
+    });
+    return false;
+}
+
 void SentenceEditor::back()
 {
     if (dialog_) {
@@ -319,13 +330,8 @@ bool SentenceEditor::keyPressed(int key, Qt::KeyboardModifiers modifiers)
     const bool control = modifiers & Qt::ControlModifier;
     const bool shift = modifiers & Qt::ShiftModifier;
     KeyboardFocus* focus = host_.platform().focus.get();
-    if (control && key == Qt::Key_Q && history_ && history_->unsaved()) {
-        askToSave([this] {
-            if (onQuit)
-                onQuit();
-        });
+    if (control && key == Qt::Key_Q && !mayClose())
         return true;
-    }
     if (control && key == Qt::Key_S) {
         save();
         return true;

@@ -47,6 +47,8 @@ public:
     bool keyPressed(int key, Qt::KeyboardModifiers modifiers);
     // What quitting the program does, once unsaved changes have been answered for (Ctrl+Q).
     std::function<void()> onQuit;
+    // Whether the window may close now: when nothing is unsaved; otherwise asks, then quits.
+    bool mayClose();
 
     // The automation mode's view of it.
     void addNamedObjects(QList<QPair<QString, DisplayObject*>>& objects) const;

@@ -103,12 +103,21 @@ void TeacherScreens::drawScope()
     Carnet& carnet = *app_.record.carnet();
     const Scope chosen = scope();
 
-    card->addChild(leftText(scopeName(), 32, Palette::white, left, -322, 700, QStringLiteral("titre")));
+    card->addChild(leftText(scopeName(), 32, Palette::white, left, -322, 600, QStringLiteral("titre")));
     DisplayObject* close = textButton(QStringLiteral("btFermer"), QStringLiteral("Fermer"), {130, 52}, primaryButton, 20);
     close->setMouseChildren(false);
     close->setXY(carnetSize.width() / 2 - 85, -322);
     card->addChild(close);
     app_.arm(close, PointerEventType::Tap, [this](DisplayObject*) { closeCarnet(); });
+    if (openEditor) {
+        DisplayObject* edit = smallButton(QStringLiteral("btEditerPhrases"), QStringLiteral("Éditer les phrases"), 190);
+        edit->setXY(close->x() - 65 - actionGap - 95, -322);
+        card->addChild(edit);
+        app_.arm(edit, PointerEventType::Tap, [this](DisplayObject*) {
+            closeCarnet();
+            openEditor();
+        });
+    }
 
     // The class, then a row per pupil, the one shown in green.
     auto addRow = [&](int index, double y) {

@@ -6,6 +6,7 @@
 // pupils and the class; for the one chosen, the series and the time, success per category month by
 // month, the sentences most often missed and the confusion table; exports, rename and delete.
 #include <QList>
+#include <functional>
 
 #include "carnet/CarnetStore.h"
 #include "kit/GameController.h"
@@ -18,7 +19,8 @@ public:
     explicit TeacherScreens(GameHost& app) : app_(app) {}
 
     // ---- the code (pupils/TeacherGate.cpp) ----
-    void openGate();
+    // The right code runs `opened`; with none given, it opens the carnet.
+    void openGate(std::function<void()> opened = {});
     void typeDigit(int digit);
     void eraseDigit();
     void closeGate();
@@ -42,6 +44,8 @@ public:
     void addNamedObjects(GameController::NamedObjects& objects) const;
     // Where exports go, and where "Importer" looks: a folder the teacher can open on any machine.
     static QString exportFolder();
+    // "Éditer les phrases" on the carnet: the editor, back to the carnet when it closes.
+    std::function<void()> openEditor;
 
 private:
     enum class GateStep { Check, ChooseFirst, ConfirmFirst, ChangeOld, ChangeNew, ChangeConfirm };
@@ -57,6 +61,7 @@ private:
     Obj gate_, carnet_, rename_;
     QString renamed_;
     GateStep step_ = GateStep::Check;
+    std::function<void()> opened_;   // what the right code opens
     QString digits_, firstCode_, oldCode_;
     QList<PupilSummary> pupils_;
     int shown_ = -1;
