@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The teacher's code in front of the teachers' tools: the editor from the about box and from the
 // carnet, back where it came from; the window's close asking about unsaved changes; and a locked
-// classroom left only with the right code, once a code exists.
+// classroom left only with the right code, once a code exists; the editor's list under the wheel.
 #include <QTemporaryDir>
+#include <QWheelEvent>
 #include <QtTest>
 
 #include "app/KioskLock.h"
@@ -28,9 +29,10 @@ struct Classroom {
     StageView view;
     int closed = 0;
 
-    explicit Classroom(bool kiosk = false, bool withCode = true) : h(options(kiosk)), view(*h.platform().stage, true)
+    explicit Classroom(bool kiosk = false, bool withCode = true, const QByteArray& bank = verbBank)
+        : h(options(kiosk)), view(*h.platform().stage, true)
     {
-        writeFile(shipped.path(), "1/niv1.xml", verbBank);
+        writeFile(shipped.path(), "1/niv1.xml", bank);
         h.app().editor = std::make_unique<SentenceEditor>(h.app(), personal.path(), shipped.path());
         carnet.open(folder.filePath("carnet.sqlite"));
         carnet.waitForWrites();
@@ -142,6 +144,46 @@ private slots:
         Classroom untouched;
         untouched.openEditorFromAbout();
         QVERIFY(untouched.view.close());
+    }
+
+    // The wheel over the list scrolls it three rows a notch, both ways, and stops at its ends;
+    // over anything else it does nothing.
+    void theWheelScrollsTheListOfSentences()
+    {
+        QByteArray bank = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<phrases>\n";
+        for (int n = 1; n <= 40; ++n)
+            bank += QStringLiteral("  <phrase>Le chat %1 +dort+.</phrase>\n").arg(n).toUtf8();
+        bank += "</phrases>\n";
+        Classroom c(false, true, bank);
+        c.openEditorFromAbout();
+        QVERIFY(c.tapWait("editeurVue.jeu1"));
+        QVERIFY(c.tapWait("editeurVue.banques.banque1"));
+        const DisplayObject* list = c.h.obj("editeurVue.liste");
+        QVERIFY(list);
+        const QPointF overList = list->stageBounds().center();
+        const QPointF overTitle = c.h.obj("editeurVue.titre")->stageBounds().center();
+        // The window shows the scene at half its size.
+        auto turn = [&c](const QPointF& stagePoint, int notches) {
+            const QPointF at = stagePoint / 2;
+            QWheelEvent event(at, c.view.viewport()->mapToGlobal(at), {}, {0, 120 * notches}, Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(c.view.viewport(), &event);
+            c.h.wait(0.3);
+        };
+        QVERIFY(c.h.obj("editeurVue.liste.phrase1"));
+        QVERIFY(!c.h.obj("editeurVue.liste.phrase40"));
+        turn(overList, -1);
+        QVERIFY(!c.h.obj("editeurVue.liste.phrase3"));
+        QVERIFY(c.h.obj("editeurVue.liste.phrase4"));
+        turn(overTitle, -1);
+        QVERIFY(c.h.obj("editeurVue.liste.phrase4"));
+        turn(overList, 1);
+        QVERIFY(c.h.obj("editeurVue.liste.phrase1"));
+        turn(overList, 1);
+        QVERIFY(c.h.obj("editeurVue.liste.phrase1"));
+        turn(overList, -20);
+        QVERIFY(c.h.obj("editeurVue.liste.phrase40"));
+        QVERIFY(!c.h.obj("editeurVue.liste.phrase1"));
     }
 
     // Locked, the chord held opens the code pad once a code exists: a wrong code stays, the right
