@@ -5,6 +5,8 @@
 #include "app/AppTimeline.h"
 #include "app/KioskLock.h"
 #include "kit/Parts.h"
+#include "pupils/PupilScreens.h"
+#include "pupils/TeacherScreens.h"
 
 namespace {
 const QColor couleurFondAllApps = Palette::violet;
@@ -85,8 +87,9 @@ void AboutScreens::openAbout()
             app_.arm(part(about, QStringLiteral("btBS")), PointerEventType::Tap, [this](DisplayObject*) { envoieBS(); });
             app_.arm(part(about, QStringLiteral("btVelnorac")), PointerEventType::Tap, [this](DisplayObject*) { envoieVelnorac(); });
             app_.arm(part(about, QStringLiteral("btEditeur")), PointerEventType::Tap, [this](DisplayObject*) {
+                // A teacher's tool: behind the teacher's code, as the carnet is.
                 closeAbout();
-                app_.openEditor();
+                app_.pupils->teacher->openGate([this] { app_.openEditor(); });
             });
         });
     });

@@ -7,9 +7,11 @@
 #include "app/DataFolder.h"
 #include "app/GameTable.h"
 #include "app/KioskLock.h"
+#include "carnet/Carnet.h"
 #include "duel/Duel.h"
 #include "editor/SentenceEditor.h"
 #include "pupils/PupilScreens.h"
+#include "pupils/TeacherScreens.h"
 
 AppTimeline::AppTimeline(Platform& platform, const StartSettings& start, QObject* parent)
     : GameHost(platform, parent), start_(start), launchPending_(start.launch)
@@ -18,6 +20,18 @@ AppTimeline::AppTimeline(Platform& platform, const StartSettings& start, QObject
     rappels = start.rappels;
     about = std::make_unique<AboutScreens>(*this);
     pupils = std::make_unique<PupilScreens>(*this);
+    pupils->teacher->openEditor = [this] { openEditor([this] { pupils->teacher->openCarnet(); }); };
+    // Leaving a locked classroom takes the teacher's code, once one has been chosen.
+    kiosk->askCode = [this](std::function<void()> leave) {
+        Carnet* carnet = record.carnet();
+        if (!carnet || !carnet->teacherCodeIsSet()) {
+            leave();
+            return;
+        }
+        pupils->teacher->closeGate();
+        pupils->teacher->closeCarnet();
+        pupils->teacher->openGate(std::move(leave));
+    };
     for (const GameRow& row : gameTable())
         games_[row.game] = row.makeController(*this);
     duel = std::make_unique<Duel>(*this);
@@ -30,9 +44,9 @@ AppTimeline::~AppTimeline()
     platform_.tweens->kill(&announceDelay_);
 }
 
-bool AppTimeline::mayCloseWindow() const
+bool AppTimeline::mayCloseWindow()
 {
-    return kiosk->mayLeave();
+    return kiosk->mayLeave() && editor->mayClose();
 }
 
 // Screen readers hear of a new screen once its entrance has faded in, so that they read it whole.

@@ -48,7 +48,8 @@ public:
     Game& game(int n) { return static_cast<Game&>(controller(n)); }
     std::unique_ptr<Duel> duel;
     std::unique_ptr<SentenceEditor> editor;
-    void openEditor();                   // from the menu (app/EditorEntry.cpp)
+    // From the menu or the teacher's carnet (app/EditorEntry.cpp); backThere runs over the menu once it closes.
+    void openEditor(std::function<void()> backThere = {});
     QString banksFolder(int game) const override;
 
     // ---- the automation mode's view of the state ------------------------------------------------------
@@ -87,7 +88,7 @@ public:
     DisplayObject* gameQuitButton() const;
     void quitApplication();                            // Ctrl+Q
     std::unique_ptr<KioskLock> kiosk;
-    bool mayCloseWindow() const;                       // false while the classroom lock holds
+    bool mayCloseWindow();                             // false while the classroom lock holds or the editor asks
 
 private:
     void setUpSettingsAndTables(const StartSettings& start);
@@ -99,4 +100,5 @@ private:
     QList<double> announceDelay_{0};
     std::map<int, std::unique_ptr<GameController>> games_;   // by game number
     Screen screen_ = Screen::None;
+    std::function<void()> backFromEditor_;   // where the editor returns to, over the menu
 };

@@ -45,11 +45,15 @@ void KioskLock::keyReleased(int key)
         platform_.tweens->kill(&hold_);
 }
 
-// Where the teacher's code will be asked for: once the carnet's teacher screen can check it,
-// this opens that check and leaves only when the code is right.
 void KioskLock::chordHeld()
 {
-    leaving_ = true;
-    if (leave_)
-        leave_();
+    auto leave = [this] {
+        leaving_ = true;
+        if (leave_)
+            leave_();
+    };
+    if (askCode)
+        askCode(leave);
+    else
+        leave();
 }

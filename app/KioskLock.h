@@ -3,7 +3,7 @@
 #pragma once
 // The classroom lock (--kiosque): the program has no close button, Ctrl+Q does nothing and the
 // window refuses to close, so a pupil cannot leave to the desktop. The teacher leaves by holding
-// Ctrl+Alt+Q for three seconds.
+// Ctrl+Alt+Q for three seconds, then typing the teacher's code once there is one.
 #include <QList>
 #include <QObject>
 #include <functional>
@@ -23,6 +23,9 @@ public:
     // A key pressed or let go; true when it belongs to the teacher's chord.
     bool keyPressed(int key, Qt::KeyboardModifiers modifiers);
     void keyReleased(int key);
+    // Once the chord is held: asks for the teacher's code and runs `leave` when it is right; unset,
+    // the chord alone leaves.
+    std::function<void(std::function<void()> leave)> askCode;
 
 private:
     void chordHeld();

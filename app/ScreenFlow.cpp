@@ -3,6 +3,8 @@
 // The walk over numbered screens: each screen's entry script, run once on arrival.
 #include "app/AppTimeline.h"
 
+#include <utility>
+
 #include "app/GameTable.h"
 #include "duel/Duel.h"
 #include "editor/SentenceEditor.h"
@@ -36,7 +38,11 @@ void AppTimeline::gotoScreen(Screen screen)
         }
         return;
     case Screen::Editor:
-        editor->open([this] { gotoScreen(Screen::Menu); });
+        editor->open([this] {
+            gotoScreen(Screen::Menu);
+            if (const auto backThere = std::exchange(backFromEditor_, {}))
+                backThere();
+        });
         return;
     default:
         break;

@@ -53,8 +53,8 @@ int main(int argc, char** argv)
             h.app().editor = std::make_unique<SentenceEditor>(h.app(), personal.path(),
                                                                QStringLiteral(PHRASELLO_SOURCE_DIR "/dataPhrasello"));
             Automation& drive = h.driver();
-            for (const QString& line : {QStringLiteral("tap menuTop.btAbout"), QStringLiteral("wait 1"),
-                                        QStringLiteral("tap about.btEditeur"), QStringLiteral("wait 1"),
+            h.app().openEditor();   // as --editeur opens it: the about box's button asks for the teacher's code
+            for (const QString& line : {QStringLiteral("wait 1"),
                                         QStringLiteral("tap editeurVue.jeu%1").arg(bank.game), QStringLiteral("wait 0.5"),
                                         QStringLiteral("tap editeurVue.banques.banque%1").arg(bank.bank), QStringLiteral("wait 0.5")})
                 drive.execute(line);

@@ -22,7 +22,10 @@ SentenceEditor::SentenceEditor(GameHost& host, QString userFolder, QString shipp
 {
 }
 
-SentenceEditor::~SentenceEditor() = default;
+SentenceEditor::~SentenceEditor()
+{
+    QObject::disconnect(wheel_);
+}
 
 double SentenceEditor::unit() const
 {
@@ -74,6 +77,7 @@ void SentenceEditor::open(std::function<void()> onLeave)
     // A drag over the words marks them all; it may end anywhere on the scene.
     Stage* stage = host_.platform().stage.get();
     stageListeners_[0] = stage->onStage(PointerEventType::Move, [this](const PointerEvent& e) { showDrag(wordAt(e.stagePos)); });
+    wheel_ = QObject::connect(stage, &Stage::wheelTurned, [this](QPointF at, double notches) { wheelTurned(at, notches); });
     stageListeners_[1] = stage->onStage(PointerEventType::Release, [this](const PointerEvent& e) {
         if (dragFrom_ >= 0)
             wordReleased(wordAt(e.stagePos) >= 0 ? wordAt(e.stagePos) : dragTo_);
@@ -284,6 +288,7 @@ void SentenceEditor::leave()
         history_.reset();
         for (int id : stageListeners_)
             host_.platform().stage->offStage(id);
+        QObject::disconnect(wheel_);
         Obj screen = screen_;
         screen_ = nullptr;
         search_ = sentence_ = markup_ = nullptr;
@@ -297,6 +302,17 @@ void SentenceEditor::leave()
                 onLeave_();
         });
     });
+}
+
+bool SentenceEditor::mayClose()
+{
+    if (!screen_ || !history_ || !history_->unsaved())
+        return true;
+    askToSave([this] {
+        if (onQuit)
+            onQuit();
+    });
+    return false;
 }
 
 void SentenceEditor::back()
@@ -319,13 +335,8 @@ bool SentenceEditor::keyPressed(int key, Qt::KeyboardModifiers modifiers)
     const bool control = modifiers & Qt::ControlModifier;
     const bool shift = modifiers & Qt::ShiftModifier;
     KeyboardFocus* focus = host_.platform().focus.get();
-    if (control && key == Qt::Key_Q && history_ && history_->unsaved()) {
-        askToSave([this] {
-            if (onQuit)
-                onQuit();
-        });
+    if (control && key == Qt::Key_Q && !mayClose())
         return true;
-    }
     if (control && key == Qt::Key_S) {
         save();
         return true;

@@ -47,6 +47,8 @@ public:
     bool keyPressed(int key, Qt::KeyboardModifiers modifiers);
     // What quitting the program does, once unsaved changes have been answered for (Ctrl+Q).
     std::function<void()> onQuit;
+    // Whether the window may close now: when nothing is unsaved; otherwise asks, then quits.
+    bool mayClose();
 
     // The automation mode's view of it.
     void addNamedObjects(QList<QPair<QString, DisplayObject*>>& objects) const;
@@ -80,6 +82,7 @@ private:
     void moveSentence(int step);
     void selectRow(int row);
     void showPage(const QList<int>& rows, int first);
+    void wheelTurned(const QPointF& stagePoint, double notches);   // over the list, it scrolls
     QList<int> shownRows() const;         // entries matching the search, in order
 
     // ---- the sentence being marked ---------------------------------------------------------
@@ -126,6 +129,7 @@ private:
     int dragFrom_ = -1;                   // the word a press started on
     int dragTo_ = -1;                     // the last word the drag went over
     int stageListeners_[2] = {0, 0};      // the drag over the words: moves and the release
+    QMetaObject::Connection wheel_;       // the stage's wheel, while the editor is open
     QStringList messages_;                // the checker's messages on the sentence being marked
     int anchorWord_ = -1;                 // the last word tapped: Shift+Return marks from it
     QString status_;

@@ -3,6 +3,7 @@
 // A bank's sentences: searched, added, duplicated, deleted, moved; each row shows its targets in
 // the game's colour, as a teacher reads them, and a mark when the checker finds an error.
 #include <QFile>
+#include <cmath>
 
 #include "editor/EditorLook.h"
 #include "editor/EditorParts.h"
@@ -90,6 +91,16 @@ void SentenceEditor::showPage(const QList<int>& rows, int first)
     firstShown_ = std::clamp(first, 0, std::max(0, int(rows.size()) - 1));
     selected_ = rows.value(firstShown_, selected_);
     refresh();
+}
+
+void SentenceEditor::wheelTurned(const QPointF& stagePoint, double notches)
+{
+    const DisplayObject* list = content_ ? content_->child(QStringLiteral("liste")) : nullptr;
+    if (view_ != View::Sentences || dialog_ || !list || !list->stageBounds().contains(stagePoint))
+        return;
+    const int rows = -int(std::lround(notches * EditorLook::wheelRows));
+    if (rows != 0)
+        showPage(shownRows(), firstShown_ + rows);
 }
 
 void SentenceEditor::addSentence()

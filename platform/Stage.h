@@ -33,6 +33,8 @@ public:
     // from the target up that listens to over or out, else to the target itself.
     void hover(const QPointF& p);
     void tap(const QPointF& p, int id = 0) { press(p, id); release(p, id); }
+    // The mouse wheel turned over p: notches away from the user are positive, one per click.
+    void wheel(const QPointF& p, double notches) { emit wheelTurned(p, notches); }
     // Over and out sent to one object directly (the automation mode's over/out commands).
     void sendOver(DisplayObject* target);
     void sendOut(DisplayObject* target);
@@ -70,6 +72,7 @@ signals:
     void keyPressed(int qtKey, Qt::KeyboardModifiers modifiers);
     void keyReleased(int qtKey, Qt::KeyboardModifiers modifiers);
     void pointerUsed();                                 // a press or a hover: touch and mouse are back
+    void wheelTurned(QPointF p, double notches);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -11,6 +11,7 @@
 #include <QPointingDevice>
 #include <QScreen>
 #include <QTouchEvent>
+#include <QWheelEvent>
 #include <QWindow>
 #include <algorithm>
 #include <utility>
@@ -228,6 +229,13 @@ void StageView::handleTouch(QTouchEvent* e)
         }
     }
     e->accept();
+}
+
+// The scene never scrolls as a view: the wheel goes to the stage, for the lists that scroll.
+void StageView::wheelEvent(QWheelEvent* e)
+{
+    e->accept();
+    stage_.wheel(stagePoint(e->position()), e->angleDelta().y() / 120.0);
 }
 
 void StageView::mousePressEvent(QMouseEvent* e)

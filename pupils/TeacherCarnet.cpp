@@ -103,15 +103,27 @@ void TeacherScreens::drawScope()
     Carnet& carnet = *app_.record.carnet();
     const Scope chosen = scope();
 
-    card->addChild(leftText(scopeName(), 32, Palette::white, left, -322, 480, QStringLiteral("titre")));
+    // The title keeps to the left of the header's buttons: Fermer, Éditer les phrases, Serveur de l'école.
+    card->addChild(leftText(scopeName(), 32, Palette::white, left, -322, 400, QStringLiteral("titre")));
     DisplayObject* close = textButton(QStringLiteral("btFermer"), QStringLiteral("Fermer"), {130, 52}, primaryButton, 20);
     close->setMouseChildren(false);
     close->setXY(carnetSize.width() / 2 - 85, -322);
     card->addChild(close);
     app_.arm(close, PointerEventType::Tap, [this](DisplayObject*) { closeCarnet(); });
+    double nextRight = close->x() - 65 - actionGap;   // where the next header button ends
+    if (openEditor) {
+        DisplayObject* edit = smallButton(QStringLiteral("btEditerPhrases"), QStringLiteral("Éditer les phrases"), 190);
+        edit->setXY(nextRight - 95, -322);
+        nextRight -= 190 + actionGap;
+        card->addChild(edit);
+        app_.arm(edit, PointerEventType::Tap, [this](DisplayObject*) {
+            closeCarnet();
+            openEditor();
+        });
+    }
     if (school_.keep) {
         DisplayObject* server = smallButton(QStringLiteral("btServeur"), QStringLiteral("Serveur de l'école"), 200);
-        server->setXY(carnetSize.width() / 2 - 150 - 100 - actionGap, -322);
+        server->setXY(nextRight - 100, -322);
         card->addChild(server);
         app_.arm(server, PointerEventType::Tap, [this](DisplayObject*) { openServerSetting(); });
     }

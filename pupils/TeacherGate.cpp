@@ -34,11 +34,12 @@ QString stepTitle(int step)
 }
 }
 
-void TeacherScreens::openGate()
+void TeacherScreens::openGate(std::function<void()> opened)
 {
     Carnet* carnet = app_.record.carnet();
     if (gate_ || carnet_ || !carnet)
         return;
+    opened_ = opened ? std::move(opened) : [this] { openCarnet(); };
     app_.playSound(QStringLiteral("Click"));
     gate_ = openModal(app_, QStringLiteral("codeEnseignant"), gateSize);
     DisplayObject* card = modalCard(gate_);
@@ -135,8 +136,9 @@ void TeacherScreens::codeComplete()
     switch (step_) {
     case GateStep::Check:
         if (carnet->checkTeacherCode(code)) {
+            const auto opened = opened_;
             closeGate();
-            openCarnet();
+            opened();
         } else {
             app_.playSound(QStringLiteral("Faux"));
             showGateStep(GateStep::Check, QStringLiteral("Ce n'est pas le code. Essaie encore."));
@@ -161,8 +163,9 @@ void TeacherScreens::codeComplete()
             showGateStep(step_, QStringLiteral("Le code n'a pas pu être gardé."));
             return;
         }
+        const auto opened = changing ? std::function<void()>([this] { openCarnet(); }) : opened_;
         closeGate();
-        openCarnet();
+        opened();
         if (changing)
             say(QStringLiteral("Le nouveau code est gardé."));
         return;

@@ -20,7 +20,8 @@ public:
     explicit TeacherScreens(GameHost& app) : app_(app) {}
 
     // ---- the code (pupils/TeacherGate.cpp) ----
-    void openGate();
+    // The right code runs `opened`; with none given, it opens the carnet.
+    void openGate(std::function<void()> opened = {});
     void typeDigit(int digit);
     void eraseDigit();
     void closeGate();
@@ -56,6 +57,8 @@ public:
     void addNamedObjects(GameController::NamedObjects& objects) const;
     // Where exports go, and where "Importer" looks: a folder the teacher can open on any machine.
     static QString exportFolder();
+    // "Éditer les phrases" on the carnet: the editor, back to the carnet when it closes.
+    std::function<void()> openEditor;
 
 private:
     enum class GateStep { Check, ChooseFirst, ConfirmFirst, ChangeOld, ChangeNew, ChangeConfirm };
@@ -76,6 +79,7 @@ private:
     int serverField_ = 0;   // 0: the address, 1: the class
     QString renamed_;
     GateStep step_ = GateStep::Check;
+    std::function<void()> opened_;   // what the right code opens
     QString digits_, firstCode_, oldCode_;
     QList<PupilSummary> pupils_;
     int shown_ = -1;

@@ -43,7 +43,7 @@ struct OptionTable {
                               QStringLiteral("open the options of game N (1 to 5, duel1, duel4) at start"),
                               QStringLiteral("N")};
     QCommandLineOption kiosk{QStringLiteral("kiosque"),
-                             QStringLiteral("classroom lock: no way out but Ctrl+Alt+Q held 3 s")};
+                             QStringLiteral("classroom lock: no way out but Ctrl+Alt+Q held 3 s, then the teacher's code")};
     QCommandLineOption drive{QStringLiteral("drive"),
                              QStringLiteral("automation: commands on standard input (docs/automation.md)")};
     QCommandLineOption checkBanks{QStringLiteral("check-banks"),

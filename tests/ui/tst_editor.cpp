@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "carnet/Carnet.h"
 #include "editor/SentenceEditor.h"
 #include "platform/KeyboardFocus.h"
 #include "tests/ui/support/AppHarness.h"
@@ -30,9 +31,11 @@ QByteArray contentOf(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// The program with the editor reading a small shipped folder and writing a personal one.
+// The program with the editor reading a small shipped folder and writing a personal one, and a
+// carnet holding the teacher's code that opens it.
 struct Editing {
     QTemporaryDir shipped, personal;
+    Carnet carnet;
     std::unique_ptr<AppHarness> h;
 
     explicit Editing(QSize stage = {1280, 800})
@@ -44,6 +47,18 @@ struct Editing {
         o.stage = stage;
         h = std::make_unique<AppHarness>(o);
         h->app().editor = std::make_unique<SentenceEditor>(h->app(), personal.path(), shipped.path());
+        carnet.open(QString());
+        carnet.waitForWrites();
+        QVERIFY(carnet.setTeacherCode(QStringLiteral("1234")));
+        h->app().record.attach(&carnet);
+    }
+    // The about box's button, then the teacher's code.
+    void enterEditor()
+    {
+        QVERIFY(tapWait("menuTop.btAbout"));
+        QVERIFY(tapWait("about.btEditeur"));
+        for (const char* digit : {"1", "2", "3", "4"})
+            QVERIFY(tapWait(QStringLiteral("codeEnseignant.carte.chiffre") + QLatin1String(digit)));
     }
     QVariant field(const QString& name) { return h->app().fieldValues().value(name); }
     bool tapWait(const QString& path)
@@ -59,8 +74,7 @@ struct Editing {
     // From the menu's about box into the editor, then into bank `bank` of game `game`.
     void openBank(int game, int bank)
     {
-        QVERIFY(tapWait("menuTop.btAbout"));
-        QVERIFY(tapWait("about.btEditeur"));
+        enterEditor();
         h->wait(0.5);
         QCOMPARE(h->screen(), int(Screen::Editor));
         QVERIFY(tapWait(QStringLiteral("editeurVue.jeu%1").arg(game)));
@@ -294,8 +308,7 @@ private slots:
         Editing e;
         const QByteArray broken = "<phrases><phrase>Il +dort+.</phrases>";
         writeFile(e.personal.path(), "1/niv1.xml", broken);
-        QVERIFY(e.tapWait("menuTop.btAbout"));
-        QVERIFY(e.tapWait("about.btEditeur"));
+        e.enterEditor();
         QVERIFY(e.tapWait("editeurVue.jeu1"));
         QVERIFY(e.tapWait("editeurVue.banques.banque1"));
         QCOMPARE(e.field("editeurVue").toString(), QStringLiteral("banques"));
