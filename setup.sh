@@ -18,7 +18,7 @@ packages=(cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev 
           fonts-sil-andika fonts-opendyslexic fonts-dosis python3
           libespeak-ng-dev libespeak-ng1 espeak-ng-data
           libqt6sql6 libqt6sql6-sqlite libqt6sql6-psql postgresql poppler-utils file dpkg-dev
-          libhunspell-dev hunspell-fr)
+          libhunspell-dev hunspell-fr sqlite3 openssl)
 
 # sudo without a password, or with one typed at a terminal.
 can_sudo() {
