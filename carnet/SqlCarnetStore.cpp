@@ -409,7 +409,10 @@ QList<PupilSummary> SqlCarnetStore::pupilSummaries()
         " COUNT(s.id), COALESCE(SUM(CASE WHEN s.ending = 1 THEN 1 ELSE 0 END), 0),"
         " COALESCE(SUM(CASE WHEN s.end_ms > 0 THEN s.end_ms WHEN s.last_answer_ms > s.start_ms THEN s.last_answer_ms"
         "   ELSE s.start_ms END - s.start_ms), 0),"
-        " COALESCE(SUM(s.questions_asked), 0), COALESCE(SUM(s.score), 0)"
+        " COALESCE(SUM(s.questions_asked), 0),"
+        // Points from the answers themselves: a duel's series score counts its time bonus too.
+        " (SELECT COALESCE(SUM(a.points), 0) FROM answers a JOIN series s2 ON s2.id = a.series_id"
+        "   WHERE s2.profile_id = p.id)"
         " FROM profiles p LEFT JOIN series s ON s.profile_id = p.id"
         " GROUP BY p.id, p.first_name, p.face, p.created_ms, p.class_name ORDER BY p.first_name, p.created_ms"));
     if (!run(q))

@@ -37,7 +37,7 @@ void ResultsPanel::openBilan(const QString& assetClass, const QList<int>& counts
 // under the panel, rising with it: nothing for an Invité, nothing when nothing was missed.
 void ResultsPanel::keepInCarnet(DisplayObject* panel)
 {
-    app_.record.seriesEnded(0, SeriesEnd::Finished, percentHalfUp(app_.solo().score, app_.chrome.nbQuestions));
+    app_.record.seriesEnded(0, SeriesEnd::Finished, app_.solo().score);   // points, as the answers add them
     const QString rework = app_.record.reworkLine(0);
     if (rework.isEmpty())
         return;

@@ -113,7 +113,9 @@ private slots:
             QVERIFY(store.addSeries(s));
         QVERIFY(store.addAnswer(answerIn(s1, 7, QStringLiteral("COD"), QStringLiteral("COI"), Outcome::Wrong, 10 * day + 60'000)));
         QVERIFY(store.addAnswer(answerIn(s1, 8, QStringLiteral("COD"), QStringLiteral("COD"), Outcome::Right, 10 * day + 90'000)));
-        QVERIFY(store.closeSeries(s1.id, SeriesEnd::Finished, 10 * day + 120'000, 1));
+        // A series' own score may count more than its answers' points (a duel's time bonus): the
+        // teacher's figures add the answers' points.
+        QVERIFY(store.closeSeries(s1.id, SeriesEnd::Finished, 10 * day + 120'000, 5200));
         // Left unfinished: it counts up to its last answer.
         QVERIFY(store.addAnswer(answerIn(s2, 7, QStringLiteral("COD"), QStringLiteral("COI"), Outcome::Wrong, 12 * day + 30'000)));
         QVERIFY(store.addAnswer(answerIn(s3, 7, QStringLiteral("COI"), QStringLiteral("COD"), Outcome::Wrong, 12 * day + 5000)));

@@ -148,6 +148,8 @@ card=$(grep -oE '"bounds": ?\[[^]]*\][^{}]*"path": ?"quiJoue\.carte"' <<<"$d" | 
 [ -n "$card" ] || fail "no panel for the first player"
 awk '{ exit !($4 > $3) }' <<<"$card" || fail "the first player's panel faces their side: $card"
 # The Invité's halves keep nothing; Léa's score has her five right answers' points and her time's.
+[ "$(rows 'SELECT count(*) FROM series s WHERE s.game <= 5 AND abs(s.score - (SELECT COALESCE(SUM(points), 0) FROM answers a WHERE a.series_id = s.id)) > 0.001')" = 0 ] \
+    || fail "a one-player series keeps its points, as its answers add them: $(rows 'SELECT game, score FROM series')"
 [ "$(rows 'SELECT game, ending, questions_asked, score >= 5000 FROM series WHERE game > 5 ORDER BY start_ms')" = "6 1 5 1
 7 1 5 1" ] || fail "one duel series each, Léa's only: $(rows 'SELECT game, ending, questions_asked, score FROM series WHERE game > 5')"
 # The duel shuffles its sentences: Léa's answers read in the verbs' order.
