@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "kit/logic/HelpTexts.h"
 
+#include "kit/logic/FrenchSpacing.h"
+
 namespace {
 // What the options panel chooses before the questions: `what` first, then the shared boxes.
 HelpLine options(const QString& what)
@@ -40,16 +42,6 @@ HelpText quiz(const QString& title, const QString& asked, const QString& recappe
                                     .arg(asked)},
              recap(recapped), listenAndRecall(), keys()}};
 }
-}
-
-// French puts a space inside guillemets and before : ; ? ! that a line never breaks.
-static QString withFrenchSpaces(QString text)
-{
-    static const QChar nbsp(0x00A0);
-    text.replace(QStringLiteral("« "), QStringLiteral("«") + nbsp).replace(QStringLiteral(" »"), nbsp + QStringLiteral("»"));
-    for (const char* sign : {" :", " ;", " ?", " !"})
-        text.replace(QLatin1String(sign), nbsp + QLatin1Char(sign[1]));
-    return text;
 }
 
 static HelpText pageOf(int game)
@@ -93,8 +85,8 @@ static HelpText pageOf(int game)
 HelpText helpText(int game)
 {
     HelpText page = pageOf(game);
-    page.title = withFrenchSpaces(page.title);
+    page.title = frenchSpacing(page.title);
     for (HelpLine& line : page.lines)
-        line.text = withFrenchSpaces(line.text);
+        line.text = frenchSpacing(line.text);
     return page;
 }

@@ -167,6 +167,8 @@ private slots:
         QTest::newRow("colon and exclamation") << QStringLiteral("phrase (même 2 !) : je les ai")
             << QStringLiteral("phrase (même 2") + nbsp + "!)" + nbsp + QStringLiteral(": je les ai");
         QTest::newRow("question and semicolon") << QStringLiteral("Où ? Ici ; là") << QStringLiteral("Où") + nbsp + "? Ici" + nbsp + "; là";
+        QTest::newRow("guillemets") << QStringLiteral("touche « Valider » puis")
+                                    << QStringLiteral("touche «") + nbsp + "Valider" + nbsp + QStringLiteral("» puis");
         QTest::newRow("no sign") << QStringLiteral("La phrase ci-dessus contient un COD.") << QStringLiteral("La phrase ci-dessus contient un COD.");
     }
     void signsKeepTheirSpaceOnTheirLine()

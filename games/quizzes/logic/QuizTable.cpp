@@ -107,11 +107,3 @@ QString quizRecapLabel(const QuizTable& table, const QString& shortName, bool on
     // short name as the options panel writes it.
     return QStringLiteral("Subordonnée ") + (onResults ? shortName : shortName.toLower());
 }
-
-QString frenchSpacing(const QString& text)
-{
-    QString set = text;
-    for (const char* sign : {" !", " ?", " :", " ;"})
-        set.replace(QLatin1String(sign), QChar(0x00A0) + QLatin1String(sign + 1));
-    return set;
-}

@@ -4,6 +4,8 @@
 // The function quiz (game 2) and the clause quiz (game 5) are one game over two tables: what
 // each asks, how its texts read, and the few moves in which the two differ.
 #include <QString>
+
+#include "kit/logic/FrenchSpacing.h"
 #include <QStringList>
 
 struct QuizTable {
@@ -37,6 +39,3 @@ QString quizCorrectionMessage(const QuizTable& table, int category, QuizOutcome 
 QString quizCountText(const QuizTable& table, int count);
 // A category's label in a recap, on the information bar or on the results panel.
 QString quizRecapLabel(const QuizTable& table, const QString& shortName, bool onResults);
-// The text as French sets it: the space before "!", "?", ":" and ";" does not break, so that a
-// wrapped message never starts a line with the sign alone.
-QString frenchSpacing(const QString& text);
