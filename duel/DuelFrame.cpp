@@ -35,7 +35,7 @@ void Duel::initMulti()
     app_.chrome.infos = infos;
     if (tablet()) {
         // Down the middle of the screen, between the two halves.
-        infos->setScale(app_.H() / infos->width());
+        infos->setScale(std::min(app_.H() / infos->width(), DuelLook::tabletBarMaxWidth * app_.W() / infos->height()));
         infos->setRotationDeg(90);
         infos->setXY(app_.W() / 2, app_.H() / 2);
     } else {

@@ -417,10 +417,27 @@ private slots:
             }
             h.wait(0.8);
             found += problems(h, where + " corrections");
-            // Upright, a tablet leaves each player a strip narrower than three lines of this
-            // sentence between its validate button and the bar: the duel's layout must change.
-            if (game == 4 && level == 2 && !pc && shape.width() < shape.height())
-                QEXPECT_FAIL("", "a three-line Cycle 4 sentence reaches under the bar of an upright tablet's duel", Continue);
+            // The other four questions, then each player's results panel in its own half.
+            for (int question = 2; question <= 6; ++question) {
+                for (int j = 1; j <= 2; ++j)
+                    QVERIFY(h.tap(QStringLiteral("zone%1").arg(j)));
+                h.wait(1.0);
+                if (question == 6)
+                    break;
+                for (int j = 1; j <= 2; ++j) {
+                    QVERIFY(h.tap(QStringLiteral("arrayBlocs%1.0").arg(j)));
+                    QVERIFY(h.tap(QStringLiteral("btValider%1").arg(j)));
+                }
+                h.wait(0.8);
+            }
+            h.wait(2.0);
+            const DisplayObject* one = h.obj("bilan1");
+            const DisplayObject* two = h.obj("bilan2");
+            QVERIFY(one && two);
+            found += problems(h, where + " results");
+            const QRectF left = one->stageBounds().adjusted(1, 1, -1, -1), right = two->stageBounds().adjusted(1, 1, -1, -1);
+            if (left.intersects(right))
+                found << where + QStringLiteral(" results: the two panels overlap");
             QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
         }
     }
