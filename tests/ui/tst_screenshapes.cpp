@@ -409,7 +409,15 @@ private slots:
             h.wait(0.4);
             QVERIFY(h.tap("options.boxQuestions.bt01"));
             QVERIFY(h.tap("options.btValider"));
-            h.wait(6.5);
+            h.wait(2.5);
+            found += problems(h, where + " countdown");
+            for (const char* dial : {"wait1", "wait2"}) {
+                const DisplayObject* shownDial = h.obj(QString::fromLatin1(dial));
+                QVERIFY(shownDial);
+                if (!QRectF(-1, -1, h.app().W() + 2, h.app().H() + 2).contains(shownDial->stageBounds()))
+                    found << where + QStringLiteral(" countdown: %1 reaches outside the stage").arg(QString::fromLatin1(dial));
+            }
+            h.wait(4.0);
             found += problems(h, where + " questions");
             for (int j = 1; j <= 2; ++j) {
                 QVERIFY(h.tap(QStringLiteral("arrayBlocs%1.0").arg(j)));
