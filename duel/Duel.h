@@ -84,6 +84,9 @@ private:
     // Player j's half of the scene, less the bar's strip.
     QRectF half(int j) const;
     LayoutBox sentenceBox(int j) const;
+    // A tablet's validate button lies along the player's edge: its height and its distance from that edge.
+    double tabletButtonHeight(int j) const;
+    double tabletButtonInset(int j) const;
     // The shared opening of a question: counter, timer bar refilled, sentence laid out and fading
     // in, validate button; onReady runs once the button is in.
     void openQuestion(int j, const QString& texte, std::function<void()> onReady);

@@ -5,6 +5,8 @@
 // sequence, and quitting during play.
 #include "duel/Duel.h"
 
+#include <algorithm>
+
 #include "kit/GameHost.h"
 #include "kit/QuestionHelp.h"
 #include "kit/Parts.h"
@@ -35,7 +37,7 @@ void Duel::initMulti()
     app_.chrome.infos = infos;
     if (tablet()) {
         // Down the middle of the screen, between the two halves.
-        infos->setScale(app_.H() / infos->width());
+        infos->setScale(std::min(app_.H() / infos->width(), DuelLook::tabletBarMaxWidth * app_.W() / infos->height()));
         infos->setRotationDeg(90);
         infos->setXY(app_.W() / 2, app_.H() / 2);
     } else {
@@ -65,7 +67,8 @@ void Duel::initMulti()
 void Duel::initWait()
 {
     const double w = app_.W(), h = app_.H();
-    const double side = (app_.settings.ecranLarge ? 1.0 / 3.0 : 0.27) * h;
+    // Within a half, so that an upright tablet's dial stays on the screen.
+    const double side = std::min((app_.settings.ecranLarge ? 1.0 / 3.0 : 0.27) * h, 0.9 * half(0).width());
     for (int j = 0; j < 2; ++j) {
         Seat& seat = seats[j];
         app_.remove(seat.countdown);

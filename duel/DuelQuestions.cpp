@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "duel/DuelLook.h"
 #include "kit/GameHost.h"
 #include "kit/HuntQuestion.h"
 #include "kit/Parts.h"
@@ -26,16 +27,39 @@ constexpr double desktopButtonHeight = 0.1;
 LayoutBox Duel::sentenceBox(int j) const
 {
     LayoutBox box = LayoutBox::duelHalf(j, app_.W(), app_.H(), tablet());
-    if (tablet())
-        return box;
     const QRectF room = half(j);
-    const double margin = 0.02 * app_.H();
+    const double margin = DuelLook::sentenceMargin * app_.H();
+    if (tablet()) {
+        // Between the validate button and the bar: where the half is too narrow for the usual
+        // strip (an upright tablet), the sentence is centred in what is left and shrinks to it.
+        const double edge = tabletButtonInset(j) + tabletButtonHeight(j) / 2 + margin;
+        const double outer = j == 0 ? edge : app_.W() - edge;
+        const double inner = j == 0 ? room.right() - margin : room.left() + margin;
+        const double low = std::min(outer, inner), high = std::max(outer, inner);
+        if (box.centreX - box.maxHeight / 2 < low || box.centreX + box.maxHeight / 2 > high) {
+            box.centreX = (low + high) / 2;
+            box.maxHeight = std::min(box.maxHeight, high - low);
+        }
+        return box;
+    }
     const double thickness = QuestionLayout::correction.heightFor(app_.W() / 2);
     const double buttonTop = app_.H() - thickness - desktopButtonHeight / 2 * app_.H();
     box.minTop = room.top() + margin;
     box.maxBottom = std::min(app_.H() - 1.5 * thickness, buttonTop) - margin;
     box.centreY = (box.minTop + box.maxBottom) / 2;
     return box;
+}
+
+// Its height a share of the bar's thickness.
+double Duel::tabletButtonHeight(int j) const
+{
+    const double share = app_.settings.ecranXLarge ? (j == 0 ? 0.37 : 0.36) : 0.33;
+    return share * (bar() ? bar()->width() : 0.15 * app_.H());
+}
+
+double Duel::tabletButtonInset(int j) const
+{
+    return (app_.settings.ecranXLarge ? 1.5 : 1.0) * tabletButtonHeight(j);
 }
 
 void Duel::openQuestion(int j, const QString& texte, std::function<void()> onReady)
@@ -67,12 +91,8 @@ void Duel::openQuestion(int j, const QString& texte, std::function<void()> onRea
     DisplayObject* bt = seat.btValider;
     const double w = app_.W(), h = app_.H();
     if (tablet()) {
-        // Along the player's edge, its height a share of the bar's thickness.
-        const double share = app_.settings.ecranXLarge ? (j == 0 ? 0.37 : 0.36) : 0.33;
-        const double height = share * (bar() ? bar()->width() : 0.15 * h);
-        bt->setScale(height / bt->height());
-        const double x = app_.settings.ecranXLarge ? 1.5 * height : height;
-        bt->setXY(j == 0 ? x : w - x, h / 2);
+        bt->setScale(tabletButtonHeight(j) / bt->height());
+        bt->setXY(j == 0 ? tabletButtonInset(j) : w - tabletButtonInset(j), h / 2);
         bt->setRotationDeg(j == 0 ? 90 : -90);
     } else {
         const double thickness = QuestionLayout::correction.heightFor(w / 2);

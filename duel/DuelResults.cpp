@@ -4,6 +4,8 @@
 // winner, and the way out or back to the options from either panel.
 #include "duel/Duel.h"
 
+#include <algorithm>
+
 #include "kit/GameHost.h"
 #include "kit/Parts.h"
 #include "duel/DuelLook.h"
@@ -22,8 +24,8 @@ void Duel::afficheBilan()
         seat.bilan = app_.make(tablet() ? asset : asset + QStringLiteral("PC"));
         DisplayObject* panel = seat.bilan;
         if (tablet()) {
-            // Along the player's edge, flush with it.
-            panel->setScale(h / panel->width());
+            // Along the player's edge, flush with it, and within the player's half (an upright tablet).
+            panel->setScale(std::min(h / panel->width(), 0.5 * w / panel->height()));
             panel->setRotationDeg(j == 0 ? 90 : -90);
             const double across = panel->width();
             panel->setXY(j == 0 ? across / 2 : w - across / 2, h / 2);

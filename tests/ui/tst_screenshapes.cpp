@@ -409,7 +409,15 @@ private slots:
             h.wait(0.4);
             QVERIFY(h.tap("options.boxQuestions.bt01"));
             QVERIFY(h.tap("options.btValider"));
-            h.wait(6.5);
+            h.wait(2.5);
+            found += problems(h, where + " countdown");
+            for (const char* dial : {"wait1", "wait2"}) {
+                const DisplayObject* shownDial = h.obj(QString::fromLatin1(dial));
+                QVERIFY(shownDial);
+                if (!QRectF(-1, -1, h.app().W() + 2, h.app().H() + 2).contains(shownDial->stageBounds()))
+                    found << where + QStringLiteral(" countdown: %1 reaches outside the stage").arg(QString::fromLatin1(dial));
+            }
+            h.wait(4.0);
             found += problems(h, where + " questions");
             for (int j = 1; j <= 2; ++j) {
                 QVERIFY(h.tap(QStringLiteral("arrayBlocs%1.0").arg(j)));
@@ -417,10 +425,27 @@ private slots:
             }
             h.wait(0.8);
             found += problems(h, where + " corrections");
-            // Upright, a tablet leaves each player a strip narrower than three lines of this
-            // sentence between its validate button and the bar: the duel's layout must change.
-            if (game == 4 && level == 2 && !pc && shape.width() < shape.height())
-                QEXPECT_FAIL("", "a three-line Cycle 4 sentence reaches under the bar of an upright tablet's duel", Continue);
+            // The other four questions, then each player's results panel in its own half.
+            for (int question = 2; question <= 6; ++question) {
+                for (int j = 1; j <= 2; ++j)
+                    QVERIFY(h.tap(QStringLiteral("zone%1").arg(j)));
+                h.wait(1.0);
+                if (question == 6)
+                    break;
+                for (int j = 1; j <= 2; ++j) {
+                    QVERIFY(h.tap(QStringLiteral("arrayBlocs%1.0").arg(j)));
+                    QVERIFY(h.tap(QStringLiteral("btValider%1").arg(j)));
+                }
+                h.wait(0.8);
+            }
+            h.wait(2.0);
+            const DisplayObject* one = h.obj("bilan1");
+            const DisplayObject* two = h.obj("bilan2");
+            QVERIFY(one && two);
+            found += problems(h, where + " results");
+            const QRectF left = one->stageBounds().adjusted(1, 1, -1, -1), right = two->stageBounds().adjusted(1, 1, -1, -1);
+            if (left.intersects(right))
+                found << where + QStringLiteral(" results: the two panels overlap");
             QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
         }
     }
