@@ -53,6 +53,11 @@ void DataFolderLoader::load(const QString& relativePath, Success onSuccess, Fail
     disk_.load(insideDataFolder(relativePath), std::move(onSuccess), std::move(onFailure));
 }
 
+void DataFolderLoader::loadPrepared(const QString& relativePath, Prepare prepare, PreparedSuccess onSuccess, Failure onFailure)
+{
+    disk_.loadPrepared(insideDataFolder(relativePath), std::move(prepare), std::move(onSuccess), std::move(onFailure));
+}
+
 QString DataFolderLoader::ownFileServing(const QString& relativePath) const
 {
     QString inside = insideDataFolder(relativePath);

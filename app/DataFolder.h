@@ -29,6 +29,7 @@ public:
     void load(const QString& relativePath, Success onSuccess, Failure onFailure) override;
     void finishPending() override;
     QString ownFileServing(const QString& relativePath) const override;
+    void loadPrepared(const QString& relativePath, Prepare prepare, PreparedSuccess onSuccess, Failure onFailure) override;
 private:
     DiskFileLoader disk_;
     QStringList folders_;

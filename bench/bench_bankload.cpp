@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Phrasello authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What a game spends on its interface's thread once a bank has arrived: reading it and
-// keeping the entries it may ask, for a shipped bank and for one at the 4 MB size limit.
+// What a bank costs once its bytes are read: parsing it and keeping the entries its game may
+// ask, for a shipped bank and for one at the 4 MB size limit. Both run on the loader's thread,
+// beside the reading, so the interface's thread only takes the result.
 #include <QElapsedTimer>
 #include <QFile>
 #include <cstdio>

@@ -35,13 +35,15 @@ static void zeroTheCounters(GameHost& app)
 // ---- the verb hunt: one bank -------------------------------------------------------------
 
 // The verb bank of the chosen level; answers of a load already left are ignored.
-static void requestVerbBank(GameHost& app, void (GameHost::*onArrival)(const QByteArray&),
+static void requestVerbBank(GameHost& app, void (GameHost::*onArrival)(const AskableBank&),
                             void (GameHost::*onFailure)())
 {
     zeroTheCounters(app);
     const int generation = ++app.loading.generation;
-    app.platform().files->load(app.loaderPath(1, app.chrome.niveau),
-        [&app, generation, onArrival](const QByteArray& data) {
+    const BankKind kind{BankGame::VerbHunt, app.chrome.niveau};
+    app.platform().files->loadAs<AskableBank>(app.loaderPath(1, app.chrome.niveau),
+        [kind](const QByteArray& data) { return readAskableBank(kind, data); },
+        [&app, generation, onArrival](const AskableBank& data) {
             if (generation == app.loading.generation)
                 (app.*onArrival)(data);
         },
@@ -53,11 +55,11 @@ static void requestVerbBank(GameHost& app, void (GameHost::*onArrival)(const QBy
 
 // Takes the entries of a verb bank as the series' sentences; false when it does not parse or
 // holds none that the game may ask. A short bank makes a shorter series.
-static bool takeVerbBank(GameHost& app, const QByteArray& data, bool shuffle)
+static bool takeVerbBank(GameHost& app, const AskableBank& arrived, bool shuffle)
 {
-    BankReadResult bank = readBank(data);
+    BankReadResult bank = arrived.read;
     app.record.noteBank(app.loaderPath(1, app.chrome.niveau).section(QLatin1Char('/'), -2), bank.entries);
-    bank.entries = askableEntries({BankGame::VerbHunt, app.chrome.niveau}, bank);
+    bank.entries = arrived.askable;
     if (!bank.ok || bank.entries.isEmpty())
         return false;
     if (shuffle)
@@ -74,7 +76,7 @@ void GameHost::loadDataExo1()
     requestVerbBank(*this, &GameHost::importData1, &GameHost::erreurData);
 }
 
-void GameHost::importData1(const QByteArray& data)
+void GameHost::importData1(const AskableBank& data)
 {
     if (!takeVerbBank(*this, data, !settings.testData)) {
         erreurData();
@@ -95,7 +97,7 @@ void GameHost::loadDataExoMulti()
 }
 
 // The duel always shuffles: test-data mode does not apply to it.
-void GameHost::importDataMulti(const QByteArray& data)
+void GameHost::importDataMulti(const AskableBank& data)
 {
     if (!takeVerbBank(*this, data, true)) {
         erreurDataMulti();
@@ -143,15 +145,17 @@ void GameHost::loadCategoryBanks(int game, bool twoPlayers)
             category(game).missing.append(c);
             ended();
         };
-        platform_.files->load(loaderPath(game, c),
-            [this, game, twoPlayers, c, generation, failed, ended](const QByteArray& data) {
+        const BankKind kind{BankGame(game), c};
+        platform_.files->loadAs<AskableBank>(loaderPath(game, c),
+            [kind](const QByteArray& data) { return readAskableBank(kind, data); },
+            [this, game, twoPlayers, c, generation, failed, ended](const AskableBank& arrived) {
                 if (generation != loading.generation)
                     return;
-                BankReadResult bank = readBank(data);
+                BankReadResult bank = arrived.read;
                 record.noteBank(loaderPath(game, c).section(QLatin1Char('/'), -2), bank.entries);
                 // Entries with errors and empty entries (a question without a sentence) are left
                 // out; a bank with nothing else is named among the missing ones.
-                bank.entries = askableEntries({BankGame(game), c}, bank);
+                bank.entries = arrived.askable;
                 bank.entries.removeIf([](const QString& entry) { return entry.isEmpty(); });
                 if (!bank.ok || bank.entries.isEmpty()) {
                     failed();

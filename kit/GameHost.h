@@ -29,6 +29,7 @@
 #include "sentence/logic/BankReader.h"
 #include "sentence/logic/LayoutBox.h"
 
+struct AskableBank;
 class ResultsPanel;
 class GameController;
 class SettingsStore;
@@ -210,9 +211,9 @@ public:
     void loadDataExo1();
     void loadDataExoMulti();
     void loadCategoryBanks(int game, bool twoPlayers);   // loadDataExo2..5 and loadDataExoMulti4
-    void importData1(const QByteArray& data);
+    void importData1(const AskableBank& data);
     void erreurData();
-    void importDataMulti(const QByteArray& data);
+    void importDataMulti(const AskableBank& data);
     void erreurDataMulti();
     void afficheErreurData();
     void exitErreurData();

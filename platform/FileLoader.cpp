@@ -18,8 +18,10 @@ bool climbsOut(QString relativePath)
 struct Outcome {
     std::mutex mutex;
     std::condition_variable ended;
-    bool done = false;
-    FileRead read;
+    bool read = false;        // the file is read: the time bound no longer applies
+    bool done = false;        // read and prepared
+    FileRead file;
+    std::shared_ptr<void> prepared;
 };
 
 constexpr std::chrono::milliseconds pollInterval{10};
@@ -29,6 +31,8 @@ struct DiskFileLoader::Request {
     QString asked;        // as the caller wrote it
     QString refusal;      // set when the path itself is refused
     Success ok;
+    Prepare prepare;             // with preparedOk, in the place of ok
+    PreparedSuccess preparedOk;
     Failure ko;
     std::chrono::steady_clock::time_point deadline;
     std::shared_ptr<Outcome> outcome = std::make_shared<Outcome>();
@@ -36,7 +40,7 @@ struct DiskFileLoader::Request {
     bool ended(std::chrono::steady_clock::time_point now) const
     {
         const std::lock_guard<std::mutex> lock(outcome->mutex);
-        return outcome->done || now >= deadline;
+        return outcome->done || (!outcome->read && now >= deadline);
     }
 };
 
@@ -54,9 +58,23 @@ DiskFileLoader::~DiskFileLoader() = default;
 void DiskFileLoader::load(const QString& relativePath, Success onSuccess, Failure onFailure)
 {
     auto request = std::make_shared<Request>();
-    request->asked = relativePath;
     request->ok = std::move(onSuccess);
     request->ko = std::move(onFailure);
+    start(std::move(request), relativePath);
+}
+
+void DiskFileLoader::loadPrepared(const QString& relativePath, Prepare prepare, PreparedSuccess onSuccess, Failure onFailure)
+{
+    auto request = std::make_shared<Request>();
+    request->prepare = std::move(prepare);
+    request->preparedOk = std::move(onSuccess);
+    request->ko = std::move(onFailure);
+    start(std::move(request), relativePath);
+}
+
+void DiskFileLoader::start(std::shared_ptr<Request> request, const QString& relativePath)
+{
+    request->asked = relativePath;
     request->deadline = std::chrono::steady_clock::now() + bound_;
     QString inside = relativePath;
     while (inside.startsWith(QLatin1Char('/')))
@@ -67,11 +85,20 @@ void DiskFileLoader::load(const QString& relativePath, Success onSuccess, Failur
         request->refusal = QStringLiteral("refused, not a file: ") + relativePath;
 
     if (request->refusal.isEmpty()) {
-        std::thread([outcome = request->outcome, folders = folders_, inside, readFile = read_] {
+        std::thread([outcome = request->outcome, folders = folders_, inside, readFile = read_, prepare = request->prepare] {
             const int holder = folderHolding(folders, inside);
             FileRead read = readFile(folders.value(std::max(holder, 0)) + QLatin1Char('/') + inside, folders);
-            const std::lock_guard<std::mutex> lock(outcome->mutex);
-            outcome->read = std::move(read);
+            const bool toPrepare = prepare && read.fault == FileFault::None;
+            std::unique_lock<std::mutex> lock(outcome->mutex);
+            outcome->read = true;
+            outcome->file = std::move(read);
+            if (toPrepare) {
+                outcome->ended.notify_all();
+                lock.unlock();
+                std::shared_ptr<void> prepared = prepare(outcome->file.data);
+                lock.lock();
+                outcome->prepared = std::move(prepared);
+            }
             outcome->done = true;
             outcome->ended.notify_all();
         }).detach();
@@ -88,7 +115,10 @@ void DiskFileLoader::finishPending()
     while (!pending_.isEmpty()) {
         for (const auto& request : std::as_const(pending_)) {
             std::unique_lock<std::mutex> lock(request->outcome->mutex);
-            request->outcome->ended.wait_until(lock, request->deadline, [&request] { return request->outcome->done; });
+            Outcome& outcome = *request->outcome;
+            outcome.ended.wait_until(lock, request->deadline, [&outcome] { return outcome.read; });
+            if (outcome.read)
+                outcome.ended.wait(lock, [&outcome] { return outcome.done; });
         }
         deliverEnded();
     }
@@ -115,9 +145,12 @@ void DiskFileLoader::deliverEnded()
             continue;
         }
         std::unique_lock<std::mutex> lock(request->outcome->mutex);
-        const FileRead read = request->outcome->done ? request->outcome->read : givenUp(request->asked, bound_);
+        const FileRead read = request->outcome->done ? request->outcome->file : givenUp(request->asked, bound_);
+        const std::shared_ptr<void> prepared = request->outcome->prepared;
         lock.unlock();
-        if (read.fault == FileFault::None)
+        if (read.fault == FileFault::None && request->prepare)
+            request->preparedOk(prepared);
+        else if (read.fault == FileFault::None)
             request->ok(read.data);
         else if (read.fault == FileFault::Missing)
             request->ko(QStringLiteral("not found: ") + request->asked);

@@ -299,3 +299,11 @@ QStringList askableEntries(const BankKind& bank, const BankReadResult& read)
     }
     return askable;
 }
+
+AskableBank readAskableBank(const BankKind& bank, const QByteArray& data)
+{
+    AskableBank taken;
+    taken.read = readBank(data);
+    taken.askable = askableEntries(bank, taken.read);
+    return taken;
+}

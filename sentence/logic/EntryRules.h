@@ -24,5 +24,12 @@ bool mayAsk(const BankKind& bank, const BankEntry& entry);
 // The entries of a bank, read whole, that its game may ask, in file order.
 QStringList askableEntries(const BankKind& bank, const BankReadResult& read);
 
+// A bank's file read and its askable entries, as a game takes them once it arrives.
+struct AskableBank {
+    BankReadResult read;
+    QStringList askable;
+};
+AskableBank readAskableBank(const BankKind& bank, const QByteArray& data);
+
 // « text », the way the report quotes a piece of an entry.
 QString quoted(const QString& text);

@@ -51,8 +51,11 @@ private slots:
     void pupilsAreListedAsAFrenchClassList()
     {
         QList<Profile> pupils;
-        for (const char* name : {"Lucas", "Léa", "émile", "Zoé", "Elsa"})
-            pupils.append(Profile{{}, QString::fromUtf8(name), 0, 0});
+        for (const char* name : {"Lucas", "Léa", "émile", "Zoé", "Elsa"}) {
+            Profile pupil;
+            pupil.firstName = QString::fromUtf8(name);
+            pupils.append(pupil);
+        }
         sortAsAClassList(pupils);
         QStringList names;
         for (const Profile& p : pupils)

@@ -8,6 +8,7 @@
 #include <QtTest>
 #include <future>
 #include <optional>
+#include <thread>
 #include <sys/stat.h>
 
 #include "platform/FileLoader.h"
@@ -107,6 +108,36 @@ private slots:
         QVERIFY(answer.error);
         QVERIFY2(answer.error->contains("n'a pas pu être lu"), qPrintable(*answer.error));
         release.set_value();
+    }
+
+    // A bank is checked where it was read, not on the interface's thread; the bound is the
+    // read's alone, so a long check of a large bank is waited for; a failed read is never prepared.
+    void preparesOffTheInterfacesThreadBeyondTheReadsBound()
+    {
+        QTemporaryDir tmp;
+        write(tmp.filePath("data/1/niv1.xml"), "bytes");
+        DiskFileLoader loader({tmp.filePath("data")}, std::chrono::milliseconds(30));
+        struct Prepared {
+            QString text;
+            std::thread::id on;
+        };
+        std::optional<Prepared> arrived;
+        loader.loadAs<Prepared>("/1/niv1.xml",
+            [](const QByteArray& data) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(150));
+                return Prepared{QString::fromUtf8(data).toUpper(), std::this_thread::get_id()};
+            },
+            [&arrived](const Prepared& p) { arrived = p; }, [](const QString& e) { QFAIL(qPrintable(e)); });
+        bool preparedMissing = false;
+        Answer missing;
+        loader.loadAs<int>("/1/niv9.xml", [&preparedMissing](const QByteArray&) { preparedMissing = true; return 0; },
+                           [](const int&) {}, [&missing](const QString& e) { missing.error = e; });
+        loader.finishPending();
+        QVERIFY(arrived);
+        QCOMPARE(arrived->text, QStringLiteral("BYTES"));
+        QVERIFY(arrived->on != std::this_thread::get_id());
+        QVERIFY(missing.error && missing.error->startsWith("not found"));
+        QVERIFY(!preparedMissing);
     }
 
     // The automation mode's clock stands still: everything asked is answered when this returns,
