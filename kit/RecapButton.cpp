@@ -166,10 +166,15 @@ private:
         const double size = closeHeight();
         DisplayObject* bt = makeCloseButton(size);
         placeIn(recap_, bt, panel.topRight() + QPointF(-size * 0.75, size * 0.75), size);
+        // Closed on the next frame: the screen's listeners (a correction's "touch to go on")
+        // still find the tap on the recap, which takes it.
         QPointer<RecapHold> self(this);
-        app_.arm(bt, PointerEventType::Tap, [self](DisplayObject*) {
+        app_.arm(bt, PointerEventType::Tap, [self](DisplayObject* closing) {
             if (self)
-                self->close();
+                self->app_.tween(closing, 0).onComplete([self] {
+                    if (self)
+                        self->close();
+                });
         });
     }
 
