@@ -199,7 +199,8 @@ private:
     double closeHeight() const
     {
         const DisplayObject* square = part(recap_, QStringLiteral("c1.fond"));
-        return square ? square->stageBounds().height() * rowHeightPerSquare : 24;
+        return square ? square->stageBounds().height() * rowHeightPerSquare
+                      : HelpLayout::recapRappelButton.height * HelpLayout::scaleFor(app_.W(), app_.H());
     }
 
     // Beside the longest name of each column of boxes, so that the buttons of a column stand
@@ -242,8 +243,8 @@ private:
         for (const Row& row : rows) {
             DisplayObject* bt = app_.make(fits ? QStringLiteral("BtRappelRecap") : QStringLiteral("BtRappelIcone"));
             bt->setName(QStringLiteral("rappel_%1").arg(row.box->name()));
-            const QString name = textPart(row.box, QStringLiteral("val")) ? textPart(row.box, QStringLiteral("val"))->text() : QString();
-            setAccessibleName(bt, QStringLiteral("Rappel : %1").arg(name));
+            const TextField* label = textPart(row.box, QStringLiteral("val"));
+            setAccessibleName(bt, QStringLiteral("Rappel : %1").arg(label ? label->text() : QString()));
             const double left = columnRight.value(columnOf(row.square)) + gap;
             placeIn(recap_, bt, QPointF(left + width / 2, row.square.center().y()), height);
             QPointer<RecapHold> self(this);
