@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Phrasello authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard: Tab, Shift+Tab and the arrows move the focus ring, Space and Enter tap what it
-// holds; Escape backs out (a help page or a rule card first), Ctrl+Q quits (with the
+// holds; Escape backs out (a help page, a rule card or a recap first), Ctrl+Q quits (with the
 // confirmation during a question), Ctrl+R reads the question's sentence aloud, F11 toggles full
 // screen, Ctrl+M mutes the sounds and the voice, F1 opens the help page. Locked for a
 // classroom, only Ctrl+Alt+Q held leaves.
@@ -144,6 +144,8 @@ bool AppTimeline::backOut()
             return true;
     if (chrome.confirmQuitEstAffiche && armed(part(chrome.confirmQuit, QStringLiteral("btContinuer"))))
         return tapOn(part(chrome.confirmQuit, QStringLiteral("btContinuer")));
+    if (help(0).closeRecap())
+        return true;
     if (about->detail) {
         about->closeDetail();
         return true;

@@ -97,6 +97,9 @@ inline FilterParams menuGlow() { return filter(Palette::lilac, 1, 20, 2, 0, 0); 
 namespace HelpLayout {
 constexpr Proportion rappelButton{168, 56};
 constexpr double rappelTextSize = 26;
+// The one beside a category's name in a recap: its height is a recap's row, its text larger for it.
+constexpr Proportion recapRappelButton{116, 36};
+constexpr double recapRappelTextSize = 20;
 constexpr double speakerDiameter = 56;
 constexpr double gap = 10;                 // between a help and what it stands beside
 constexpr double edgeMargin = 16;          // the closest a help comes to the scene's edge

@@ -3,6 +3,7 @@
 #include "kit/QuestionHelp.h"
 
 #include <QLineF>
+#include <utility>
 
 #include "kit/GameHost.h"
 #include "kit/Look.h"
@@ -69,6 +70,12 @@ void QuestionHelp::showSpeaker(const SentenceView& view, const QString& markedSe
 {
     const bool wasShown = speaker;   // laid out again (the lab's gestures): no new fade-in
     host_.remove(speaker);
+    if (moment_ == Moment::Between) {
+        // The answer is awaited from now on: nothing opened between two questions stays over it.
+        moment_ = Moment::Asking;
+        closeCardAtOnce();
+        closeRecap();
+    }
     sentenceText_ = spokenText(markedSentence);
     speakerText_ = sentenceText_;
     const DisplayObject* clip = view.clipPhrase;
@@ -104,6 +111,7 @@ void QuestionHelp::showSpeaker(const SentenceView& view, const QString& markedSe
 
 void QuestionHelp::readCorrection(const DisplayObject* panel)
 {
+    moment_ = Moment::Corrected;
     if (panel)
         speakerText_ = spokenText(shownTexts(panel));
 }
@@ -131,15 +139,15 @@ void QuestionHelp::showRappel(const DisplayObject* panel, const QString& code, c
     add(bt);
     host_.tween(bt, Motion::panel).alpha(1);
     host_.arm(bt, PointerEventType::Tap, [this, code, place, groupColour](DisplayObject*) {
-        openCard(code, place, groupColour);
+        openRappel(code, place, groupColour);
     });
 }
 
-void QuestionHelp::openCard(const QString& code, const RappelPlace& place, const QColor& groupColour)
+bool QuestionHelp::openRappel(const QString& code, const RappelPlace& place, const QColor& groupColour)
 {
     const RappelCard* found = findRappel(host_.rappels, code);
-    if (!found || card_)
-        return;
+    if (!found || card_ || awaitsAnswer())
+        return false;
     host_.playSound(QStringLiteral("Click"));
     RappelStyle style;
     style.sentenceFont = host_.settings.id_police == 2 ? QStringLiteral("OpenDys") : QStringLiteral("Andika");
@@ -155,6 +163,7 @@ void QuestionHelp::openCard(const QString& code, const RappelPlace& place, const
         host_.platform().voice->stop();
     });
     panel->open();
+    return true;
 }
 
 // Beside the card's close button, turned and scaled as the card is.
@@ -186,24 +195,61 @@ void QuestionHelp::toggleReading(const QString& text)
         voice.speak(text);
 }
 
+void QuestionHelp::closeCardAtOnce()
+{
+    if (!card_)
+        return;
+    host_.platform().tweens->kill(card_->card());
+    card_->destroy();
+    card_ = nullptr;
+}
+
 void QuestionHelp::clear()
 {
+    moment_ = Moment::Between;
     host_.remove(speaker);
     host_.remove(rappel);
-    if (card_) {
-        host_.platform().tweens->kill(card_->card());
-        card_->destroy();
-        card_ = nullptr;
-    }
+    closeCardAtOnce();
+    closeRecap();
+    recapButton_ = nullptr;
     if (!sentenceText_.isEmpty())
         host_.platform().voice->stop();
     sentenceText_.clear();
     speakerText_.clear();
 }
 
+void QuestionHelp::recapShown(DisplayObject* recap, DisplayObject* button, std::function<void()> close)
+{
+    recap_ = recap;
+    recapButton_ = button;
+    closeRecap_ = std::move(close);
+}
+
+void QuestionHelp::recapGone(const DisplayObject* recap)
+{
+    if (recap_ != recap)
+        return;
+    recap_ = nullptr;
+    closeRecap_ = nullptr;
+}
+
+bool QuestionHelp::closeRecap()
+{
+    // Taken first: the closing takes the recap away and tells recapGone.
+    const std::function<void()> close = std::exchange(closeRecap_, nullptr);
+    const bool shown = recap_ && close;
+    recap_ = nullptr;
+    if (shown)
+        close();
+    return shown;
+}
+
 bool QuestionHelp::takesTap(const PointerEvent& event) const
 {
-    return card_ || holds(speaker, event.target) || holds(rappel, event.target);
+    for (const DisplayObject* help : {speaker.data(), rappel.data(), recap_.data(), recapButton_.data()})
+        if (help && holds(help, event.target))
+            return true;
+    return !card_.isNull();
 }
 
 bool QuestionHelp::closeCard()

@@ -5,6 +5,10 @@
 // (a second press stops) and, once the correction is up, the correction's text; and on the
 // correction of a wrong answer or a time-out the "Rappel" button, which opens the rule card of
 // the category asked. Each player has one (GameHost::help): a duel half's stand in that half.
+// While the question waits for its answer no card opens: a card read then would give the pupil
+// the way to the answer without a try. A recap over the question (kit/RecapButton.h) is told
+// here, so its taps are not "go on", Escape closes it after a card, and it goes when the next
+// question waits for its answer or the question is over.
 //
 //   help.showSpeaker(player.view, player.texte);          // the question is armed
 //   help.showRappel(panel, rappelCode(game, category), place, colour);   // the correction is in place
@@ -40,10 +44,23 @@ public:
     // turned; a tap opens the card of `code` in `place`, its example's group in `groupColour`.
     // Nothing when no card has that code.
     void showRappel(const DisplayObject* panel, const QString& code, const RappelPlace& place, const QColor& groupColour);
-    // The question is over: the buttons go, an open card closes, the voice stops.
+    // The card of `code` over `place`; false when a card is up already, no card has that code,
+    // or the question waits for its answer.
+    bool openRappel(const QString& code, const RappelPlace& place, const QColor& groupColour);
+    // From the question's sentence armed (showSpeaker) to its correction (readCorrection).
+    bool awaitsAnswer() const { return moment_ == Moment::Asking; }
+    // The question is over: the buttons go, an open card and a recap close, the voice stops.
     void clear();
 
-    // A tap on one of the helps, or while a card is up: the correction under it does not go on.
+    // A recap shown over the question from `button`; `close` takes it away (once). Taps on the
+    // button are the recap's until the question is over, whether the recap is shown or not.
+    void recapShown(DisplayObject* recap, DisplayObject* button, std::function<void()> close);
+    void recapGone(const DisplayObject* recap);
+    // Escape: the recap shown closes; false when there was none.
+    bool closeRecap();
+
+    // A tap on one of the helps or on the recap, or while a card is up: the correction under it
+    // does not go on.
     bool takesTap(const PointerEvent& event) const;
     // Escape: an open card closes; false when there was none.
     bool closeCard();
@@ -55,8 +72,9 @@ public:
     RappelPanel* card() const { return card_; }
 
 private:
+    enum class Moment { Between, Asking, Corrected };
     void toggleReading(const QString& text);
-    void openCard(const QString& code, const RappelPlace& place, const QColor& groupColour);
+    void closeCardAtOnce();
     void addCardSpeaker(const QString& text);
     void add(DisplayObject* obj);
     double scale() const;
@@ -64,6 +82,9 @@ private:
     GameHost& host_;
     std::function<void(DisplayObject*)> addToScene_;
     QPointer<RappelPanel> card_;
+    QPointer<DisplayObject> recap_, recapButton_;
+    std::function<void()> closeRecap_;
+    Moment moment_ = Moment::Between;
     QString sentenceText_;     // what the speaker and Ctrl+R read of the sentence
     QString speakerText_;      // what the speaker reads now: the sentence, then the correction
 };

@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rappels/RappelPanel.h"
 
-
 #include "kit/Look.h"
 #include "platform/TextField.h"
 #include "platform/Tweens.h"
+#include "rappels/CloseButton.h"
 #include "rappels/RappelLook.h"
 
 using namespace RappelLook;
@@ -134,20 +134,7 @@ void RappelPanel::drawCard()
 
 void RappelPanel::addCloseButton()
 {
-    auto* button = new DisplayObject(QStringLiteral("btFermer"));
-    Graphics& g = button->graphics();
-    g.lineStyle(outline, Palette::lilac);
-    g.beginFill(Palette::violet);
-    g.drawEllipse(0, 0, closeSize, closeSize);
-    g.endFill();
-    const double arm = closeSize * 0.18;
-    const double c = closeSize / 2;
-    g.lineStyle(4, Palette::white);
-    g.moveTo(c - arm, c - arm);
-    g.lineTo(c + arm, c + arm);
-    g.moveTo(c + arm, c - arm);
-    g.lineTo(c - arm, c + arm);
-    button->graphicsChanged();
+    DisplayObject* button = makeCloseButton(closeSize);
     button->setXY(cardWidth - closeSize - padding / 2, padding / 2);
     card_->addChild(button);
 }

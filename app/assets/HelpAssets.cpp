@@ -20,6 +20,23 @@ DisplayObject* btRappel(AssetLibrary& lib)
     return button;
 }
 
+DisplayObject* btRappelRecap(AssetLibrary& lib)
+{
+    const Proportion& size = HelpLayout::recapRappelButton;
+    DisplayObject* button = iconTextButton(lib, QString(), QStringLiteral("Rappel"), QStringLiteral("rappel"),
+                                           {size.width, size.height}, secondaryButton, HelpLayout::recapRappelTextSize);
+    button->setMouseChildren(false);
+    return button;
+}
+
+// Where a recap's row leaves no room for the word: the picture alone, in a circle as high.
+DisplayObject* btRappelIcone(AssetLibrary& lib)
+{
+    DisplayObject* button = roundIconButton(lib, QString(), QStringLiteral("rappel"), HelpLayout::recapRappelButton.height);
+    button->setMouseChildren(false);
+    return button;
+}
+
 DisplayObject* btEcouter(AssetLibrary& lib)
 {
     DisplayObject* button = roundIconButton(lib, QString(), QStringLiteral("speaker"), HelpLayout::speakerDiameter);
@@ -31,5 +48,7 @@ DisplayObject* btEcouter(AssetLibrary& lib)
 void registerHelpAssets(AssetLibrary& lib)
 {
     lib.add(QStringLiteral("BtRappel"), btRappel);
+    lib.add(QStringLiteral("BtRappelRecap"), btRappelRecap);
+    lib.add(QStringLiteral("BtRappelIcone"), btRappelIcone);
     lib.add(QStringLiteral("BtEcouter"), btEcouter);
 }

@@ -60,7 +60,7 @@ private:
     void showClassBox();                  // the options panel's class box, by the classes chosen
     void disarmClassBox();
     void endSeries();                     // the chrome fades, then the results
-    // The recap button waiting to open the recap, or holding it open.
+    // The recap button waiting to open the recap, or holding it open (kit/RecapButton.h).
     void armRecap(DisplayObject* bt, void (ClassHunt::*open)());
     void holdRecap(DisplayObject* bt, void (ClassHunt::*close)());
     void disarmRecap(DisplayObject* bt);

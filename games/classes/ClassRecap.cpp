@@ -15,9 +15,15 @@ void ClassHunt::armRecap(DisplayObject* bt, void (ClassHunt::*open)())
     armRecapOpening(app_, bt, [this, open] { (this->*open)(); });
 }
 
+// The recap is shown: the chosen classes have their rule cards.
 void ClassHunt::holdRecap(DisplayObject* bt, void (ClassHunt::*close)())
 {
-    armRecapClosing(app_, bt, [this, close] { (this->*close)(); });
+    RecapRappels rappels{.boxes = {}, .groupColour = Palette::green};
+    for (int c = 1; c <= classCount; ++c)
+        if (app_.category(4).selection.value(c) == 1)
+            if (DisplayObject* box = part(recapClasses, QStringLiteral("c%1").arg(c)))
+                rappels.boxes.append({box, rappelCode(4, c)});
+    armRecapClosing(app_, bt, recapClasses, [this, close] { (this->*close)(); }, rappels);
 }
 
 void ClassHunt::disarmRecap(DisplayObject* bt)
@@ -46,7 +52,6 @@ DisplayObject* ClassHunt::makeRecap()
 
 void ClassHunt::afficheRecapClasses()
 {
-    holdRecap(part(app_.chrome.infos, QStringLiteral("btClasses")), &ClassHunt::deleteRecapClasses);
     DisplayObject* recap = makeRecap();
     if (DisplayObject* banner = question.consigne) {
         recap->setWidth(banner->width());
@@ -54,6 +59,7 @@ void ClassHunt::afficheRecapClasses()
         recap->setXY(banner->x(), banner->y());
     }
     app_.platform().stage->root()->addChild(recap);
+    holdRecap(part(app_.chrome.infos, QStringLiteral("btClasses")), &ClassHunt::deleteRecapClasses);
 }
 
 void ClassHunt::deleteRecapClasses()
@@ -68,12 +74,12 @@ void ClassHunt::afficheRecapClasses2()
     // The recap opens once the panel is in place, and no more while it leaves.
     if (!panel || app_.platform().tweens->isTweening(panel))
         return;
-    holdRecap(part(panel, QStringLiteral("btClasses")), &ClassHunt::deleteRecapClasses2);
     DisplayObject* recap = makeRecap();
     recap->setXY(0, -220);
     // Over the panel's counts it reads as a card laid on them.
     app_.setShadow(recap, Palette::panelShadow, 45);
     panel->addChild(recap);
+    holdRecap(part(panel, QStringLiteral("btClasses")), &ClassHunt::deleteRecapClasses2);
 }
 
 void ClassHunt::deleteRecapClasses2()

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "kit/GameController.h"
+#include "kit/RecapButton.h"
 #include "games/lab/LabLook.h"
 #include "kit/Cues.h"
 #include "games/lab/LabWorkbench.h"
@@ -82,6 +83,7 @@ private:
     bool choseRight() const;      // the function chosen in the list is the blue group's
     void endSeries();
     void armRecapButton(DisplayObject* button, bool onResults);
+    RecapRappels recapRappels() const;
     void initCaseCocheE3(DisplayObject* recap);
     GameHost& app_;
     int stageTapId_ = 0;

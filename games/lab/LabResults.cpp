@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Phrasello authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The recap of the functions in play (shown while the pointer or a finger is on the recap
-// button, on the information bar or on the results panel), the results panel, and what the
-// automation mode shows of the lab.
+// The recap of the functions in play (from the recap button of the information bar or of the
+// results panel, kit/RecapButton.h), the results panel, and what the automation mode shows of
+// the lab.
 #include "games/lab/LabGame.h"
 
 #include <QVariantList>
@@ -20,19 +20,31 @@ void LabGame::armRecapButton(DisplayObject* button, bool onResults)
     armRecapOpening(app_, button, [this, guard, onResults] {
         if (!guard)
             return;
-        armRecapClosing(app_, guard, [this, guard, onResults] {
+        if (onResults)
+            afficheRecapFonctions4();
+        else
+            afficheRecapFonctions3();
+        armRecapClosing(app_, guard, about, [this, guard, onResults] {
             if (onResults)
                 deleteRecapFonctions4();
             else
                 deleteRecapFonctions3();
             if (guard)
                 armRecapButton(guard, onResults);
-        });
-        if (onResults)
-            afficheRecapFonctions4();
-        else
-            afficheRecapFonctions3();
+        }, recapRappels());
     });
+}
+
+// The functions ticked in the recap have their rule cards.
+RecapRappels LabGame::recapRappels() const
+{
+    RecapRappels rappels{.boxes = {}, .groupColour = Palette::blue};
+    const CategoryState& state = app_.category(game());
+    for (int c = 1; c <= 7; ++c)
+        if (state.selection.value(c) == 1 && state.inPlay.contains(c))
+            if (DisplayObject* row = part(about, QStringLiteral("c%1").arg(c)))
+                rappels.boxes.append({row, rappelCode(3, c)});
+    return rappels;
 }
 
 // initCaseCocheE3 for every row: ticked when the function is chosen and in play.

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "kit/GameController.h"
+#include "kit/RecapButton.h"
 #include "sentence/SentenceView.h"
 #include "sentence/logic/LayoutBox.h"
 
@@ -41,8 +42,8 @@ public:
     void suiteExo();
     void quitterEnCoursExo();
     void stopExo();
-    // Which categories are in play, while the pointer is on the recap button of the bar or of
-    // the results panel.
+    // Which categories are in play, from the recap button of the bar or of the results panel
+    // (kit/RecapButton.h).
     void afficheRecap();
     void deleteRecap();
     void afficheRecapBilan();
@@ -71,7 +72,7 @@ private:
     void armGoOn();
     DisplayObject* barRecapButton() const;
     DisplayObject* resultsRecapButton() const;
-    void fillRecap(DisplayObject* panel, bool onResults);
+    RecapRappels fillRecap(DisplayObject* panel, bool onResults);
     bool playing() const;         // one of this game's screens is shown
 
     GameHost& app_;

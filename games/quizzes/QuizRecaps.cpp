@@ -25,7 +25,6 @@ DisplayObject* QuizGame::resultsRecapButton() const
 
 void QuizGame::afficheRecap()
 {
-    armRecapClosing(app_, barRecapButton(), [this] { deleteRecap(); });
     app_.remove(recap);
     recap = app_.make(table_.recapAsset);
     DisplayObject* panel = recap;
@@ -37,8 +36,9 @@ void QuizGame::afficheRecap()
     panel->setHeight(w * table_.recapHeightPerWidth);
     if (consigne)
         panel->setXY(consigne->x(), consigne->y());
-    fillRecap(panel, false);
+    const RecapRappels rappels = fillRecap(panel, false);
     app_.platform().stage->root()->addChild(panel);
+    armRecapClosing(app_, barRecapButton(), panel, [this] { deleteRecap(); }, rappels);
 }
 
 void QuizGame::deleteRecap()
@@ -56,15 +56,15 @@ void QuizGame::afficheRecapBilan()
     DisplayObject* bilan = app_.results->bilan;
     if (!bilan)
         return;
-    armRecapClosing(app_, resultsRecapButton(), [this] { deleteRecapBilan(); });
     app_.remove(recap);
     recap = app_.make(table_.recapAsset);
     DisplayObject* panel = recap;
     panel->setMouseEnabled(false);
     panel->setMouseChildren(false);
-    fillRecap(panel, true);
+    const RecapRappels rappels = fillRecap(panel, true);
     panel->setXY(0, -220);
     bilan->addChild(panel);
+    armRecapClosing(app_, resultsRecapButton(), panel, [this] { deleteRecapBilan(); }, rappels);
 }
 
 void QuizGame::deleteRecapBilan()
@@ -73,9 +73,11 @@ void QuizGame::deleteRecapBilan()
     armRecapOpening(app_, resultsRecapButton(), [this] { afficheRecapBilan(); });
 }
 
-// Each box labelled with its category, ticked when the category is chosen and in play.
-void QuizGame::fillRecap(DisplayObject* panel, bool onResults)
+// Each box labelled with its category, ticked when the category is chosen and in play; the
+// ticked ones have their rule cards.
+RecapRappels QuizGame::fillRecap(DisplayObject* panel, bool onResults)
 {
+    RecapRappels rappels{.boxes = {}, .groupColour = Palette::orange};
     const CategoryState state = app_.category(game_);
     const QStringList& names = categoryGame(game_).names;
     for (int i = 1; i < names.size(); ++i) {
@@ -86,9 +88,12 @@ void QuizGame::fillRecap(DisplayObject* panel, bool onResults)
             val->setAutoSize();
             val->setText(quizRecapLabel(table_, names[i], onResults));
         }
-        if (state.selection.value(i) == 1 && state.inPlay.contains(i))
+        if (state.selection.value(i) == 1 && state.inPlay.contains(i)) {
             showChosen(app_, box);
-        else
+            rappels.boxes.append({box, rappelCode(game_, i)});
+        } else {
             hideTickAtOnce(app_, box);
+        }
     }
+    return rappels;
 }

@@ -12,12 +12,17 @@ HelpLine options(const QString& what)
                                              "question, puis touche « C'est parti ! ».").arg(what)};
 }
 
-// The recap of what is in play, on the "i" button of the top bar.
-HelpLine recap(const QString& what)
+// The recap of what is in play, on the "i" button of the top bar; its "Rappel" buttons come
+// once the question is answered where the bar's recap opens then, else on the results.
+HelpLine recap(const QString& what, bool afterTheAnswer)
 {
-    return {HelpPicture::Hold, QStringLiteral("Garde le doigt sur le bouton « i » de la barre du haut : %1 en jeu "
-                                              "s'affichent tant que tu appuies. Au clavier, Espace ou Entrée sur ce "
-                                              "bouton les affiche, et de nouveau les cache.").arg(what)};
+    const QString when = afterTheAnswer ? QStringLiteral("Après ta réponse et à la fin de la série")
+                                        : QStringLiteral("À la fin de la série");
+    return {HelpPicture::Hold, QStringLiteral("Touche « i » en haut : %1 en jeu restent "
+                                              "affichées ; touche-le de nouveau, ou touche ×, pour les cacher. Garde "
+                                              "le doigt dessus pour les voir un instant. %2, « Rappel » à côté d'un "
+                                              "nom t'explique la notion.")
+                                   .arg(what, when)};
 }
 
 // The speaker beside the sentence and the rule card after a mistake.
@@ -40,7 +45,7 @@ HelpText quiz(const QString& title, const QString& asked, const QString& recappe
             {options(QStringLiteral("le niveau (Cycle 3 ou Cycle 4), ") + recapped),
              {HelpPicture::Tap, QStringLiteral("Lis la phrase. Touche « Vrai » si elle contient %1, « Faux » sinon.")
                                     .arg(asked)},
-             recap(recapped), listenAndRecall(), keys()}};
+             recap(recapped, false), listenAndRecall(), keys()}};
 }
 }
 
@@ -67,13 +72,13 @@ static HelpText pageOf(int game)
                                                     "flèches choisissent sa place, Entrée le pose.")},
                  {HelpPicture::Tap, QStringLiteral("Touche « Continuer », choisis la fonction du groupe, puis touche "
                                                    "« Valider ».")},
-                 recap(QStringLiteral("les fonctions")), listenAndRecall(), keys()}};
+                 recap(QStringLiteral("les fonctions"), true), listenAndRecall(), keys()}};
     case 4:
         return {QStringLiteral("Chasse aux classes de mots"),
                 {options(QStringLiteral("le niveau (Cycle 3 ou Cycle 4), les classes, un ou deux joueurs")),
                  {HelpPicture::Tap, QStringLiteral("Touche le mot de la classe demandée pour le souligner, puis touche "
                                                    "« Valider ».")},
-                 recap(QStringLiteral("les classes")), listenAndRecall(), keys()}};
+                 recap(QStringLiteral("les classes"), true), listenAndRecall(), keys()}};
     case 5:
         return quiz(QStringLiteral("Quiz des propositions"), QStringLiteral("la proposition demandée"),
                     QStringLiteral("les propositions"));

@@ -86,6 +86,8 @@ QList<AssetCase> assetCases()
         {"ClipQuitte", {0, 0, 134, 134}, {}, {"btQuitte"}, {}, {}},
         {"BtAide", {-38, -38, 76, 76}, {}, {""}, {}, {}},
         {"BtRappel", {-84, -28, 168, 56}, {}, {""}, {}, {}},
+        {"BtRappelRecap", {-58, -18, 116, 36}, {}, {""}, {}, {}},
+        {"BtRappelIcone", {-18, -18, 36, 36}, {}, {""}, {}, {}},
         {"BtEcouter", {-28, -28, 56, 56}, {}, {""}, {}, {}},
         {"BarreInfos1", {0, 0, 1024, 100}, {"text01", "score"}, {}, {"level", "clipTime"}, {2, 2}},
         {"ConfirmQuit", {-260, -150, 520, 300}, {}, {"btContinuer", "btQuitter"}, {}, {}},

@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "games/classes/ClassHunt.h"
+#include "kit/RecapButton.h"
 #include "tests/ui/support/AppHarness.h"
 
 namespace {
@@ -431,6 +432,7 @@ private slots:
         const QPointF p = bt->stageBounds().center();
         g.h->platform().stage->press(p);
         QVERIFY(g.h->obj("recapClasses"));
+        g.h->wait(recapHoldSeconds + 0.1);
         g.h->platform().stage->release(p);
         g.h->wait(0.5);
         QVERIFY(!g.h->obj("recapClasses"));
@@ -515,7 +517,8 @@ private slots:
         QCOMPARE(g.h->obj("recapClasses")->y(), -220.0);
         for (int c = 1; c <= 10; ++c)
             QCOMPARE(g.ticked("recapClasses", c), c == 2 || c == 4);
-        g.h->platform().stage->sendOut(bt);
+        // The recap lies over its button: the pointer closes it by leaving both.
+        g.h->platform().stage->hover(QPointF(10, g.app().H() - 10));
         QVERIFY(!g.h->obj("recapClasses"));
 
         QVERIFY(g.h->tap("bilan.btRejouer"));

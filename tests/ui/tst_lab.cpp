@@ -700,10 +700,11 @@ private slots:
         QCOMPARE(t.h->text("bilan.t02"), QStringLiteral("3."));
         QCOMPARE(t.h->text("bilan.t03"), QStringLiteral("2."));
         QCOMPARE(t.h->text("bilan.scoreT"), QStringLiteral("60 %"));
-        // The recap of the functions shows while the button is pressed.
+        // The recap of the functions shows while the button is held.
         QVERIFY(t.h->press("bilan.btClasses"));
         QVERIFY(t.h->obj("about"));
         QVERIFY(t.h->obj("about.c1.coche")->alpha() > 0 || t.h->platform().tweens->isTweening(t.h->obj("about.c1.coche")));
+        t.h->wait(recapHoldSeconds + 0.1);
         t.h->platform().stage->release(t.centreOf("bilan.btClasses"));
         QVERIFY(!t.h->obj("about"));
         // Replay: the options again, the functions still chosen.
