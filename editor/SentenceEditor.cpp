@@ -12,14 +12,18 @@
 #include "editor/EditorParts.h"
 #include "editor/TextInput.h"
 #include "editor/logic/AtomicSave.h"
+#include "kit/DragScroll.h"
 #include "kit/GameHost.h"
 #include "platform/KeyboardFocus.h"
 #include "platform/Stage.h"
 #include "platform/Tweens.h"
 
 SentenceEditor::SentenceEditor(GameHost& host, QString userFolder, QString shippedFolder)
-    : host_(host), userFolder_(std::move(userFolder)), shippedFolder_(std::move(shippedFolder))
+    : host_(host), userFolder_(std::move(userFolder)), shippedFolder_(std::move(shippedFolder)),
+      listScroll_(std::make_unique<DragScroll>(host.platform()))
 {
+    // Once the list has come to rest, its page buttons answer as its place says.
+    listScroll_->onSettled = [this] { refresh(); };
 }
 
 SentenceEditor::~SentenceEditor()
@@ -62,7 +66,7 @@ void SentenceEditor::open(std::function<void()> onLeave)
     search_ = new TextInput(QStringLiteral("recherche"), width, EditorLook::buttonHeight * u, smallFormat);
     search_->setPlaceholder(QStringLiteral("Chercher une phrase…"));
     search_->onEdited = [this](const QString&) {
-        firstShown_ = 0;
+        listScroll_->scrollTo(0);
         refresh();
     };
     sentence_ = new TextInput(QStringLiteral("saisie"), width, EditorLook::inputHeight * u, sentenceFormat);
@@ -131,7 +135,6 @@ void SentenceEditor::refresh()
     if (content_)
         host_.remove(content_);
     words_.clear();
-    rows_.clear();
     auto* content = new DisplayObject(QStringLiteral("vue"));
     screen_->addChildAt(content, 1);
     content_ = content;
@@ -162,6 +165,7 @@ void SentenceEditor::changeDocument(const BankDocument& document)
         return;
     history_->change(document);
     say(QString());
+    revealSelected_ = true;
     refresh();
 }
 
@@ -173,6 +177,7 @@ void SentenceEditor::undo()
     selected_ = std::min(selected_, history_->current().size() - 1);
     if (view_ == View::Entry && selected_ < 0)
         view_ = View::Sentences;
+    revealSelected_ = true;
     if (view_ == View::Entry)
         showEntry();
     else
@@ -184,6 +189,7 @@ void SentenceEditor::redo()
     if (!history_ || !history_->canRedo())
         return;
     history_->redo();
+    revealSelected_ = true;
     if (view_ == View::Entry)
         showEntry();
     else
@@ -293,7 +299,6 @@ void SentenceEditor::leave()
         screen_ = nullptr;
         search_ = sentence_ = markup_ = nullptr;
         words_.clear();
-        rows_.clear();
         for (SentenceView& view : previews_)
             view = SentenceView{};
         host_.tween(screen, Motion::panel).alpha(0).onComplete([this, screen]() mutable {
@@ -404,7 +409,7 @@ void SentenceEditor::addNamedObjects(QList<QPair<QString, DisplayObject*>>& obje
 void SentenceEditor::addNamedLists(QList<QPair<QString, QList<DisplayObject*>>>& lists) const
 {
     lists.append({QStringLiteral("editeurMots"), words_});
-    lists.append({QStringLiteral("editeurLignes"), rows_});
+    lists.append({QStringLiteral("editeurLignes"), view_ == View::Sentences ? listScroll_->rowsShown() : QList<DisplayObject*>()});
 }
 
 void SentenceEditor::addFields(QVariantMap& fields) const
@@ -416,6 +421,7 @@ void SentenceEditor::addFields(QVariantMap& fields) const
     fields[QStringLiteral("editeurJeu")] = game_;
     fields[QStringLiteral("editeurBanque")] = bankIndex_ >= 0 ? banks_[bankIndex_].relativePath : QString();
     fields[QStringLiteral("editeurPhrase")] = selected_;
+    fields[QStringLiteral("editeurDefilement")] = qRound(listScroll_->offset());
     fields[QStringLiteral("editeurNonEnregistre")] = history_ && history_->unsaved();
     fields[QStringLiteral("editeurStatut")] = status_;
     if (history_ && selected_ >= 0 && selected_ < history_->current().size()) {

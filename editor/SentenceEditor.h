@@ -11,6 +11,7 @@
 #include <QVariantMap>
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "editor/logic/BankCatalogue.h"
@@ -20,6 +21,7 @@
 #include "platform/Obj.h"
 #include "sentence/SentenceView.h"
 
+class DragScroll;
 class GameHost;
 class TextInput;
 
@@ -81,7 +83,7 @@ private:
     void deleteSentence();
     void moveSentence(int step);
     void selectRow(int row);
-    void showPage(const QList<int>& rows, int first);
+    void scrollRows(int rows);            // the list moved by whole rows, down for positive
     void wheelTurned(const QPointF& stagePoint, double notches);   // over the list, it scrolls
     QList<int> shownRows() const;         // entries matching the search, in order
 
@@ -125,7 +127,8 @@ private:
     int bankIndex_ = -1;
     std::optional<EditHistory> history_;
     int selected_ = -1;                   // the entry chosen in the list, or being edited
-    int firstShown_ = 0;                  // the list's first row shown
+    std::unique_ptr<DragScroll> listScroll_;   // the list of sentences, scrolled by a finger
+    bool revealSelected_ = false;         // the next list shows the entry chosen, which has changed
     int dragFrom_ = -1;                   // the word a press started on
     int dragTo_ = -1;                     // the last word the drag went over
     int stageListeners_[2] = {0, 0};      // the drag over the words: moves and the release
@@ -143,6 +146,5 @@ private:
     TextInput* sentence_ = nullptr;
     TextInput* markup_ = nullptr;
     QList<DisplayObject*> words_;
-    QList<DisplayObject*> rows_;
     std::array<SentenceView, 2> previews_;  // the sentence in each font
 };
