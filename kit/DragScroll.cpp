@@ -110,7 +110,8 @@ void DragScroll::pressed(const PointerEvent& event)
         stopGlide();
         stage.cancelTap(event.touchId);
     }
-    drag_.emplace(offset_, furthest(), event.stagePos, platform_.clock->now());
+    drag_.emplace(offset_, furthest(), fingerAt(event), platform_.clock->now());
+    offsetAtPress_ = offset_;
     pointer_ = event.touchId;
     stageListeners_[0] = stage.onStage(PointerEventType::Move, [this](const PointerEvent& e) { moved(e); });
     stageListeners_[1] = stage.onStage(PointerEventType::Release, [this](const PointerEvent& e) { released(e); });
@@ -120,7 +121,7 @@ void DragScroll::moved(const PointerEvent& event)
 {
     if (!drag_ || event.touchId != pointer_)
         return;
-    setOffset(drag_->moveTo(event.stagePos, platform_.clock->now()));
+    setOffset(drag_->moveTo(fingerAt(event), platform_.clock->now()));
     if (!drag_->isTap())
         platform_.stage->cancelTap(pointer_);
 }
@@ -129,16 +130,21 @@ void DragScroll::released(const PointerEvent& event)
 {
     if (!drag_ || event.touchId != pointer_)
         return;
-    const Glide glide = drag_->release(event.stagePos, platform_.clock->now());
-    const bool tap = drag_->isTap();
-    if (!tap)
+    const Glide glide = drag_->release(fingerAt(event), platform_.clock->now());
+    if (!drag_->isTap())
         platform_.stage->cancelTap(pointer_);
     endDrag();
     setOffset(glide.from);
     if (glide.duration > 0)
         startGlide(glide);
-    else if (!tap && onSettled)
+    else if (offset_ != offsetAtPress_ && onSettled)
         onSettled();
+}
+
+// In the window's own units, which the rows move by: a panel may be scaled or turned on the stage.
+QPointF DragScroll::fingerAt(const PointerEvent& event) const
+{
+    return window_ ? window_->stageToLocal(event.stagePos) : event.stagePos;
 }
 
 void DragScroll::endDrag()

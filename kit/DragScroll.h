@@ -63,6 +63,7 @@ private:
     void pressed(const PointerEvent& event);
     void moved(const PointerEvent& event);
     void released(const PointerEvent& event);
+    QPointF fingerAt(const PointerEvent& event) const;
     void endDrag();
     void startGlide(const Glide& glide);
     void stopGlide();
@@ -79,6 +80,7 @@ private:
     // The finger (or mouse) on the list, while it is down.
     std::optional<FingerDrag> drag_;
     int pointer_ = -1;
+    double offsetAtPress_ = 0;
     int pressListener_ = 0;
     int stageListeners_[2] = {0, 0};   // the finger's moves and its release, while it is down
     int glideTick_ = 0;

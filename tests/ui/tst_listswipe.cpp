@@ -1,0 +1,248 @@
+// SPDX-FileCopyrightText: 2026 The Phrasello authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The lists a finger scrolls, driven by touch events on the window of a tablet, through the real
+// hit tests, the manual clock advanced a frame a move: the editor's sentences and the carnet's
+// pupils follow the finger, glide on after a flick and stop on their ends; a tap still chooses
+// a row, and a swipe that starts on one never does.
+#include <QPointingDevice>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "carnet/Carnet.h"
+#include "editor/SentenceEditor.h"
+#include "kit/DragScroll.h"
+#include "platform/StageView.h"
+#include "tests/ui/support/AppHarness.h"
+
+namespace {
+constexpr double frame = 1.0 / 60;
+const QString code = QStringLiteral("2468");
+
+// The program on a tablet's window, one finger on its glass; a carnet of `pupils` pupils and a
+// bank of `sentences` sentences for the editor.
+struct Tablet {
+    QTemporaryDir shipped, personal;
+    Carnet carnet;
+    AppHarness h;
+    StageView view;
+    std::unique_ptr<QPointingDevice> glass{QTest::createTouchDevice()};
+
+    Tablet(int sentences, const QStringList& pupils) : view(*h.platform().stage, false)
+    {
+        QStringList bank;
+        for (int n = 1; n <= sentences; ++n)
+            bank << QStringLiteral("Le chat %1 +dort+.").arg(n);
+        writeFile(shipped.path(), "1/niv1.xml", bankXml(bank));
+        h.app().editor = std::make_unique<SentenceEditor>(h.app(), personal.path(), shipped.path());
+        carnet.open(QString());
+        for (const QString& name : pupils)
+            carnet.createProfile(name, 1);
+        carnet.waitForWrites();
+        QVERIFY(carnet.setTeacherCode(code));
+        h.app().record.attach(&carnet);
+        view.resize(1024, 768);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+    }
+    ~Tablet() { h.app().record.attach(nullptr); }
+    bool tapWait(const QString& path)
+    {
+        const bool found = h.tap(path);
+        h.wait(0.5);
+        return found;
+    }
+    void typeCode()
+    {
+        for (const QChar digit : code)
+            QVERIFY(tapWait(QStringLiteral("codeEnseignant.carte.chiffre") + digit));
+    }
+    QVariant field(const QString& name) { return h.app().fieldValues().value(name); }
+    double top(const QString& path) const { return h.obj(path) ? h.obj(path)->stageBounds().top() : qQNaN(); }
+
+    // The finger, in stage coordinates: pressed, moved, lifted. On the glass it stands on whole
+    // pixels: where it is pressed, as the stage sees it, is returned.
+    QPoint onGlass(const QPointF& stagePoint) const { return view.mapFromScene(stagePoint); }
+    QPointF press(const QPointF& p)
+    {
+        QTest::touchEvent(view.viewport(), glass.get()).press(1, onGlass(p));
+        return view.mapToScene(onGlass(p));
+    }
+    void moveTo(const QPointF& p) { QTest::touchEvent(view.viewport(), glass.get()).move(1, onGlass(p)); }
+    void lift(const QPointF& p) { QTest::touchEvent(view.viewport(), glass.get()).release(1, onGlass(p)); }
+    // From `from`, `dy` pixels up or down evenly over `seconds`, a move a frame; where it ends.
+    QPointF slide(const QPointF& from, double dy, double seconds)
+    {
+        const int frames = std::max(1, int(std::lround(seconds / frame)));
+        for (int k = 1; k <= frames; ++k) {
+            h.wait(frame);
+            moveTo(from + QPointF(0, dy * k / frames));
+        }
+        return view.mapToScene(onGlass(from + QPointF(0, dy)));
+    }
+    // A press and a lift a few pixels apart: a finger's tap.
+    void tapWithFinger(const QString& path)
+    {
+        QVERIFY(h.obj(path));
+        const QPointF at = h.obj(path)->stageBounds().center();
+        press(at);
+        h.wait(0.05);
+        moveTo(at + QPointF(3, 4));
+        h.wait(0.05);
+        lift(at + QPointF(3, 4));
+        h.wait(0.5);
+    }
+};
+}
+
+class ListSwipeTest : public QObject {
+    Q_OBJECT
+private slots:
+    void theSentencesFollowAFingerAndATapStillOpensOne()
+    {
+        Tablet t(40, {});
+        QVERIFY(t.tapWait("menuTop.btAbout"));
+        QVERIFY(t.tapWait("about.btEditeur"));
+        t.typeCode();
+        QVERIFY(t.tapWait("editeurVue.jeu1"));
+        QVERIFY(t.tapWait("editeurVue.banques.banque1"));
+        // The list is built again whenever it comes to rest.
+        auto window = [&t] { return qobject_cast<ScrollWindow*>(t.h.obj("editeurVue.liste")); };
+        QVERIFY(window());
+        const double pitch = t.top("editeurVue.liste.phrase2") - t.top("editeurVue.liste.phrase1");
+        const double furthest = 40 * pitch - window()->size().height();
+        QCOMPARE(t.field("editeurPhrase").toInt(), 0);
+
+        // A drag from the chosen row, which a tap would open, opens nothing, even ended on it
+        // with the list held at its top.
+        QPointF finger = t.press(t.h.obj("editeurVue.liste.phrase1")->stageBounds().center());
+        t.h.wait(0.1);
+        t.lift(t.slide(finger, 16, 0.2));
+        t.h.wait(0.5);
+        QCOMPARE(t.field("editeurVue").toString(), QStringLiteral("phrases"));
+        QCOMPARE(t.field("editeurDefilement").toInt(), 0);
+
+        // A slow drag: the rows stay under the finger.
+        const double top3 = t.top("editeurVue.liste.phrase3");
+        const QPointF pressed = t.press(t.h.obj("editeurVue.liste.phrase1")->stageBounds().center());
+        finger = t.slide(pressed, -40, 0.4);
+        QCOMPARE(t.top("editeurVue.liste.phrase3"), top3 + finger.y() - pressed.y());
+        finger = t.slide(finger, -3 * pitch + 40, 0.8);
+        QCOMPARE(t.top("editeurVue.liste.phrase4"), top3 + pitch + finger.y() - pressed.y());
+        t.h.wait(0.2);
+        t.lift(finger);
+        t.h.wait(1);
+        QCOMPARE(t.field("editeurDefilement").toInt(), qRound(pressed.y() - finger.y()));
+        QVERIFY(!t.h.obj("editeurVue.liste.phrase1"));
+        QCOMPARE(t.field("editeurVue").toString(), QStringLiteral("phrases"));
+        QCOMPARE(t.field("editeurPhrase").toInt(), 0);
+
+        // A flick goes on after the finger has left, slows, and stops.
+        finger = t.press(window()->localToStage(QPointF(window()->size().width() / 2, window()->size().height() * 0.7)));
+        finger = t.slide(finger, -150, 0.1);
+        t.lift(finger);
+        const int atRelease = t.field("editeurDefilement").toInt();
+        QList<int> glide;
+        for (int k = 0; k < 90; ++k) {
+            t.h.wait(frame);
+            glide << t.field("editeurDefilement").toInt();
+        }
+        QVERIFY2(glide.first() > atRelease && glide.last() > atRelease + 300, qPrintable(QString::number(glide.last())));
+        for (int k = 1; k < glide.size(); ++k)
+            QVERIFY(glide[k] >= glide[k - 1] && glide[k] - glide[k - 1] <= glide[1] - glide[0] + 1);
+        QCOMPARE(glide.last(), glide[glide.size() - 10]);
+        // A row half gone under the panel's edge takes no tap beyond it.
+        const QList<DisplayObject*> rows = t.h.driver().resolve("editeurVue.liste")->children();
+        const QRectF edge = window()->sceneTransform().mapRect(window()->shape().boundingRect());
+        const auto cut = std::find_if(rows.cbegin(), rows.cend(), [&edge](DisplayObject* row) {
+            return row->stageBounds().top() < edge.top() - 4 && row->stageBounds().bottom() > edge.top() + 4;
+        });
+        QVERIFY(cut != rows.cend());
+        DisplayObject* above = t.h.platform().stage->hitTest(QPointF((*cut)->stageBounds().center().x(), edge.top() - 2));
+        QVERIFY(!window()->isAncestorOf(above));
+        QVERIFY(t.h.obj("editeurVue.btPagePrecedente")->alpha() > 0.9);
+
+        // Flicks toward the end stop on it: the last row's foot on the window's.
+        for (int flick = 0; flick < 3; ++flick) {
+            t.press(finger);
+            t.lift(t.slide(finger, -300, 0.1));
+            for (int k = 0; k < 120; ++k) {
+                t.h.wait(frame);
+                QVERIFY(t.field("editeurDefilement").toInt() <= qRound(furthest));
+            }
+        }
+        QCOMPARE(t.field("editeurDefilement").toInt(), qRound(furthest));
+        const QRectF shown = window()->sceneTransform().mapRect(window()->shape().boundingRect());
+        QVERIFY(std::abs(t.top("editeurVue.liste.phrase40") + pitch - shown.bottom()) < 1);
+
+        // A tap within the slop still chooses a row, and a second opens it.
+        t.tapWithFinger("editeurVue.liste.phrase35");
+        QCOMPARE(t.field("editeurPhrase").toInt(), 34);
+        QCOMPARE(t.field("editeurVue").toString(), QStringLiteral("phrases"));
+        t.tapWithFinger("editeurVue.liste.phrase35");
+        QCOMPARE(t.field("editeurVue").toString(), QStringLiteral("phrase"));
+    }
+
+    void thePupilsFollowAFingerAndATapStillShowsOne()
+    {
+        const QStringList pupils = {"Adèle", "Basile", "Chloé", "Daniel", "Élise", "Fanny", "Gaspard", "Hugo",
+                                    "Inès", "Jules", "Katia", "Léo", "Manon", "Nino", "Océane", "Paul"};
+        Tablet t(1, pupils);
+        QVERIFY(t.tapWait("btCarnet"));
+        t.typeCode();
+        const QString list = QStringLiteral("carnetEnseignant.carte.eleves");
+        const double top0 = t.top(list + ".eleve0");
+        const double pitch = t.top(list + ".eleve1") - top0;
+        QVERIFY(!t.h.obj("carnetEnseignant.carte.elevesPrecedents"));
+        QVERIFY(!t.h.obj(list + ".eleve12"));
+
+        // A short drag with the pupil under the finger all along does not show the pupil.
+        QPointF finger = t.press(t.h.obj(list + ".eleve0")->stageBounds().center());
+        t.lift(t.slide(finger, -20, 0.3));
+        t.h.wait(0.5);
+        QCOMPARE(t.h.text("carnetEnseignant.carte.titre"), QStringLiteral("Carnet de la classe"));
+        t.press(finger);
+        t.lift(t.slide(finger, 20, 0.3));
+        t.h.wait(0.5);
+        QCOMPARE(t.top(list + ".eleve0"), top0);
+
+        // A swipe up from the first pupil shows the end of the class, and shows no pupil's carnet.
+        const QPointF pressed = t.press(t.h.obj(list + ".eleve0")->stageBounds().center());
+        finger = t.slide(pressed, -4 * pitch - 10, 0.5);
+        t.h.wait(0.2);
+        t.lift(finger);
+        t.h.wait(0.5);
+        QVERIFY(!t.h.obj(list + ".eleve3"));
+        QCOMPARE(t.top(list + ".eleve4"), top0 + 4 * pitch + finger.y() - pressed.y());
+        QVERIFY(t.h.obj(list + ".eleve12"));
+        QCOMPARE(t.h.text("carnetEnseignant.carte.titre"), QStringLiteral("Carnet de la classe"));
+        QVERIFY(t.h.obj("carnetEnseignant.carte.elevesPrecedents"));
+
+        // A flick back down stops on the first pupil, never below its place.
+        finger = t.press(t.h.obj(list + ".eleve5")->stageBounds().center());
+        t.lift(t.slide(finger, 200, 0.1));
+        for (int k = 0; k < 90; ++k) {
+            t.h.wait(frame);
+            QVERIFY(!t.h.obj(list + ".eleve4") || t.top(list + ".eleve4") <= top0 + 4 * pitch + 0.01);
+        }
+        QCOMPARE(t.top(list + ".eleve0"), top0);
+
+        // The mouse drags the list as a finger does; a tap shows the pupil's carnet.
+        Stage& stage = *t.h.platform().stage;
+        const QPointF mouse = t.h.obj(list + ".eleve2")->stageBounds().center();
+        stage.press(mouse);
+        for (int k = 1; k <= 10; ++k) {
+            t.h.wait(frame);
+            stage.move(mouse - QPointF(0, 2 * pitch * k / 10));
+        }
+        t.h.wait(0.2);
+        stage.release(mouse - QPointF(0, 2 * pitch));
+        t.h.wait(0.5);
+        QCOMPARE(t.top(list + ".eleve2"), top0);
+        QCOMPARE(t.h.text("carnetEnseignant.carte.titre"), QStringLiteral("Carnet de la classe"));
+        t.tapWithFinger(list + ".eleve3");
+        QVERIFY2(t.h.text("carnetEnseignant.carte.titre").contains(pupils[3]), qPrintable(t.h.text("carnetEnseignant.carte.titre")));
+    }
+};
+
+QTEST_MAIN(ListSwipeTest)
+#include "tst_listswipe.moc"
