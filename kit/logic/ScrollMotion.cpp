@@ -68,6 +68,14 @@ double glideOffsetAt(const Glide& glide, double elapsed)
     return glide.from + (glide.to - glide.from) * (1 - left * left);
 }
 
+int pageStepOf(const QPointF& pressed, const QPointF& released)
+{
+    const QPointF travel = released - pressed;
+    if (std::abs(travel.x()) < pageSwipe || std::abs(travel.x()) <= std::abs(travel.y()))
+        return 0;
+    return travel.x() < 0 ? 1 : -1;
+}
+
 FingerDrag::FingerDrag(double offsetAtPress, double furthest, const QPointF& pressedAt, double time)
     : offsetAtPress_(offsetAtPress), furthest_(furthest), pressedAt_(pressedAt), offset_(offsetAtPress),
       samples_{{time, pressedAt.y()}}

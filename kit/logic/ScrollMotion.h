@@ -14,6 +14,7 @@ constexpr double speedWindow = 0.1;        // the speed a finger is let go at: o
 constexpr double deceleration = 2500;      // the speed a glide loses each second (pixels per second²)
 constexpr double slowestGlide = 60;        // let go slower than this (pixels per second), the list stays put
 constexpr double fastestGlide = 6000;      // a faster release (a jolt of the reading) glides as fast as this
+constexpr double pageSwipe = 60;           // across a paged panel, a swipe this long turns the page
 }
 
 struct FingerSample {
@@ -46,6 +47,10 @@ Glide glideAfter(double offset, double fingerSpeed, double furthest);
 
 // Where a glide stands `elapsed` seconds after the release.
 double glideOffsetAt(const Glide& glide, double elapsed);
+
+// A swipe across a paged panel, in the panel's own units: 1 for the next page (the finger going
+// left), -1 for the previous one, 0 for a swipe too short or more up and down than across.
+int pageStepOf(const QPointF& pressed, const QPointF& released);
 
 // One finger on a list that scrolls down its height, from the press to the release.
 class FingerDrag {

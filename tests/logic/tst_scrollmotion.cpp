@@ -119,6 +119,22 @@ private slots:
         QCOMPARE(drag.moveTo(QPointF(200, 690), 0.7), 10.0);
     }
 
+    void aSwipeAcrossTurnsThePage_data()
+    {
+        QTest::addColumn<QPointF>("released");   // pressed at (500, 300)
+        QTest::addColumn<int>("step");
+        QTest::newRow("to the left: the next page") << QPointF(380, 320) << 1;
+        QTest::newRow("to the right: the previous page") << QPointF(620, 290) << -1;
+        QTest::newRow("too short") << QPointF(450, 300) << 0;
+        QTest::newRow("more down than across") << QPointF(400, 420) << 0;
+        QTest::newRow("a tap") << QPointF(503, 302) << 0;
+    }
+    void aSwipeAcrossTurnsThePage()
+    {
+        QFETCH(QPointF, released);
+        QTEST(pageStepOf(QPointF(500, 300), released), "step");
+    }
+
     void releaseSpeedReadsTheLastTenthOfASecond_data()
     {
         QTest::addColumn<QList<QPointF>>("samples");   // (seconds, position)

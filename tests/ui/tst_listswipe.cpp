@@ -242,6 +242,48 @@ private slots:
         t.tapWithFinger(list + ".eleve3");
         QVERIFY2(t.h.text("carnetEnseignant.carte.titre").contains(pupils[3]), qPrintable(t.h.text("carnetEnseignant.carte.titre")));
     }
+
+    // "Qui joue ?" turns a page of tiles at a time: a swipe across turns it and chooses no one.
+    void aSwipeAcrossWhoPlaysTurnsItsPageAndChoosesNoOne()
+    {
+        const QStringList pupils = {"Adèle", "Basile", "Chloé", "Daniel", "Élise", "Fanny", "Gaspard", "Hugo",
+                                    "Inès", "Jules", "Katia", "Léo", "Manon", "Nino", "Océane", "Paul",
+                                    "Quentin", "Rose", "Samuel", "Tom", "Ugo", "Valentin", "Wassim", "Xavier",
+                                    "Yanis", "Zoé", "Agathe", "Bruno", "Camille", "Diane"};
+        Tablet t(1, pupils);
+        QVERIFY(t.tapWait("btQuiJoue"));
+        QVERIFY(t.h.obj("quiJoue.carte.eleve0"));
+        QVERIFY(t.h.obj("quiJoue.carte.pageSuivante"));
+        auto across = [&t](const QString& tile, double dx) {
+            const QPointF from = t.press(t.h.obj("quiJoue.carte." + tile)->stageBounds().center());
+            for (int k = 1; k <= 12; ++k) {
+                t.h.wait(frame);
+                t.moveTo(from + QPointF(dx * k / 12, 0));
+            }
+            t.lift(from + QPointF(dx, 0));
+            t.h.wait(0.5);
+        };
+        // Too short to turn, yet beyond a tap: the tile stays unchosen.
+        across("eleve0", -30);
+        QVERIFY(t.h.obj("quiJoue.carte.eleve0"));
+        across("eleve0", -200);
+        QVERIFY(!t.h.obj("quiJoue.carte.eleve0"));
+        QVERIFY(t.h.obj("quiJoue.carte.pagePrecedente"));
+        QVERIFY(t.h.obj("quiJoue"));
+        QVERIFY(t.field("eleve").toString().isEmpty());
+        const QList<DisplayObject*> shown = t.h.obj("quiJoue.carte")->children();
+        const auto tile = std::find_if(shown.cbegin(), shown.cend(),
+                                       [](DisplayObject* o) { return o->name().startsWith(QStringLiteral("eleve")); });
+        QVERIFY(tile != shown.cend());
+        across((*tile)->name(), 200);
+        QVERIFY(t.h.obj("quiJoue.carte.eleve0"));
+        QVERIFY(t.field("eleve").toString().isEmpty());
+
+        const QString second = t.h.text("quiJoue.carte.eleve1.nom");
+        t.tapWithFinger("quiJoue.carte.eleve1");
+        QCOMPARE(t.field("eleve").toString(), second);
+        QVERIFY(!second.isEmpty());
+    }
 };
 
 QTEST_MAIN(ListSwipeTest)
