@@ -26,10 +26,7 @@ SentenceEditor::SentenceEditor(GameHost& host, QString userFolder, QString shipp
     listScroll_->onSettled = [this] { refresh(); };
 }
 
-SentenceEditor::~SentenceEditor()
-{
-    QObject::disconnect(wheel_);
-}
+SentenceEditor::~SentenceEditor() = default;
 
 double SentenceEditor::unit() const
 {
@@ -81,7 +78,6 @@ void SentenceEditor::open(std::function<void()> onLeave)
     // A drag over the words marks them all; it may end anywhere on the scene.
     Stage* stage = host_.platform().stage.get();
     stageListeners_[0] = stage->onStage(PointerEventType::Move, [this](const PointerEvent& e) { showDrag(wordAt(e.stagePos)); });
-    wheel_ = QObject::connect(stage, &Stage::wheelTurned, [this](QPointF at, double notches) { wheelTurned(at, notches); });
     stageListeners_[1] = stage->onStage(PointerEventType::Release, [this](const PointerEvent& e) {
         if (dragFrom_ >= 0)
             wordReleased(wordAt(e.stagePos) >= 0 ? wordAt(e.stagePos) : dragTo_);
@@ -294,7 +290,6 @@ void SentenceEditor::leave()
         history_.reset();
         for (int id : stageListeners_)
             host_.platform().stage->offStage(id);
-        QObject::disconnect(wheel_);
         Obj screen = screen_;
         screen_ = nullptr;
         search_ = sentence_ = markup_ = nullptr;

@@ -84,7 +84,6 @@ private:
     void moveSentence(int step);
     void selectRow(int row);
     void scrollRows(int rows);            // the list moved by whole rows, down for positive
-    void wheelTurned(const QPointF& stagePoint, double notches);   // over the list, it scrolls
     QList<int> shownRows() const;         // entries matching the search, in order
 
     // ---- the sentence being marked ---------------------------------------------------------
@@ -132,7 +131,6 @@ private:
     int dragFrom_ = -1;                   // the word a press started on
     int dragTo_ = -1;                     // the last word the drag went over
     int stageListeners_[2] = {0, 0};      // the drag over the words: moves and the release
-    QMetaObject::Connection wheel_;       // the stage's wheel, while the editor is open
     QStringList messages_;                // the checker's messages on the sentence being marked
     int anchorWord_ = -1;                 // the last word tapped: Shift+Return marks from it
     QString status_;

@@ -94,16 +94,6 @@ void SentenceEditor::scrollRows(int rows)
     refresh();
 }
 
-void SentenceEditor::wheelTurned(const QPointF& stagePoint, double notches)
-{
-    const DisplayObject* list = content_ ? content_->child(QStringLiteral("liste")) : nullptr;
-    if (view_ != View::Sentences || dialog_ || !list || !list->hitsOwnContent(stagePoint))
-        return;
-    const int rows = -int(std::lround(notches * EditorLook::wheelRows));
-    if (rows != 0)
-        scrollRows(rows);
-}
-
 void SentenceEditor::addSentence()
 {
     BankDocument document = history_->current();

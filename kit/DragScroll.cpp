@@ -41,10 +41,13 @@ DragScroll::DragScroll(Platform& platform) : platform_(platform)
         if (window_ && event.target && (event.target == window_ || window_->isAncestorOf(event.target)))
             pressed(event);
     });
+    wheel_ = QObject::connect(platform_.stage.get(), &Stage::wheelTurned,
+                              [this](QPointF at, double notches) { wheelTurned(at, notches); });
 }
 
 DragScroll::~DragScroll()
 {
+    QObject::disconnect(wheel_);
     platform_.stage->offStage(pressListener_);
     endDrag();
     stopGlide();
@@ -115,6 +118,19 @@ void DragScroll::pressed(const PointerEvent& event)
     pointer_ = event.touchId;
     stageListeners_[0] = stage.onStage(PointerEventType::Move, [this](const PointerEvent& e) { moved(e); });
     stageListeners_[1] = stage.onStage(PointerEventType::Release, [this](const PointerEvent& e) { released(e); });
+}
+
+// Over the list itself: a panel over it takes the wheel.
+void DragScroll::wheelTurned(const QPointF& stagePoint, double notches)
+{
+    const DisplayObject* hit = platform_.stage->hitTest(stagePoint);
+    const int rows = -int(std::lround(notches * ScrollMotion::wheelRows));
+    if (!window_ || drag_ || !hit || !(hit == window_ || window_->isAncestorOf(hit)) || rows == 0)
+        return;
+    const double before = offset_;
+    scrollTo(offset_ + rows * rowPitch_);
+    if (offset_ != before && onSettled)
+        onSettled();
 }
 
 void DragScroll::moved(const PointerEvent& event)

@@ -4,8 +4,9 @@
 // A list of rows of one height, seen through a window that clips them and scrolled by a finger
 // or a mouse drag: the rows follow it pixel for pixel, glide on after a flick on the one clock,
 // and stop on the list's ends. A press that stays within a tap's slop still taps the row under
-// it; one that goes further never does. The list's wheel and page buttons scroll it too. Only
-// the rows in view exist: the list builds each one as it comes in.
+// it; one that goes further never does. The mouse wheel over the list scrolls it three rows a
+// notch, and its page buttons through scrollTo. Only the rows in view exist: the list builds each
+// one as it comes in.
 #include <QHash>
 #include <QPointer>
 #include <functional>
@@ -46,8 +47,8 @@ public:
     // buildRow(k) makes row k as if it stood first, unscrolled, and the scroller moves it down
     // to its place. The offset is kept from the list shown before, within the new one's ends.
     void show(ScrollWindow* window, int rowCount, double rowPitch, std::function<DisplayObject*(int row)> buildRow);
-    // After a finger's drag or its glide has come to rest (the list's page buttons may answer
-    // otherwise now).
+    // After a finger's drag, its glide or the wheel has moved the list and it is at rest (its
+    // page buttons may answer otherwise now).
     std::function<void()> onSettled;
 
     double offset() const { return offset_; }
@@ -61,6 +62,7 @@ public:
 
 private:
     void pressed(const PointerEvent& event);
+    void wheelTurned(const QPointF& stagePoint, double notches);
     void moved(const PointerEvent& event);
     void released(const PointerEvent& event);
     QPointF fingerAt(const PointerEvent& event) const;
@@ -82,6 +84,7 @@ private:
     int pointer_ = -1;
     double offsetAtPress_ = 0;
     int pressListener_ = 0;
+    QMetaObject::Connection wheel_;
     int stageListeners_[2] = {0, 0};   // the finger's moves and its release, while it is down
     int glideTick_ = 0;
     double glideElapsed_ = 0;

@@ -15,6 +15,7 @@ constexpr double deceleration = 2500;      // the speed a glide loses each secon
 constexpr double slowestGlide = 60;        // let go slower than this (pixels per second), the list stays put
 constexpr double fastestGlide = 6000;      // a faster release (a jolt of the reading) glides as fast as this
 constexpr double pageSwipe = 60;           // across a paged panel, a swipe this long turns the page
+constexpr int wheelRows = 3;               // the rows a notch of the mouse wheel scrolls
 }
 
 struct FingerSample {

@@ -3,7 +3,8 @@
 // The lists a finger scrolls, driven by touch events on the window of a tablet, through the real
 // hit tests, the manual clock advanced a frame a move: the editor's sentences and the carnet's
 // pupils follow the finger, glide on after a flick and stop on their ends; a tap still chooses
-// a row, and a swipe that starts on one never does.
+// a row, and a swipe that starts on one never does; the wheel scrolls the carnet's pupils too;
+// "Qui joue ?" turns its page of tiles under a swipe.
 #include <QPointingDevice>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -226,8 +227,16 @@ private slots:
         }
         QCOMPARE(t.top(list + ".eleve0"), top0);
 
-        // The mouse drags the list as a finger does; a tap shows the pupil's carnet.
+        // The wheel over the list scrolls it three rows a notch; over the chart, nothing.
         Stage& stage = *t.h.platform().stage;
+        stage.wheel(t.h.obj(list + ".eleve1")->stageBounds().center(), -1);
+        QCOMPARE(t.top(list + ".eleve3"), top0);
+        stage.wheel(t.h.obj("carnetEnseignant.carte.chiffres")->stageBounds().center(), 1);
+        QCOMPARE(t.top(list + ".eleve3"), top0);
+        stage.wheel(t.h.obj(list + ".eleve4")->stageBounds().center(), 1);
+        QCOMPARE(t.top(list + ".eleve0"), top0);
+
+        // The mouse drags the list as a finger does; a tap shows the pupil's carnet.
         const QPointF mouse = t.h.obj(list + ".eleve2")->stageBounds().center();
         stage.press(mouse);
         for (int k = 1; k <= 10; ++k) {
