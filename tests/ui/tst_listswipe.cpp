@@ -162,6 +162,18 @@ private slots:
         QVERIFY(!window()->isAncestorOf(above));
         QVERIFY(t.h.obj("editeurVue.btPagePrecedente")->alpha() > 0.9);
 
+        // A tap on the gliding list stops it where it is, and chooses nothing.
+        t.press(finger);
+        t.lift(t.slide(finger, -150, 0.1));
+        t.h.wait(5 * frame);
+        t.press(finger);
+        const int caught = t.field("editeurDefilement").toInt();
+        t.h.wait(0.05);
+        t.lift(finger);
+        t.h.wait(0.5);
+        QCOMPARE(t.field("editeurDefilement").toInt(), caught);
+        QCOMPARE(t.field("editeurPhrase").toInt(), 0);
+
         // Flicks toward the end stop on it: the last row's foot on the window's.
         for (int flick = 0; flick < 3; ++flick) {
             t.press(finger);
