@@ -53,7 +53,7 @@ public:
 
     double offset() const { return offset_; }
     double furthest() const;
-    // At once, without a glide (the wheel, the page buttons, a new list).
+    // At once, without a glide (the page buttons, a new list).
     void scrollTo(double offset);
     // The least scroll that shows row k whole.
     void reveal(int row);

@@ -119,6 +119,7 @@ void Stage::release(const QPointF& p, int id)
 {
     DisplayObject* target = hitTest(p);
     const bool wasPressed = pressed_.contains(id);
+    // What hears the release may still take its tap away (cancelTap).
     deliver(PointerEventType::Release, target, p, id);
     const Pressed pressed = pressed_.take(id);
     if (!wasPressed)

@@ -219,6 +219,9 @@ private slots:
         QCOMPARE(t.top(list + ".eleve0"), top0);
 
         // A swipe up from the first pupil shows the end of the class, and shows no pupil's carnet.
+        const QRectF window = t.h.obj(list)->sceneTransform().mapRect(t.h.obj(list)->shape().boundingRect());
+        const QPoint overTheTop = QPointF(window.center().x(), window.top() - 2).toPoint();
+        const QRgb atRest = t.h.platform().stage->render().pixel(overTheTop);
         const QPointF pressed = t.press(t.h.obj(list + ".eleve0")->stageBounds().center());
         finger = t.slide(pressed, -4 * pitch - 10, 0.5);
         t.h.wait(0.2);
@@ -226,6 +229,9 @@ private slots:
         t.h.wait(0.5);
         QVERIFY(!t.h.obj(list + ".eleve3"));
         QCOMPARE(t.top(list + ".eleve4"), top0 + 4 * pitch + finger.y() - pressed.y());
+        // The row cut by the window's top edge is drawn inside it alone.
+        QVERIFY(t.top(list + ".eleve4") < window.top() - 2);
+        QCOMPARE(t.h.platform().stage->render().pixel(overTheTop), atRest);
         QVERIFY(t.h.obj(list + ".eleve12"));
         QCOMPARE(t.h.text("carnetEnseignant.carte.titre"), QStringLiteral("Carnet de la classe"));
         QVERIFY(t.h.obj("carnetEnseignant.carte.elevesPrecedents"));
