@@ -4,7 +4,7 @@
 // 1920 x 1080: a key typed into a sentence (the words, the markup, the preview in both fonts and
 // the checker's verdict built again), a word marked, and the bank's list drawn again after a
 // sentence moved (every entry checked for its error mark), a finger's move dragging the list, and
-// a frame of the glide after it (the last one builds the list again at rest). Prints p50, p90 and
+// a frame of the glide after it (the last one sets the page buttons at rest). Prints p50, p90 and
 // the worst, in ms.
 //   bench_editor [REPEATS]
 #include <QApplication>
@@ -87,7 +87,7 @@ int main(int argc, char** argv)
         report("  a word tapped to mark it", marks);
         report("  the list after a sentence moved", lists);
         report("  a finger's move dragging the list", drags);
-        report("  a frame of the glide, the rest included", glides);
+        report("  a frame of the glide, its end included", glides);
     }
     return 0;
 }

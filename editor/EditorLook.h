@@ -7,6 +7,7 @@
 
 namespace EditorLook {
 constexpr double corner = 14;             // rounded corners of boxes and buttons, in pixels
+constexpr double dimmed = 0.4;            // the alpha of a button that does not answer now
 constexpr double margin = 0.025;          // from the scene's edges, of the short side
 constexpr double gap = 0.015;             // between two boxes
 constexpr double titleHeight = 0.085;     // the title bar

@@ -22,8 +22,7 @@ SentenceEditor::SentenceEditor(GameHost& host, QString userFolder, QString shipp
     : host_(host), userFolder_(std::move(userFolder)), shippedFolder_(std::move(shippedFolder)),
       listScroll_(std::make_unique<DragScroll>(host.platform()))
 {
-    // Once the list has come to rest, its page buttons answer as its place says.
-    listScroll_->onSettled = [this] { refresh(); };
+    listScroll_->onSettled = [this] { answerPageButtons(); };
 }
 
 SentenceEditor::~SentenceEditor() = default;
@@ -114,7 +113,7 @@ void SentenceEditor::buttonRow(DisplayObject* parent, const QList<ToolButton>& b
         if (tool.enabled)
             armButton(bt, tool.action);
         else
-            bt->setAlpha(0.4);
+            bt->setAlpha(EditorLook::dimmed);
     }
 }
 

@@ -84,6 +84,7 @@ private:
     void moveSentence(int step);
     void selectRow(int row);
     void scrollRows(int rows);            // the list moved by whole rows, down for positive
+    void answerPageButtons();             // "Précédentes" and "Suivantes" as the list's place says
     QList<int> shownRows() const;         // entries matching the search, in order
 
     // ---- the sentence being marked ---------------------------------------------------------

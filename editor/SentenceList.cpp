@@ -91,7 +91,27 @@ void SentenceEditor::selectRow(int row)
 void SentenceEditor::scrollRows(int rows)
 {
     listScroll_->scrollTo(listScroll_->offset() + rows * EditorLook::rowHeight * unit());
-    refresh();
+    answerPageButtons();
+}
+
+// Only the page buttons change as the list scrolls: the rest of the view stays as it is.
+void SentenceEditor::answerPageButtons()
+{
+    const int page = listScroll_->rowsInView();
+    const QList<std::tuple<QString, int, bool>> turns = {
+        {QStringLiteral("btPagePrecedente"), -page, !listScroll_->atTop()},
+        {QStringLiteral("btPageSuivante"), page, !listScroll_->atEnd()},
+    };
+    for (const auto& [name, rows, answers] : turns) {
+        DisplayObject* button = content_ ? content_->child(name) : nullptr;
+        if (!button)
+            continue;
+        button->setAlpha(answers ? 1.0 : EditorLook::dimmed);
+        if (answers)
+            armButton(button, [this, rows = rows] { scrollRows(rows); });
+        else
+            host_.disarm(button);
+    }
 }
 
 void SentenceEditor::addSentence()
@@ -265,18 +285,16 @@ void SentenceEditor::buildSentences()
                                 : QStringLiteral("Aucune phrase ne contient « %1 ».").arg(search_->text()),
               2 * g, 1.5 * g, EditorLook::bodyText * u, Palette::paleLilac);
 
-    // The foot: back, the history, the pages and saving.
-    const int page = listScroll_->rowsInView();
+    // The foot: back, the history, the pages (answering as the list's place says) and saving.
     buttonRow(view,
               {{QStringLiteral("btRetour"), QStringLiteral("Banques"), [this] { back(); }},
                {QStringLiteral("btAnnulerModif"), QStringLiteral("Annuler"), [this] { undo(); }, history_->canUndo()},
                {QStringLiteral("btRetablir"), QStringLiteral("Rétablir"), [this] { redo(); }, history_->canRedo()},
-               {QStringLiteral("btPagePrecedente"), QStringLiteral("Précédentes"),
-                [this, page] { scrollRows(-page); }, listScroll_->offset() > 0},
-               {QStringLiteral("btPageSuivante"), QStringLiteral("Suivantes"),
-                [this, page] { scrollRows(page); }, listScroll_->offset() < listScroll_->furthest()},
+               {QStringLiteral("btPagePrecedente"), QStringLiteral("Précédentes"), {}, false},
+               {QStringLiteral("btPageSuivante"), QStringLiteral("Suivantes"), {}, false},
                {QStringLiteral("btEnregistrer"), QStringLiteral("Enregistrer"), [this] { save(); }, true, true}},
               QRectF(m, footTop, W - 2 * m, bh));
+    answerPageButtons();
     if (!status_.isEmpty())
         label(view, QStringLiteral("statut"), status_, m, listBottom + 0.005 * u, EditorLook::smallText * u,
               statusIsError_ ? Palette::redText : Palette::green, true, W - 2 * m);

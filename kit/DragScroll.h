@@ -53,6 +53,8 @@ public:
 
     double offset() const { return offset_; }
     double furthest() const;
+    bool atTop() const { return offset_ <= 0; }
+    bool atEnd() const { return offset_ >= furthest(); }
     // At once, without a glide (the page buttons, a new list).
     void scrollTo(double offset);
     // The least scroll that shows row k whole.

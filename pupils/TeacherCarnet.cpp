@@ -70,7 +70,7 @@ void TeacherScreens::openCarnet()
     if (!pupilScroll_) {
         pupilScroll_ = std::make_unique<DragScroll>(app_.platform());
         // Once the list has come to rest, its page buttons show as its place says.
-        pupilScroll_->onSettled = [this] { drawScope(); };
+        pupilScroll_->onSettled = [this] { drawPupilPages(); };
     }
     pupilScroll_->scrollTo(0);
     drawScope();
@@ -149,24 +149,7 @@ void TeacherScreens::drawScope()
     });
     if (std::exchange(revealShown_, false))
         pupilScroll_->reveal(shown_);
-    // A page of pupils at a time, for a mouse or the keyboard.
-    const double page = rowsShown * rowHeight;
-    const QList<std::tuple<QString, QString, double, double, bool>> turns = {
-        {QStringLiteral("elevesPrecedents"), QStringLiteral("Précédents"), -page, left + 56, pupilScroll_->offset() > 0},
-        {QStringLiteral("elevesSuivants"), QStringLiteral("Suivants"), page, left + listWidth - 56,
-         pupilScroll_->offset() < pupilScroll_->furthest()},
-    };
-    for (const auto& [name, text, step, x, shown] : turns) {
-        if (!shown)
-            continue;
-        DisplayObject* turn = smallButton(name, text, 110);
-        turn->setXY(x, listTop + (rowsShown + 1) * rowHeight + 8);
-        card->addChild(turn);
-        app_.arm(turn, PointerEventType::Tap, [this, step = step](DisplayObject*) {
-            pupilScroll_->scrollTo(pupilScroll_->offset() + step);
-            drawScope();
-        });
-    }
+    drawPupilPages();
 
     // The figures.
     const CarnetFigures figures = carnetFigures(pupils_, shown_ < 0 ? QString() : pupils_.value(shown_).profile.id);
@@ -265,6 +248,33 @@ void TeacherScreens::drawScope()
         app_.arm(button, PointerEventType::Tap, [act = act](DisplayObject*) { act(); });
     }
     card->addChild(leftText({}, 17, Palette::yellow, left, footY - 44, carnetSize.width() - 40, QStringLiteral("message"), false));
+}
+
+// A page of pupils at a time, for a mouse or the keyboard: the buttons the list's place calls for.
+// Only they change when the list has scrolled (the class's figures can take a tenth of a second).
+void TeacherScreens::drawPupilPages()
+{
+    DisplayObject* card = modalCard(carnet_);
+    if (!card)
+        return;
+    const double page = rowsShown * rowHeight;
+    const QList<std::tuple<QString, QString, double, double, bool>> turns = {
+        {QStringLiteral("elevesPrecedents"), QStringLiteral("Précédents"), -page, left + 56, !pupilScroll_->atTop()},
+        {QStringLiteral("elevesSuivants"), QStringLiteral("Suivants"), page, left + listWidth - 56, !pupilScroll_->atEnd()},
+    };
+    for (const auto& [name, text, step, x, shown] : turns) {
+        if (DisplayObject* before = card->child(name))
+            before->destroy();
+        if (!shown)
+            continue;
+        DisplayObject* turn = smallButton(name, text, 110);
+        turn->setXY(x, listTop + (rowsShown + 1) * rowHeight + 8);
+        card->addChild(turn);
+        app_.arm(turn, PointerEventType::Tap, [this, step = step](DisplayObject*) {
+            pupilScroll_->scrollTo(pupilScroll_->offset() + step);
+            drawPupilPages();
+        });
+    }
 }
 
 // The class's row or a pupil's, the one shown in green, from the list's left edge.

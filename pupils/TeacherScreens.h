@@ -68,6 +68,7 @@ private:
     void codeComplete();
     void drawScope();
     DisplayObject* pupilRow(int index);   // -1: the class
+    void drawPupilPages();
     void say(const QString& line, bool problem = false);
     void refreshServerSetting();
     bool handleServerKey(int qtKey);
