@@ -136,6 +136,11 @@ private slots:
         QVERIFY(!t.h.obj("editeurVue.liste.phrase1"));
         QCOMPARE(t.field("editeurVue").toString(), QStringLiteral("phrases"));
         QCOMPARE(t.field("editeurPhrase").toInt(), 0);
+        // The page buttons answer as the list's place now says.
+        QVERIFY(t.tapWait("editeurVue.btPagePrecedente"));
+        QCOMPARE(t.field("editeurDefilement").toInt(), 0);
+        QVERIFY(t.h.obj("editeurVue.btPagePrecedente")->alpha() < 0.5);
+        QVERIFY(!t.h.obj("editeurVue.btPagePrecedente")->hasListener(PointerEventType::Tap));
 
         // A flick goes on after the finger has left, slows, and stops.
         finger = t.press(window()->localToStage(QPointF(window()->size().width() / 2, window()->size().height() * 0.7)));
