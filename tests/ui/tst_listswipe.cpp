@@ -106,7 +106,7 @@ private slots:
         t.typeCode();
         QVERIFY(t.tapWait("editeurVue.jeu1"));
         QVERIFY(t.tapWait("editeurVue.banques.banque1"));
-        // The list is built again whenever it comes to rest.
+        // The view is built again as it changes: the list is looked up each time.
         auto window = [&t] { return qobject_cast<ScrollWindow*>(t.h.obj("editeurVue.liste")); };
         QVERIFY(window());
         const double pitch = t.top("editeurVue.liste.phrase2") - t.top("editeurVue.liste.phrase1");
