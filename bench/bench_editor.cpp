@@ -3,7 +3,9 @@
 // What one change costs in the sentence editor, on the largest shipped bank of each game at
 // 1920 x 1080: a key typed into a sentence (the words, the markup, the preview in both fonts and
 // the checker's verdict built again), a word marked, and the bank's list drawn again after a
-// sentence moved (every entry checked for its error mark). Prints p50, p90 and the worst, in ms.
+// sentence moved (every entry checked for its error mark), a finger's move dragging the list, and
+// a frame of the glide after it (the last one sets the page buttons at rest). Prints p50, p90 and
+// the worst, in ms.
 //   bench_editor [REPEATS]
 #include <QApplication>
 #include <QElapsedTimer>
@@ -13,6 +15,7 @@
 #include <functional>
 
 #include "editor/SentenceEditor.h"
+#include "platform/Stage.h"
 #include "tests/ui/support/AppHarness.h"
 
 namespace {
@@ -45,7 +48,7 @@ int main(int argc, char** argv)
         {1, 1, "verb hunt, level 1"}, {2, 1, "function quiz, COD"}, {3, 1, "lab, subject"},
         {4, 1, "word classes, nouns"}, {5, 1, "clause quiz, relative"}};
     for (const auto& bank : banks) {
-        QList<double> keys, marks, lists;
+        QList<double> keys, marks, lists, drags, glides;
         for (int r = 0; r < repeats; ++r) {
             HarnessOptions options;
             options.stage = {1920, 1080};
@@ -60,6 +63,17 @@ int main(int argc, char** argv)
                 drive.execute(line);
             for (int k = 0; k < 10; ++k)
                 lists.append(timed([&] { drive.execute(QStringLiteral("tap editeurVue.btDescendre")); }));
+            Stage& stage = *h.platform().stage;
+            const DisplayObject* list = h.obj(QStringLiteral("editeurVue.liste"));
+            const QPointF from = list->localToStage(list->boundingRect().center());
+            stage.press(from, 1);
+            for (int k = 1; k <= 20; ++k) {
+                drive.execute(QStringLiteral("wait 0.0167"));
+                drags.append(timed([&] { stage.move(from - QPointF(0, 12 * k), 1); }));
+            }
+            stage.release(from - QPointF(0, 240), 1);
+            for (int k = 0; k < 30; ++k)
+                glides.append(timed([&] { drive.execute(QStringLiteral("wait 0.0167")); }));
             drive.execute(QStringLiteral("tap editeurVue.btAjouter"));
             drive.execute(QStringLiteral("wait 0.5"));
             for (const QChar c : QStringLiteral("Ce matin, nous avons visité le musée de la ville."))
@@ -72,6 +86,8 @@ int main(int argc, char** argv)
         report("  a key typed into the sentence", keys);
         report("  a word tapped to mark it", marks);
         report("  the list after a sentence moved", lists);
+        report("  a finger's move dragging the list", drags);
+        report("  a frame of the glide, its end included", glides);
     }
     return 0;
 }

@@ -7,12 +7,12 @@
 
 namespace EditorLook {
 constexpr double corner = 14;             // rounded corners of boxes and buttons, in pixels
+constexpr double dimmed = 0.4;            // the alpha of a button that does not answer now
 constexpr double margin = 0.025;          // from the scene's edges, of the short side
 constexpr double gap = 0.015;             // between two boxes
 constexpr double titleHeight = 0.085;     // the title bar
 constexpr double buttonHeight = 0.07;     // every button: at least 48 px on a 1024 x 768 tablet
 constexpr double rowHeight = 0.062;       // one sentence of the list
-constexpr int wheelRows = 3;               // the rows one notch of the mouse wheel scrolls
 constexpr double inputHeight = 0.075;     // the sentence typed
 constexpr double markupHeight = 0.05;     // the raw markup line
 constexpr double chipHeight = 0.065;      // a word to tap

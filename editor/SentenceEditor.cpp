@@ -12,20 +12,20 @@
 #include "editor/EditorParts.h"
 #include "editor/TextInput.h"
 #include "editor/logic/AtomicSave.h"
+#include "kit/DragScroll.h"
 #include "kit/GameHost.h"
 #include "platform/KeyboardFocus.h"
 #include "platform/Stage.h"
 #include "platform/Tweens.h"
 
 SentenceEditor::SentenceEditor(GameHost& host, QString userFolder, QString shippedFolder)
-    : host_(host), userFolder_(std::move(userFolder)), shippedFolder_(std::move(shippedFolder))
+    : host_(host), userFolder_(std::move(userFolder)), shippedFolder_(std::move(shippedFolder)),
+      listScroll_(std::make_unique<DragScroll>(host.platform()))
 {
+    listScroll_->onSettled = [this] { answerPageButtons(); };
 }
 
-SentenceEditor::~SentenceEditor()
-{
-    QObject::disconnect(wheel_);
-}
+SentenceEditor::~SentenceEditor() = default;
 
 double SentenceEditor::unit() const
 {
@@ -62,7 +62,7 @@ void SentenceEditor::open(std::function<void()> onLeave)
     search_ = new TextInput(QStringLiteral("recherche"), width, EditorLook::buttonHeight * u, smallFormat);
     search_->setPlaceholder(QStringLiteral("Chercher une phrase…"));
     search_->onEdited = [this](const QString&) {
-        firstShown_ = 0;
+        listScroll_->scrollTo(0);
         refresh();
     };
     sentence_ = new TextInput(QStringLiteral("saisie"), width, EditorLook::inputHeight * u, sentenceFormat);
@@ -77,7 +77,6 @@ void SentenceEditor::open(std::function<void()> onLeave)
     // A drag over the words marks them all; it may end anywhere on the scene.
     Stage* stage = host_.platform().stage.get();
     stageListeners_[0] = stage->onStage(PointerEventType::Move, [this](const PointerEvent& e) { showDrag(wordAt(e.stagePos)); });
-    wheel_ = QObject::connect(stage, &Stage::wheelTurned, [this](QPointF at, double notches) { wheelTurned(at, notches); });
     stageListeners_[1] = stage->onStage(PointerEventType::Release, [this](const PointerEvent& e) {
         if (dragFrom_ >= 0)
             wordReleased(wordAt(e.stagePos) >= 0 ? wordAt(e.stagePos) : dragTo_);
@@ -114,7 +113,7 @@ void SentenceEditor::buttonRow(DisplayObject* parent, const QList<ToolButton>& b
         if (tool.enabled)
             armButton(bt, tool.action);
         else
-            bt->setAlpha(0.4);
+            bt->setAlpha(EditorLook::dimmed);
     }
 }
 
@@ -131,7 +130,6 @@ void SentenceEditor::refresh()
     if (content_)
         host_.remove(content_);
     words_.clear();
-    rows_.clear();
     auto* content = new DisplayObject(QStringLiteral("vue"));
     screen_->addChildAt(content, 1);
     content_ = content;
@@ -162,6 +160,7 @@ void SentenceEditor::changeDocument(const BankDocument& document)
         return;
     history_->change(document);
     say(QString());
+    revealSelected_ = true;
     refresh();
 }
 
@@ -173,6 +172,7 @@ void SentenceEditor::undo()
     selected_ = std::min(selected_, history_->current().size() - 1);
     if (view_ == View::Entry && selected_ < 0)
         view_ = View::Sentences;
+    revealSelected_ = true;
     if (view_ == View::Entry)
         showEntry();
     else
@@ -184,6 +184,7 @@ void SentenceEditor::redo()
     if (!history_ || !history_->canRedo())
         return;
     history_->redo();
+    revealSelected_ = true;
     if (view_ == View::Entry)
         showEntry();
     else
@@ -288,12 +289,10 @@ void SentenceEditor::leave()
         history_.reset();
         for (int id : stageListeners_)
             host_.platform().stage->offStage(id);
-        QObject::disconnect(wheel_);
         Obj screen = screen_;
         screen_ = nullptr;
         search_ = sentence_ = markup_ = nullptr;
         words_.clear();
-        rows_.clear();
         for (SentenceView& view : previews_)
             view = SentenceView{};
         host_.tween(screen, Motion::panel).alpha(0).onComplete([this, screen]() mutable {
@@ -404,7 +403,7 @@ void SentenceEditor::addNamedObjects(QList<QPair<QString, DisplayObject*>>& obje
 void SentenceEditor::addNamedLists(QList<QPair<QString, QList<DisplayObject*>>>& lists) const
 {
     lists.append({QStringLiteral("editeurMots"), words_});
-    lists.append({QStringLiteral("editeurLignes"), rows_});
+    lists.append({QStringLiteral("editeurLignes"), view_ == View::Sentences ? listScroll_->rowsShown() : QList<DisplayObject*>()});
 }
 
 void SentenceEditor::addFields(QVariantMap& fields) const
@@ -416,6 +415,7 @@ void SentenceEditor::addFields(QVariantMap& fields) const
     fields[QStringLiteral("editeurJeu")] = game_;
     fields[QStringLiteral("editeurBanque")] = bankIndex_ >= 0 ? banks_[bankIndex_].relativePath : QString();
     fields[QStringLiteral("editeurPhrase")] = selected_;
+    fields[QStringLiteral("editeurDefilement")] = qRound(listScroll_->offset());
     fields[QStringLiteral("editeurNonEnregistre")] = history_ && history_->unsaved();
     fields[QStringLiteral("editeurStatut")] = status_;
     if (history_ && selected_ >= 0 && selected_ < history_->current().size()) {

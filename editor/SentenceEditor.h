@@ -11,6 +11,7 @@
 #include <QVariantMap>
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "editor/logic/BankCatalogue.h"
@@ -20,6 +21,7 @@
 #include "platform/Obj.h"
 #include "sentence/SentenceView.h"
 
+class DragScroll;
 class GameHost;
 class TextInput;
 
@@ -81,8 +83,8 @@ private:
     void deleteSentence();
     void moveSentence(int step);
     void selectRow(int row);
-    void showPage(const QList<int>& rows, int first);
-    void wheelTurned(const QPointF& stagePoint, double notches);   // over the list, it scrolls
+    void scrollRows(int rows);            // the list moved by whole rows, down for positive
+    void answerPageButtons();             // "Précédentes" and "Suivantes" as the list's place says
     QList<int> shownRows() const;         // entries matching the search, in order
 
     // ---- the sentence being marked ---------------------------------------------------------
@@ -125,11 +127,11 @@ private:
     int bankIndex_ = -1;
     std::optional<EditHistory> history_;
     int selected_ = -1;                   // the entry chosen in the list, or being edited
-    int firstShown_ = 0;                  // the list's first row shown
+    std::unique_ptr<DragScroll> listScroll_;   // the list of sentences, scrolled by a finger
+    bool revealSelected_ = false;         // the next list shows the entry chosen, which has changed
     int dragFrom_ = -1;                   // the word a press started on
     int dragTo_ = -1;                     // the last word the drag went over
     int stageListeners_[2] = {0, 0};      // the drag over the words: moves and the release
-    QMetaObject::Connection wheel_;       // the stage's wheel, while the editor is open
     QStringList messages_;                // the checker's messages on the sentence being marked
     int anchorWord_ = -1;                 // the last word tapped: Shift+Return marks from it
     QString status_;
@@ -143,6 +145,5 @@ private:
     TextInput* sentence_ = nullptr;
     TextInput* markup_ = nullptr;
     QList<DisplayObject*> words_;
-    QList<DisplayObject*> rows_;
     std::array<SentenceView, 2> previews_;  // the sentence in each font
 };

@@ -10,6 +10,7 @@
 #include "editor/SentenceEditor.h"
 #include "editor/TextInput.h"
 #include "editor/logic/EntryReview.h"
+#include "kit/DragScroll.h"
 #include "kit/GameHost.h"
 #include "sentence/logic/Tokeniser.h"
 
@@ -36,7 +37,7 @@ void SentenceEditor::openBank(int index)
     history_.emplace(std::move(*document));
     bankIndex_ = index;
     selected_ = history_->current().size() > 0 ? 0 : -1;
-    firstShown_ = 0;
+    listScroll_->scrollTo(0);
     search_->setText(QString());
     say(QString());
     showSentences();
@@ -53,6 +54,7 @@ void SentenceEditor::closeBank()
 void SentenceEditor::showSentences()
 {
     view_ = View::Sentences;
+    revealSelected_ = true;
     sentence_->stopEditing();
     markup_->stopEditing();
     refresh();
@@ -82,25 +84,34 @@ void SentenceEditor::selectRow(int row)
         return;
     }
     selected_ = row;
+    revealSelected_ = true;
     refresh();
 }
 
-void SentenceEditor::showPage(const QList<int>& rows, int first)
+void SentenceEditor::scrollRows(int rows)
 {
-    // The page's first row is chosen, so the list shows the page rather than the chosen row.
-    firstShown_ = std::clamp(first, 0, std::max(0, int(rows.size()) - 1));
-    selected_ = rows.value(firstShown_, selected_);
-    refresh();
+    listScroll_->scrollTo(listScroll_->offset() + rows * EditorLook::rowHeight * unit());
+    answerPageButtons();
 }
 
-void SentenceEditor::wheelTurned(const QPointF& stagePoint, double notches)
+// Only the page buttons change as the list scrolls: the rest of the view stays as it is.
+void SentenceEditor::answerPageButtons()
 {
-    const DisplayObject* list = content_ ? content_->child(QStringLiteral("liste")) : nullptr;
-    if (view_ != View::Sentences || dialog_ || !list || !list->stageBounds().contains(stagePoint))
-        return;
-    const int rows = -int(std::lround(notches * EditorLook::wheelRows));
-    if (rows != 0)
-        showPage(shownRows(), firstShown_ + rows);
+    const int page = listScroll_->rowsInView();
+    const QList<std::tuple<QString, int, bool>> turns = {
+        {QStringLiteral("btPagePrecedente"), -page, !listScroll_->atTop()},
+        {QStringLiteral("btPageSuivante"), page, !listScroll_->atEnd()},
+    };
+    for (const auto& [name, rows, answers] : turns) {
+        DisplayObject* button = content_ ? content_->child(name) : nullptr;
+        if (!button)
+            continue;
+        button->setAlpha(answers ? 1.0 : EditorLook::dimmed);
+        if (answers)
+            armButton(button, [this, rows = rows] { scrollRows(rows); });
+        else
+            host_.disarm(button);
+    }
 }
 
 void SentenceEditor::addSentence()
@@ -216,30 +227,29 @@ void SentenceEditor::buildSentences()
                 selected_ >= 0 && selected_ + 1 < history_->current().size()}},
               QRectF(toolsLeft, toolsTop, W - m - toolsLeft, bh));
 
-    // The rows that fit between the tools and the foot.
+    // The list between the tools and the foot; its rows scroll inside its panel.
     const double listTop = toolsTop + bh + g;
     const double footTop = host_.H() - m - bh;
     const double rowHeight = EditorLook::rowHeight * u;
     const double statusHeight = 0.045 * u;
     const double listBottom = footTop - g - statusHeight;
-    DisplayObject* list = box(view, QStringLiteral("liste"), QRectF(m, listTop, W - 2 * m, listBottom - listTop),
-                              Palette::night);
-    const int fit = std::max(1, int((listBottom - listTop - g) / rowHeight));
+    // The rows pass inside the panel's outline and its rounded corners.
+    const QRectF panel(0, 0, W - 2 * m, listBottom - listTop);
+    const double inset = AssetParts::outlineWidth;
+    auto* list = new ScrollWindow(QStringLiteral("liste"), panel.adjusted(inset, g / 2, -inset, -g / 2).size(),
+                                  AssetParts::cornerRadius(panel) - g / 2);
+    AssetParts::drawPanel(list->graphics(), panel.translated(-inset, -g / 2), Palette::night, 1.0, true);
+    list->graphicsChanged();
+    list->setXY(m + inset, listTop + g / 2);
+    view->addChild(list);
     const QList<int> rows = shownRows();
-    const int at = int(rows.indexOf(selected_));
-    if (at >= 0 && at < firstShown_)
-        firstShown_ = at;
-    if (at >= firstShown_ + fit)
-        firstShown_ = at - fit + 1;
-    firstShown_ = std::clamp(firstShown_, 0, std::max(0, int(rows.size()) - fit));
     const QList<DocumentEntry> entries = history_->current().entries();
     const QList<int> faulty = entriesWithErrors(bank.kind, bank.relativePath, entries);
     const double rowWidth = W - 2 * m - 2 * g;
-    for (int k = firstShown_; k < std::min<int>(rows.size(), firstShown_ + fit); ++k) {
+    listScroll_->show(list, int(rows.size()), rowHeight, [=, this](int k) {
         const int entry = rows[k];
         const bool chosen = entry == selected_;
-        DisplayObject* row = box(list, QStringLiteral("phrase%1").arg(entry + 1),
-                                 QRectF(g, g / 2 + (k - firstShown_) * rowHeight, rowWidth, rowHeight - 4),
+        DisplayObject* row = box(nullptr, QStringLiteral("phrase%1").arg(entry + 1), QRectF(g - inset, 0, rowWidth, rowHeight - 4),
                                  chosen ? Palette::violet : Palette::night, chosen);
         row->setMouseChildren(false);
         const double size = EditorLook::bodyText * u;
@@ -265,25 +275,26 @@ void SentenceEditor::buildSentences()
         }
         addMarkedSentence(row, d.markup, 0.09 * u, textY, right - g - 0.09 * u, size, accent);
         armButton(row, [this, entry] { selectRow(entry); });
-        rows_.append(row);
-    }
+        return row;
+    });
+    if (std::exchange(revealSelected_, false))
+        listScroll_->reveal(int(rows.indexOf(selected_)));
     if (rows.isEmpty())
         label(list, QStringLiteral("vide"),
               entries.isEmpty() ? QStringLiteral("Cette banque ne contient encore aucune phrase : touchez « Ajouter ».")
                                 : QStringLiteral("Aucune phrase ne contient « %1 ».").arg(search_->text()),
-              2 * g, 2 * g, EditorLook::bodyText * u, Palette::paleLilac);
+              2 * g, 1.5 * g, EditorLook::bodyText * u, Palette::paleLilac);
 
-    // The foot: back, the history, the pages and saving.
+    // The foot: back, the history, the pages (answering as the list's place says) and saving.
     buttonRow(view,
               {{QStringLiteral("btRetour"), QStringLiteral("Banques"), [this] { back(); }},
                {QStringLiteral("btAnnulerModif"), QStringLiteral("Annuler"), [this] { undo(); }, history_->canUndo()},
                {QStringLiteral("btRetablir"), QStringLiteral("Rétablir"), [this] { redo(); }, history_->canRedo()},
-               {QStringLiteral("btPagePrecedente"), QStringLiteral("Précédentes"),
-                [this, rows, fit] { showPage(rows, firstShown_ - fit); }, firstShown_ > 0},
-               {QStringLiteral("btPageSuivante"), QStringLiteral("Suivantes"),
-                [this, rows, fit] { showPage(rows, firstShown_ + fit); }, firstShown_ + fit < rows.size()},
+               {QStringLiteral("btPagePrecedente"), QStringLiteral("Précédentes"), {}, false},
+               {QStringLiteral("btPageSuivante"), QStringLiteral("Suivantes"), {}, false},
                {QStringLiteral("btEnregistrer"), QStringLiteral("Enregistrer"), [this] { save(); }, true, true}},
               QRectF(m, footTop, W - 2 * m, bh));
+    answerPageButtons();
     if (!status_.isEmpty())
         label(view, QStringLiteral("statut"), status_, m, listBottom + 0.005 * u, EditorLook::smallText * u,
               statusIsError_ ? Palette::redText : Palette::green, true, W - 2 * m);

@@ -16,6 +16,12 @@ const QColor nightBackground(0x27, 0x29, 0x46);
 
 bool shown(const DisplayObject* object) { return object->isVisible() && object->opacity() > 0; }
 
+// The children of an object that clips them are hit only where they show.
+bool clipsAway(const DisplayObject* object, const QPointF& p)
+{
+    return (object->flags() & QGraphicsItem::ItemClipsChildrenToShape) && !object->shape().contains(object->stageToLocal(p));
+}
+
 // Whether the point falls on drawn content anywhere in the subtree, whatever mouseEnabled says.
 bool subtreeHits(const DisplayObject* object, const QPointF& p)
 {
@@ -23,6 +29,8 @@ bool subtreeHits(const DisplayObject* object, const QPointF& p)
         return false;
     if (object->hitsOwnContent(p))
         return true;
+    if (clipsAway(object, p))
+        return false;
     const QList<DisplayObject*> children = object->children();
     return std::any_of(children.crbegin(), children.crend(), [&p](const DisplayObject* c) { return subtreeHits(c, p); });
 }
@@ -35,7 +43,7 @@ DisplayObject* targetIn(DisplayObject* object, const QPointF& p)
         return nullptr;
     if (!object->mouseChildren())
         return object->mouseEnabled() && subtreeHits(object, p) ? object : nullptr;
-    const QList<DisplayObject*> children = object->children();
+    const QList<DisplayObject*> children = clipsAway(object, p) ? QList<DisplayObject*>() : object->children();
     for (auto it = children.crbegin(); it != children.crend(); ++it)
         if (DisplayObject* target = targetIn(*it, p))
             return target;
@@ -111,8 +119,9 @@ void Stage::release(const QPointF& p, int id)
 {
     DisplayObject* target = hitTest(p);
     const bool wasPressed = pressed_.contains(id);
-    const Pressed pressed = pressed_.take(id);
+    // What hears the release may still take its tap away (cancelTap).
     deliver(PointerEventType::Release, target, p, id);
+    const Pressed pressed = pressed_.take(id);
     if (!wasPressed)
         return;
     if (!pressed.onObject) {
@@ -121,6 +130,12 @@ void Stage::release(const QPointF& p, int id)
     } else if (pressed.target && isSelfOrAncestor(pressed.target, target)) {
         deliver(PointerEventType::Tap, pressed.target, p, id);
     }
+}
+
+void Stage::cancelTap(int id)
+{
+    if (const auto it = pressed_.find(id); it != pressed_.end())
+        *it = {nullptr, true};
 }
 
 DisplayObject* Stage::hoverOwner(DisplayObject* target) const

@@ -33,6 +33,8 @@ public:
     // from the target up that listens to over or out, else to the target itself.
     void hover(const QPointF& p);
     void tap(const QPointF& p, int id = 0) { press(p, id); release(p, id); }
+    // The pointer's release taps nothing (a list scrolled by it); said before or on its release.
+    void cancelTap(int id);
     // The mouse wheel turned over p: notches away from the user are positive, one per click.
     void wheel(const QPointF& p, double notches) { emit wheelTurned(p, notches); }
     // Over and out sent to one object directly (the automation mode's over/out commands).

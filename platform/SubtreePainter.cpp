@@ -53,9 +53,21 @@ void paintItem(QPainter& painter, QGraphicsItem* item, const QTransform& toDevic
         painter.restore();
         return;
     }
-    paintChildren(painter, item, toDevice, opacity, forWindow, true);
+    // As the scene does, an object that clips its children draws them inside its shape alone.
+    const bool clips = item->flags() & QGraphicsItem::ItemClipsChildrenToShape;
+    auto children = [&](bool behind) {
+        if (clips) {
+            painter.save();
+            painter.setWorldTransform(toDevice);
+            painter.setClipPath(item->shape(), Qt::IntersectClip);
+        }
+        paintChildren(painter, item, toDevice, opacity, forWindow, behind);
+        if (clips)
+            painter.restore();
+    };
+    children(true);
     paintOwnContent(painter, item, toDevice, opacity);
-    paintChildren(painter, item, toDevice, opacity, forWindow, false);
+    children(false);
 }
 }
 

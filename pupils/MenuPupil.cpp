@@ -5,6 +5,7 @@
 
 #include "app/assets/AssetParts.h"
 #include "kit/GameHost.h"
+#include "kit/PageSwipe.h"
 #include "platform/Accessible.h"
 #include "pupils/PupilLook.h"
 #include "pupils/TeacherScreens.h"

@@ -8,12 +8,14 @@
 #include <QList>
 #include <QString>
 #include <functional>
+#include <memory>
 
 #include "carnet/logic/CarnetRecords.h"
 #include "kit/GameController.h"
 #include "platform/Obj.h"
 
 class GameHost;
+class PageSwipe;
 
 // "3 réponses en attente d'envoi": what the menu's badge says to a screen reader.
 QString waitingSignText(int answers);
@@ -72,6 +74,7 @@ private:
     QString problem_;
     QList<Profile> profiles_;
     int page_ = 0;
+    std::unique_ptr<PageSwipe> pageSwipe_;   // a swipe across the tiles turns their page
     std::function<void(const Profile&)> onChosen_;
     QString typedName_;
     int chosenFace_ = 0;   // 0 to 11

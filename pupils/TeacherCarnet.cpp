@@ -67,6 +67,12 @@ void TeacherScreens::openCarnet()
     sortAsAClassList(pupils_);
     shown_ = -1;
     confirmingDelete_ = false;
+    if (!pupilScroll_) {
+        pupilScroll_ = std::make_unique<DragScroll>(app_.platform());
+        // Once the list has come to rest, its page buttons show as its place says.
+        pupilScroll_->onSettled = [this] { drawPupilPages(); };
+    }
+    pupilScroll_->scrollTo(0);
     drawScope();
 }
 
@@ -84,6 +90,7 @@ void TeacherScreens::showScope(int pupil)
 {
     shown_ = pupil < 0 || pupil >= pupils_.size() ? -1 : pupil;
     confirmingDelete_ = false;
+    revealShown_ = true;
     drawScope();
 }
 
@@ -128,41 +135,21 @@ void TeacherScreens::drawScope()
         app_.arm(server, PointerEventType::Tap, [this](DisplayObject*) { openServerSetting(); });
     }
 
-    // The class, then a row per pupil, the one shown in green.
-    auto addRow = [&](int index, double y) {
-        const bool current = index == shown_;
-        const QString name = index < 0 ? QStringLiteral("La classe") : pupils_[index].profile.firstName;
-        DisplayObject* row = panel(QRectF(0, -rowHeight / 2 + 3, listWidth, rowHeight - 6),
-                                   current ? Palette::green : Palette::violet, 1.0, !current);
-        row->setName(index < 0 ? QStringLiteral("laClasse") : QStringLiteral("eleve%1").arg(index));
-        row->setMouseChildren(false);
-        row->setXY(left, y);
-        row->addChild(leftText(name, 20, current ? Palette::night : Palette::white, 14, 0, listWidth - 28));
-        card->addChild(row);
-        app_.arm(row, PointerEventType::Tap, [this, index](DisplayObject*) { showScope(index); });
-    };
-    addRow(-1, listTop);
-    listFirst_ = std::clamp(listFirst_, 0, std::max(0, int(pupils_.size()) - rowsShown));
-    for (int k = listFirst_; k < std::min(int(pupils_.size()), listFirst_ + rowsShown); ++k)
-        addRow(k, listTop + (k - listFirst_ + 1) * rowHeight);
-    // A class larger than the list turns a page of pupils at a time.
-    const QList<std::tuple<QString, QString, int, double, bool>> turns = {
-        {QStringLiteral("elevesPrecedents"), QStringLiteral("Précédents"), std::max(0, listFirst_ - rowsShown), left + 56,
-         listFirst_ > 0},
-        {QStringLiteral("elevesSuivants"), QStringLiteral("Suivants"), listFirst_ + rowsShown, left + listWidth - 56,
-         listFirst_ + rowsShown < pupils_.size()},
-    };
-    for (const auto& [name, text, first, x, shown] : turns) {
-        if (!shown)
-            continue;
-        DisplayObject* turn = smallButton(name, text, 110);
-        turn->setXY(x, listTop + (rowsShown + 1) * rowHeight + 8);
-        card->addChild(turn);
-        app_.arm(turn, PointerEventType::Tap, [this, first = first](DisplayObject*) {
-            listFirst_ = first;
-            drawScope();
-        });
-    }
+    // The class, then the pupils' rows scrolling under it.
+    DisplayObject* classRow = pupilRow(-1);
+    classRow->setXY(left, listTop);
+    card->addChild(classRow);
+    auto* list = new ScrollWindow(QStringLiteral("eleves"), QSizeF(listWidth, rowsShown * rowHeight));
+    list->setXY(left, listTop + rowHeight / 2);
+    card->addChild(list);
+    pupilScroll_->show(list, int(pupils_.size()), rowHeight, [this](int k) {
+        DisplayObject* row = pupilRow(k);
+        row->setY(rowHeight / 2);
+        return row;
+    });
+    if (std::exchange(revealShown_, false))
+        pupilScroll_->reveal(shown_);
+    drawPupilPages();
 
     // The figures.
     const CarnetFigures figures = carnetFigures(pupils_, shown_ < 0 ? QString() : pupils_.value(shown_).profile.id);
@@ -261,6 +248,47 @@ void TeacherScreens::drawScope()
         app_.arm(button, PointerEventType::Tap, [act = act](DisplayObject*) { act(); });
     }
     card->addChild(leftText({}, 17, Palette::yellow, left, footY - 44, carnetSize.width() - 40, QStringLiteral("message"), false));
+}
+
+// A page of pupils at a time, for a mouse or the keyboard: the buttons the list's place calls for.
+// Only they change when the list has scrolled (the class's figures can take a tenth of a second).
+void TeacherScreens::drawPupilPages()
+{
+    DisplayObject* card = modalCard(carnet_);
+    if (!card)
+        return;
+    const double page = rowsShown * rowHeight;
+    const QList<std::tuple<QString, QString, double, double, bool>> turns = {
+        {QStringLiteral("elevesPrecedents"), QStringLiteral("Précédents"), -page, left + 56, !pupilScroll_->atTop()},
+        {QStringLiteral("elevesSuivants"), QStringLiteral("Suivants"), page, left + listWidth - 56, !pupilScroll_->atEnd()},
+    };
+    for (const auto& [name, text, step, x, shown] : turns) {
+        if (DisplayObject* before = card->child(name))
+            before->destroy();
+        if (!shown)
+            continue;
+        DisplayObject* turn = smallButton(name, text, 110);
+        turn->setXY(x, listTop + (rowsShown + 1) * rowHeight + 8);
+        card->addChild(turn);
+        app_.arm(turn, PointerEventType::Tap, [this, step = step](DisplayObject*) {
+            pupilScroll_->scrollTo(pupilScroll_->offset() + step);
+            drawPupilPages();
+        });
+    }
+}
+
+// The class's row or a pupil's, the one shown in green, from the list's left edge.
+DisplayObject* TeacherScreens::pupilRow(int index)
+{
+    const bool current = index == shown_;
+    const QString name = index < 0 ? QStringLiteral("La classe") : pupils_[index].profile.firstName;
+    DisplayObject* row = panel(QRectF(0, -rowHeight / 2 + 3, listWidth, rowHeight - 6), current ? Palette::green : Palette::violet,
+                               1.0, !current);
+    row->setName(index < 0 ? QStringLiteral("laClasse") : QStringLiteral("eleve%1").arg(index));
+    row->setMouseChildren(false);
+    row->addChild(leftText(name, 20, current ? Palette::night : Palette::white, 14, 0, listWidth - 28));
+    app_.arm(row, PointerEventType::Tap, [this, index](DisplayObject*) { showScope(index); });
+    return row;
 }
 
 void TeacherScreens::say(const QString& line, bool problem)

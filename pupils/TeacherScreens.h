@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "carnet/CarnetStore.h"
+#include "kit/DragScroll.h"
 #include "kit/GameController.h"
 #include "platform/Obj.h"
 
@@ -66,6 +67,8 @@ private:
     void refreshDots();
     void codeComplete();
     void drawScope();
+    DisplayObject* pupilRow(int index);   // -1: the class
+    void drawPupilPages();
     void say(const QString& line, bool problem = false);
     void refreshServerSetting();
     bool handleServerKey(int qtKey);
@@ -83,7 +86,8 @@ private:
     QString digits_, firstCode_, oldCode_;
     QList<PupilSummary> pupils_;
     int shown_ = -1;
-    int listFirst_ = 0;   // the first pupil the list shows
+    bool revealShown_ = false;               // the next list shows the one chosen, which has changed
+    std::unique_ptr<DragScroll> pupilScroll_;   // the pupils' list, scrolled by a finger
     CategoryKind confusionKind_ = CategoryKind::Function;
     bool confirmingDelete_ = false;
 };

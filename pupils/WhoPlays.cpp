@@ -9,6 +9,7 @@
 #include "app/assets/AssetParts.h"
 #include "carnet/Carnet.h"
 #include "kit/GameHost.h"
+#include "kit/PageSwipe.h"
 #include "kit/Parts.h"
 #include "pupils/Modal.h"
 #include "pupils/NameEntry.h"
@@ -76,6 +77,12 @@ void PupilScreens::openWhoPlays(const QString& title, std::function<void(const P
     rotation_ = rotation;
     whoPlays_ = openModal(app_, QStringLiteral("quiJoue"), cardSize, rotation_);
     addTitle(modalCard(whoPlays_), title);
+    if (!pageSwipe_)
+        pageSwipe_ = std::make_unique<PageSwipe>(*app_.platform().stage, [this](int step) {
+            if (whoPlays_)
+                showPage(page_ + step);
+        });
+    pageSwipe_->watch(modalCard(whoPlays_));
     showPage(0);
 }
 

@@ -2,7 +2,8 @@
 # SPDX-FileCopyrightText: 2026 The Phrasello authors
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Renders the sentence editor to PNG through the automation mode, at 1280x800, 1920x1080 and on
-# an upright tablet: the banks, a bank's list, a sentence being marked in each game with its
+# an upright tablet: the banks, a bank's list, the list under a finger's swipe and where it leaves
+# it, a sentence being marked in each game with its
 # preview, a checker message, and the question before leaving. Nothing is saved: the personal
 # folder is a temporary one.
 #   tools/editor-screenshots.sh [OUTPUT_DIR] [PROGRAM]
@@ -44,10 +45,21 @@ marked() {
     } | drive "$size" | { grep '^error' || true; }
 }
 
+# swipe SIZE: a finger on the middle of the list, up a quarter of the screen a frame at a time, shot
+# on the way; held still, let go, and shot again.
+swipe() {
+    local x=$(( ${1%x*} / 2 )) y=$(( ${1#*x} / 2 )) travel=$(( ${1#*x} / 4 ))
+    printf 'press %d %d 1\n' "$x" "$y"
+    for k in 1 2 3 4 5 6 7 8 9 10; do printf 'wait 0.0167\nmove %d %d 1\n' "$x" $(( y - travel * k / 10 )); done
+    printf 'shot %s/editor-swipe-%s.png\nwait 0.2\nrelease %d %d 1\nwait 0.5\nshot %s/editor-swiped-%s.png\n' \
+        "$out" "$1" "$x" $(( y - travel )) "$out" "$1"
+}
+
 for size in 1280x800 1920x1080 768x1024; do
     {
         printf 'wait 1\nshot %s/editor-banks-%s.png\n' "$out" "$size"
         printf 'tap editeurVue.jeu3\nwait 0.5\ntap editeurVue.banques.banque2\nwait 0.5\nshot %s/editor-list-%s.png\n' "$out" "$size"
+        swipe "$size"
         printf 'tap editeurVue.btSupprimer\nwait 0.5\ntap editeurVue.btRetour\nwait 0.5\nshot %s/editor-ask-%s.png\nquit\n' "$out" "$size"
     } | drive "$size" | { grep '^error' || true; }
     marked "$size" verbs 1 1 "Nous avons visité le château de la reine." 1 2

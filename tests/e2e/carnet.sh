@@ -177,7 +177,7 @@ d=$(grep '^{' "$work/teacher.out" | sed -n 1p)
 expect "$d" '"path": ?"codeEnseignant\.carte\.titre"[^}]*"text": ?"Choisis un code à quatre chiffres"' "the first opening asks for a code"
 d=$(grep '^{' "$work/teacher.out" | sed -n 2p)
 expect "$d" '"path": ?"carnetEnseignant\.carte\.titre"[^}]*"text": ?"Carnet de la classe"' "the code chosen opens the carnet"
-expect "$d" '"path": ?"carnetEnseignant\.carte\.eleve0"' "Léa is on the list"
+expect "$d" '"path": ?"carnetEnseignant\.carte\.eleves\.eleve0"' "Léa is on the list"
 d=$(grep '^{' "$work/teacher.out" | sed -n 3p)
 expect "$d" '"path": ?"codeEnseignant\.carte\.message"[^}]*"text": ?"Ce n.est pas le code\. Essaie encore\."' "a wrong code is refused"
 ! grep -q '"path": ?"carnetEnseignant' <<<"$d" || fail "a wrong code opens nothing"
@@ -190,7 +190,7 @@ home=$work/home
 mkdir -p "$home"
 answers_kept=$(rows 'SELECT count(*) FROM answers')
 { printf 'wait 1\ntap quiJoue.carte.btInvite\nwait 0.5\ntap btCarnet\nwait 0.5\nkey 2\nkey 0\nkey 2\nkey 6\nwait 0.5\n'
-  printf 'tap carnetEnseignant.carte.eleve0\nwait 0.3\ntap carnetEnseignant.carte.btCsv\ndump\n'
+  printf 'tap carnetEnseignant.carte.eleves.eleve0\nwait 0.3\ntap carnetEnseignant.carte.btCsv\ndump\n'
   printf 'tap carnetEnseignant.carte.btPdf\ndump\ntap carnetEnseignant.carte.btExporterCarnet\n'
   printf 'tap carnetEnseignant.carte.btImporter\ndump\n'
   printf 'tap carnetEnseignant.carte.btRenommer\nwait 0.5\n'
@@ -212,7 +212,7 @@ d=$(grep '^{' "$work/care.out" | sed -n 4p)
 expect "$d" '"path": ?"carnetEnseignant\.carte\.titre"[^}]*"text": ?"Carnet de Laïsa"' "the rename shows"
 [ "$(rows 'SELECT first_name FROM profiles')" = "Laïsa" ] || fail "the rename is kept"
 { printf 'wait 1\ntap quiJoue.carte.btInvite\nwait 0.5\ntap btCarnet\nwait 0.5\nkey 2\nkey 0\nkey 2\nkey 6\nwait 0.5\n'
-  printf 'tap carnetEnseignant.carte.eleve0\nwait 0.3\ntap carnetEnseignant.carte.btSupprimer\ndump\n'
+  printf 'tap carnetEnseignant.carte.eleves.eleve0\nwait 0.3\ntap carnetEnseignant.carte.btSupprimer\ndump\n'
   printf 'tap carnetEnseignant.carte.btSupprimer\nwait 0.3\ndump\nquit\n'
 } | run deletion
 d=$(grep '^{' "$work/deletion.out" | sed -n 1p)

@@ -24,7 +24,7 @@ rm -f "$book" "$book.code-enseignant"
   printf 'wait 2\nshot %s/carnet-results%s.png\ntap bilan.btQuitter\nwait 1.5\n' "$out" "$s"
   printf 'tap btCarnet\nwait 0.5\nshot %s/carnet-code%s.png\n' "$out" "$s"
   printf 'key 2\nkey 0\nkey 2\nkey 6\nkey 2\nkey 0\nkey 2\nkey 6\nwait 0.5\nshot %s/carnet-class%s.png\n' "$out" "$s"
-  printf 'tap carnetEnseignant.carte.eleve0\nwait 0.3\nshot %s/carnet-pupil%s.png\n' "$out" "$s"
+  printf 'tap carnetEnseignant.carte.eleves.eleve0\nwait 0.3\nshot %s/carnet-pupil%s.png\n' "$out" "$s"
   printf 'tap carnetEnseignant.carte.onglet2\nwait 0.3\nshot %s/carnet-clauses%s.png\nquit\n' "$out" "$s"
 } | "$phrasello" --drive --tablet --test-data-mode --window "$size" --seed 5 --data "$work/carnet" --carnet "$book" \
     | { grep '^error' || true; }
