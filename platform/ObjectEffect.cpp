@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/BandedBlit.h"
 #include "platform/DisplayObject.h"
 #include "platform/FilterImage.h"
 #include "platform/SubtreePainter.h"
@@ -171,7 +170,7 @@ void ObjectEffect::paintObject(QPainter& painter, bool forWindow)
     }
     painter.save();
     painter.setWorldTransform(QTransform::fromScale(1.0 / pixelScale, 1.0 / pixelScale));
-    drawImageInBands(painter, picture_.deviceRect.topLeft() + moved, picture_.composite);
+    painter.drawImage(picture_.deviceRect.topLeft() + moved, picture_.composite);
     painter.restore();
 }
 
