@@ -306,7 +306,7 @@ void Tweens::start(Tween& t)
         for (Tween::NumberProp& n : t.numbers_)
             n.from = read(obj, n.prop);
         t.ctFrom_ = obj.colorTransform();
-        if (clock_.mode() == Clock::Mode::RealTime && t.onlyMovesOrScales()) {
+        if (clock_.mode() == Clock::Mode::RealTime && t.ease_ == Ease::Linear && t.onlyMovesOrScales()) {
             Placement to = placementOf(obj);
             for (const Tween::NumberProp& n : t.numbers_)
                 place(to, n.prop, n.to);

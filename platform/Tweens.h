@@ -4,10 +4,11 @@
 // Tweens on the one clock: numeric properties, tint, filter parameters and lists of numbers,
 // over a duration with an easing, an optional delay, update and completion callbacks.
 // Start values are read when the tween starts (after its delay).
-// In real time, an object shown in a window that a tween only moves or scales takes its new
-// values on the frames where one of its edges reaches another pixel of the screen: a slow
-// motion (a countdown's bar) repaints nothing on the frames in between. Its x, y and scales
-// then read up to a pixel behind; killing the tween sets the values of its last frame.
+// In real time, an object shown in a window that a linear tween only moves or scales takes its
+// new values on the frames where one of its edges reaches another pixel of the screen: a slow
+// steady motion (a countdown's bar) repaints nothing on the frames in between, while an eased
+// entrance keeps a picture a frame to its end. Its x, y and scales then read up to a pixel
+// behind; killing the tween sets the values of its last frame.
 #include <QList>
 #include <QPointer>
 #include <functional>

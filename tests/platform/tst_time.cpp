@@ -519,18 +519,24 @@ private slots:
         QCOMPARE(log.lines, fromTouch);
     }
 
-    // In real time a slow bar in a window takes a new length only where its end reaches another
-    // pixel, and stopping it sets the length of its last frame; on the manual clock every frame
-    // sets it, as the same commands must give the same pictures.
+    // In real time a slow steady bar in a window takes a new length only where its end reaches
+    // another pixel, and stopping it sets the length of its last frame; an eased motion keeps a
+    // picture a frame, and on the manual clock every frame sets it, as the same commands must
+    // give the same pictures.
     void slowMotionInAWindowStepsByThePixel_data()
     {
         QTest::addColumn<bool>("realTime");
-        QTest::newRow("real time") << true;
-        QTest::newRow("manual clock") << false;
+        QTest::addColumn<Ease>("ease");
+        QTest::addColumn<bool>("byThePixel");
+        QTest::newRow("real time, steady") << true << Ease::Linear << true;
+        QTest::newRow("real time, eased") << true << Ease::QuadOut << false;
+        QTest::newRow("manual clock") << false << Ease::Linear << false;
     }
     void slowMotionInAWindowStepsByThePixel()
     {
         QFETCH(bool, realTime);
+        QFETCH(Ease, ease);
+        QFETCH(bool, byThePixel);
         Stage stage(200, 100);
         auto* bar = new DisplayObject;
         bar->graphics().beginFill(Qt::red);
@@ -549,17 +555,17 @@ private slots:
             lengths.append(bar->scaleX());
             elapsed += dt;
         });
-        tweens.to(bar, 10).scaleX(0).ease(Ease::Linear);
+        tweens.to(bar, 10).scaleX(0).ease(ease);
         if (realTime)
             QTRY_VERIFY_WITH_TIMEOUT(lengths.size() >= 90, 10000);
         else
             frames(clock, 90);
         clock.removeTick(tick);
         tweens.kill(bar);
-        QVERIFY(qFuzzyCompare(bar->scaleX(), 1 - elapsed / 10));
+        QVERIFY(qFuzzyCompare(bar->scaleX(), 1 - applyEase(ease, elapsed / 10)));
 
         const qsizetype distinct = std::unique(lengths.begin(), lengths.end()) - lengths.begin();
-        if (realTime) {
+        if (byThePixel) {
             const int pixels = int(std::ceil(100 * (1 - lengths.last())));
             QVERIFY2(distinct >= 2 && distinct <= pixels + 2, qPrintable(QStringLiteral("%1 lengths over %2 px").arg(distinct).arg(pixels)));
         } else {
