@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Phrasello authors
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The real program in a real window at 1920 x 1080 under a virtual X server: the share of a core
-# it spends idle at the menu and while a verb-hunt question's 30 s countdown runs, and its
-# resident memory at each. Needs Xvfb and xdotool (Debian: xvfb, xdotool).
-#   bench/window_cpu.sh [PROGRAM] [SECONDS]
+# The real program in a real window under a virtual X server, 1920 x 1080 unless given: the share
+# of a core it spends idle at the menu and while a verb-hunt question's 30 s countdown runs, and
+# its resident memory at each. Needs Xvfb and xdotool (Debian: xvfb, xdotool).
+#   bench/window_cpu.sh [PROGRAM] [SECONDS] [WxH]
 # The pointer is clicked where the automation mode says each button is, so layout changes do
 # not break the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 phrasello=$(realpath "${1:-build/phrasello}")
 seconds=${2:-10}
+size=${3:-1920x1080}
 work=$(mktemp -d)
 display=:$((90 + RANDOM % 9))
 cleanup() {
@@ -25,7 +26,7 @@ mkdir -p "$work/data/1"
   for s in "Le petit chat +dort+ au soleil." "Demain, Léa +partira+ tôt." "Le vent +souffle+."; do
       printf '  <phrase>%s</phrase>\n' "$s"; done
   printf '</phrases>\n'; } > "$work/data/1/niv1.xml"
-args=(--window 1920x1080 --test-data-mode --data "$work/data" --seed 5)
+args=(--window "$size" --test-data-mode --data "$work/data" --seed 5)
 
 # Where each button's centre is once the step before it is done, from the automation mode.
 steps=("wait 1.5" "tap menuTop.cocheTest" "wait 0.5" "tap menu.bt01" "wait 1.5" "tap boxDelai.bt02"
@@ -59,7 +60,7 @@ share() {    # share SECONDS: % of one core over that time
     awk -v d=$((after - before)) -v hz="$hz" -v s="$1" 'BEGIN { printf "%.2f", 100 * d / hz / s }'
 }
 
-Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb "$display" -screen 0 "${size}x24" -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 sleep 1
 DISPLAY=$display QT_QPA_PLATFORM=xcb "$phrasello" "${args[@]}" >/dev/null 2>&1 &

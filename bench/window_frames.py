@@ -31,12 +31,15 @@ BANK = ["Le petit chat +dort+ au soleil.", "Demain, Léa +partira+ tôt.", "Le v
 # A scene: the steps before it (automation commands, replayed as clicks), what starts it, how
 # long it is watched. "drag" presses the lab's group and moves it every 4 ms.
 MENU = ["wait 1.5", "tap menuTop.cocheTest", "wait 0.5"]
-VERB_OPTIONS = MENU + ["tap menu.bt01", "wait 1.5", "tap boxDelai.bt02", "wait 0.5"]
+# The verb hunt's options with no time limit, and with 30 s a question.
+VERB_OPTIONS = MENU + ["tap menu.bt01", "wait 1.5", "tap boxDelai.bt01", "wait 0.5"]
+TIMED_VERB_OPTIONS = MENU + ["tap menu.bt01", "wait 1.5", "tap boxDelai.bt02", "wait 0.5"]
 LAB = MENU + ["tap menu.bt03", "wait 1.5", "tap options.btValider", "wait 2.5", "tap menu.btnDeplace", "wait 0.5"]
 SCENES = [
     ("menu -> options transition", MENU, "tap menu.bt01", 1.2),
     ("question entrance", VERB_OPTIONS, "tap options.btValider", 2.0),
-    ("question with its countdown", VERB_OPTIONS + ["tap options.btValider", "wait 3"], None, 3.0),
+    # A steady bar draws a picture only when its end reaches another pixel: its gaps are no stalls.
+    ("question with its countdown", TIMED_VERB_OPTIONS + ["tap options.btValider", "wait 3"], None, 3.0),
     ("lab drag", LAB, "drag", 1.5),
 ]
 

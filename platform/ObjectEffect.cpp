@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/BandedBlit.h"
+#include "platform/BackgroundJob.h"
 #include "platform/DisplayObject.h"
 #include "platform/FilterImage.h"
 #include "platform/SubtreePainter.h"
@@ -86,6 +86,8 @@ ObjectEffect::ObjectEffect(DisplayObject* owner)
 {
 }
 
+ObjectEffect::~ObjectEffect() = default;   // joins a picture still being made
+
 void ObjectEffect::setParams(const ColorTransform& ct, const FilterParams& shadow, const FilterParams& glow)
 {
     if (!sameFilter(shadow, shadow_) || !sameFilter(glow, glow_))
@@ -149,14 +151,39 @@ void ObjectEffect::draw(QPainter* painter)
 
 void ObjectEffect::paintObject(QPainter& painter, bool forWindow)
 {
+    QPoint moved;
+    if (!bringUpToDate(painter, forWindow, false, moved))
+        return;
+    painter.save();
+    painter.setWorldTransform(QTransform::fromScale(1.0 / pixelScale(painter), 1.0 / pixelScale(painter)));
+    painter.drawImage(picture_.deviceRect.topLeft() + moved, picture_.composite);
+    painter.restore();
+}
+
+void ObjectEffect::prepareForWindow(QPainter& painter)
+{
+    QPoint moved;
+    bringUpToDate(painter, true, true, moved);
+}
+
+double ObjectEffect::pixelScale(const QPainter& painter)
+{
+    return painter.device() ? painter.device()->devicePixelRatio() : 1.0;
+}
+
+// The picture made or brought up to date for the painter's transform; `moved`: by how much to
+// shift it. False when there is nothing to draw.
+bool ObjectEffect::bringUpToDate(QPainter& painter, bool forWindow, bool inBackground, QPoint& moved)
+{
+    finishPending();
     const QRectF source = sourceRect();
     if (source.isEmpty())
-        return;
-    const double pixelScale = painter.device() ? painter.device()->devicePixelRatio() : 1.0;
-    const QTransform toDevice = toDevicePixels(painter, pixelScale);
-    bool reuse = picture_.valid && picture_.source == source && picture_.pixelScale == pixelScale
+        return false;
+    const double scale = pixelScale(painter);
+    const QTransform toDevice = toDevicePixels(painter, scale);
+    bool reuse = picture_.valid && picture_.source == source && picture_.pixelScale == scale
         && sameLinearPart(toDevice, picture_.toDevice);
-    QPoint moved;
+    moved = QPoint();
     if (reuse) {
         const QPointF delta(toDevice.dx() - picture_.toDevice.dx(), toDevice.dy() - picture_.toDevice.dy());
         moved = delta.toPoint();
@@ -164,18 +191,24 @@ void ObjectEffect::paintObject(QPainter& painter, bool forWindow)
         reuse = wholePixels || forWindow;
     }
     if (reuse) {
-        refresh(forWindow);
+        refresh(forWindow, inBackground);
     } else {
-        remake(toDevice, source, pixelScale, forWindow);
+        remake(toDevice, source, scale, forWindow, inBackground);
         moved = QPoint();
     }
-    painter.save();
-    painter.setWorldTransform(QTransform::fromScale(1.0 / pixelScale, 1.0 / pixelScale));
-    drawImageInBands(painter, picture_.deviceRect.topLeft() + moved, picture_.composite);
-    painter.restore();
+    return true;
 }
 
-void ObjectEffect::remake(const QTransform& toDevice, const QRectF& source, double pixelScale, bool forWindow)
+void ObjectEffect::finishPending()
+{
+    if (pending_) {
+        pending_->join();
+        pending_.reset();
+    }
+}
+
+void ObjectEffect::remake(const QTransform& toDevice, const QRectF& source, double pixelScale, bool forWindow,
+                          bool inBackground)
 {
     const int pad = int(std::ceil(paddingInPixels() * pixelScale));
     const QRect deviceRect = toDevice.mapRect(source).toAlignedRect().adjusted(-pad, -pad, pad, pad);
@@ -192,17 +225,17 @@ void ObjectEffect::remake(const QTransform& toDevice, const QRectF& source, doub
     picture_.source = source;
     picture_.pixelScale = pixelScale;
     picture_.valid = true;
-    redraw(picture_.composite.rect(), true, forWindow);
+    redraw(picture_.composite.rect(), true, forWindow, inBackground);
     changed_.clear();
     filtersStale_ = tintStale_ = false;
 }
 
 // Brings the picture up to date with what changed since it was made, drawing as little as it can.
-void ObjectEffect::refresh(bool forWindow)
+void ObjectEffect::refresh(bool forWindow, bool inBackground)
 {
     const QRect whole = picture_.composite.rect();
     if (filtersStale_ || (filtersOn() != !picture_.filters.isNull())) {
-        remake(picture_.toDevice, picture_.source, picture_.pixelScale, forWindow);
+        remake(picture_.toDevice, picture_.source, picture_.pixelScale, forWindow, inBackground);
         return;
     }
     const QTransform toPicture = picture_.toDevice * QTransform::fromTranslate(-picture_.deviceRect.x(), -picture_.deviceRect.y());
@@ -218,17 +251,67 @@ void ObjectEffect::refresh(bool forWindow)
     }
     changed_.clear();
     if (tintStale_ || pixels > wholeRedrawShare * double(whole.width()) * whole.height()) {
-        redraw(whole, !areas.isEmpty(), forWindow);
+        redraw(whole, !areas.isEmpty(), forWindow, false);
     } else {
         for (const QRect& area : std::as_const(areas))
-            redraw(area, true, forWindow);
+            redraw(area, true, forWindow, false);
     }
     tintStale_ = false;
 }
 
-void ObjectEffect::redraw(const QRect& area, bool withFilters, bool forWindow)
+// The object and its children alone over `part` of the picture.
+QImage ObjectEffect::paintPart(const QRect& part, bool forWindow) const
+{
+    QImage object(part.size(), QImage::Format_ARGB32_Premultiplied);
+    object.fill(Qt::transparent);
+    QPainter p(&object);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
+    const QPoint origin = picture_.deviceRect.topLeft() + part.topLeft();
+    paintSubtree(p, owner_, picture_.toDevice * QTransform::fromTranslate(-origin.x(), -origin.y()), forWindow);
+    return object;
+}
+
+bool ObjectEffect::sameOutline(const QImage& object, const QPoint& at) const
+{
+    if (picture_.outline.size() != picture_.composite.size())
+        return false;
+    for (int y = 0; y < object.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(object.constScanLine(y));
+        const uchar* kept = picture_.outline.constScanLine(at.y() + y) + at.x();
+        for (int x = 0; x < object.width(); ++x)
+            if (qAlpha(line[x]) != kept[x])
+                return false;
+    }
+    return true;
+}
+
+void ObjectEffect::keepOutline(const QImage& object, const QPoint& at)
+{
+    if (picture_.outline.size() != picture_.composite.size()) {
+        picture_.outline = QImage(picture_.composite.size(), QImage::Format_Alpha8);
+        picture_.outline.fill(0);
+    }
+    for (int y = 0; y < object.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(object.constScanLine(y));
+        uchar* kept = picture_.outline.scanLine(at.y() + y) + at.x();
+        for (int x = 0; x < object.width(); ++x)
+            kept[x] = uchar(qAlpha(line[x]));
+    }
+}
+
+void ObjectEffect::redraw(const QRect& area, bool withFilters, bool forWindow, bool inBackground)
 {
     const QRect whole = picture_.composite.rect();
+    const Look look{ct_, shadow_, glow_};
+    // A change that keeps the object's outline there (a text or a star over an opaque panel)
+    // keeps its shadow and glow: only the area is drawn again.
+    if (withFilters && filtersOn() && area != whole) {
+        QImage object = paintPart(area, forWindow);
+        if (sameOutline(object, area.topLeft())) {
+            compose(std::move(object), area, area, false, look);
+            return;
+        }
+    }
     const double scale = picture_.pixelScale;
     const BlurSize shadowBlur = BlurSize::of(shadow_, scale), glowBlur = BlurSize::of(glow_, scale);
     const QPoint shift = shadow_.enabled ? shadowShift(shadow_, scale) : QPoint();
@@ -254,27 +337,40 @@ void ObjectEffect::redraw(const QRect& area, bool withFilters, bool forWindow)
             needed &= whole;
         }
     }
-    QImage object(needed.size(), QImage::Format_ARGB32_Premultiplied);
-    object.fill(Qt::transparent);
-    {
-        QPainter p(&object);
-        p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
-        const QPoint origin = picture_.deviceRect.topLeft() + needed.topLeft();
-        paintSubtree(p, owner_, picture_.toDevice * QTransform::fromTranslate(-origin.x(), -origin.y()), forWindow);
+    QImage object = paintPart(needed, forWindow);
+    if (filtersOn())
+        keepOutline(object, needed.topLeft());
+    if (!inBackground) {
+        compose(std::move(object), changes, needed, withFilters, look);
+        return;
     }
-    if (withFilters && filtersOn()) {
+    // The filters and the tint are plain image work of copies of the effect's parameters; the
+    // picture's images are the job's until it is joined.
+    pending_ = std::make_unique<BackgroundJob>(
+        [this, object = std::move(object), changes, needed, withFilters, look]() mutable {
+            compose(std::move(object), changes, needed, withFilters, look);
+        });
+}
+
+// Writes the picture's images only and reads nothing else of the effect, whose state may change meanwhile.
+void ObjectEffect::compose(QImage object, const QRect& changes, const QRect& needed, bool withFilters, const Look& look)
+{
+    const QRect whole = picture_.composite.rect();
+    const double scale = picture_.pixelScale;
+    if (withFilters && (look.shadow.enabled || look.glow.enabled)) {
         clear(picture_.filters, changes);
         QPainter p(&picture_.filters);
         p.setClipRect(changes);
         const QPoint at = needed.topLeft();
-        if (shadow_.enabled) {
+        if (look.shadow.enabled) {
+            const QPoint shift = shadowShift(look.shadow, scale);
             const QRect read = changes.translated(-shift) & whole;
-            p.drawImage(read.topLeft() + shift, filterImage(object, read.translated(-at), shadow_, scale));
+            p.drawImage(read.topLeft() + shift, filterImage(object, read.translated(-at), look.shadow, scale));
         }
-        if (glow_.enabled)
-            p.drawImage(changes.topLeft(), filterImage(object, changes.translated(-at), glow_, scale));
+        if (look.glow.enabled)
+            p.drawImage(changes.topLeft(), filterImage(object, changes.translated(-at), look.glow, scale));
     }
-    applyColorTransform(object, ct_);
+    applyColorTransform(object, look.ct);
     QPainter p(&picture_.composite);
     p.setClipRect(changes);
     p.setCompositionMode(QPainter::CompositionMode_Source);

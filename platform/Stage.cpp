@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QtMath>
 #include <algorithm>
 
@@ -269,7 +270,7 @@ void preparePictures(QGraphicsItem* item, const QGraphicsView& view, QPainter& p
 {
     if (auto* effect = qobject_cast<ObjectEffect*>(item->graphicsEffect())) {
         painter.setWorldTransform(item->deviceTransform(view.viewportTransform()));
-        effect->paintObject(painter, true);   // its picture covers its children
+        effect->prepareForWindow(painter);   // its picture covers its children
         return;
     }
     for (QGraphicsItem* child : item->childItems())
@@ -277,16 +278,22 @@ void preparePictures(QGraphicsItem* item, const QGraphicsView& view, QPainter& p
 }
 }
 
-// The pictures are drawn into a one-pixel scratch image: what counts is that each effect keeps
-// its picture, made for the window's transform, and the next frame only moves it.
+// After the handler that shows the object has built the rest of it (its texts, its stars), and
+// before the next frame: the painter of a one-pixel scratch image carries the window's transform,
+// each effect makes its picture for it (its filters on another thread), and the first frame that
+// shows the object only moves it. A frame that comes first makes the pictures as it draws.
 void Stage::prepare(DisplayObject* object)
 {
-    const QList<QGraphicsView*> views = scene_.views();
-    if (!object || views.isEmpty())
+    if (!object || scene_.views().isEmpty())
         return;
-    const QGraphicsView& view = *views.first();
-    QImage scratch(1, 1, QImage::Format_ARGB32_Premultiplied);
-    scratch.setDevicePixelRatio(view.devicePixelRatioF());
-    QPainter painter(&scratch);
-    preparePictures(object, view, painter);
+    QTimer::singleShot(0, this, [this, target = QPointer<DisplayObject>(object)] {
+        const QList<QGraphicsView*> views = scene_.views();
+        if (!target || views.isEmpty())
+            return;
+        const QGraphicsView& view = *views.first();
+        QImage scratch(1, 1, QImage::Format_ARGB32_Premultiplied);
+        scratch.setDevicePixelRatio(view.devicePixelRatioF());
+        QPainter painter(&scratch);
+        preparePictures(target, view, painter);
+    });
 }

@@ -59,10 +59,11 @@ public:
 
     QImage render() const;                              // the scene as shown, width x height
 
-    // Makes now, at the window's scale, the pictures that showing `object` needs (the shadows,
-    // glows and tints of it and its children), so that a motion starting with it does not stall
-    // on its first frame making them. Without a window it does nothing: still pictures are made
-    // exactly when they are taken.
+    // Makes, at the window's scale, the pictures that showing `object` needs (the shadows, glows
+    // and tints of it and its children) once the current handler is done and before the next
+    // frame, so that a motion starting with it does not stall on its first frame making them;
+    // their blurs run on another thread meanwhile. Without a window it does nothing: still
+    // pictures are made exactly when they are taken.
     void prepare(DisplayObject* object);
 
     // A key pressed while the scene has the keyboard (the window, or the automation mode).

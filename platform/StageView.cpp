@@ -16,9 +16,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/BandedBlit.h"
 #include "platform/Clock.h"
 #include "platform/Stage.h"
+#include "platform/logic/PaintBands.h"
 
 namespace {
 // Far off the stage: the pointer has left the window, so whatever it was over gets its out.
@@ -54,6 +54,7 @@ StageView::StageView(Stage& stage, bool mouseInput, Clock* clock, QWidget* paren
     // filters included (Qt sends its views these precise updates only while nothing listens to
     // the scene's own changed signal); a still screen costs no drawing at all.
     setViewportUpdateMode(QGraphicsView::MinimalViewportUpdate);
+    setOptimizationFlag(QGraphicsView::DontSavePainterState);   // see drawBackground
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);   // the stage's background covers all of it
     // Each object is drawn from a picture of it kept at its scale (objects joining the stage
     // later take one as they arrive): a panel sliding or fading costs a copy, its text and
@@ -113,17 +114,32 @@ void StageView::releasePictures()
     drawnSinceSweep_ = QRect();
 }
 
-// The stage's colour under what is drawn again, rectangle by rectangle of the repainted region
-// and in bands of rows: each fill then stays under the row count from which Qt's raster engine
-// hands it to its thread pool (a fill of the region's bounds, clipped to it, did not).
+// What changed is painted piece by piece, each a paint of the view of its own clipped to one
+// rectangle of at most PaintBands::maxRows rows: under such a clip Qt copies the objects'
+// pictures and fills row by row on this thread, where a clip of several rectangles, or more
+// rows, sends every copy to its thread pool (measured at 3840 x 2160 on two cores: the pool's
+// hand-offs cost more than all the copies). Each piece draws only the objects it meets.
+void StageView::paintEvent(QPaintEvent* e)
+{
+    const QRegion region = e->region();
+    for (const QRect& piece : PaintBands::split(QList<QRect>(region.begin(), region.end()))) {
+        pieceBeingPainted_ = piece;
+        QPaintEvent pieceEvent(piece);
+        QGraphicsView::paintEvent(&pieceEvent);
+    }
+    pieceBeingPainted_ = QRect();
+}
+
+// The stage's colour under the piece, then the piece's clip for the objects drawn after it (the
+// view keeps the painter's state from here on: DontSavePainterState).
 void StageView::drawBackground(QPainter* painter, const QRectF& rect)
 {
-    painter->save();
+    const QRect piece = pieceBeingPainted_.isEmpty() ? mapFromScene(rect).boundingRect() : pieceBeingPainted_;
+    const QTransform sceneToViewport = painter->worldTransform();
     painter->setWorldTransform(QTransform());
-    const QRect area = mapFromScene(rect).boundingRect() & viewport()->rect();
-    for (const QRect& part : paintedRegion_.isEmpty() ? QRegion(area) : paintedRegion_ & area)
-        fillInBands(*painter, part, scene()->backgroundBrush());
-    painter->restore();
+    painter->fillRect(piece & viewport()->rect(), scene()->backgroundBrush());
+    painter->setClipRect(piece, Qt::IntersectClip);
+    painter->setWorldTransform(sceneToViewport);
 }
 
 // The whole scene always shows: scaled down (or up) to the window, its shape kept.
@@ -190,7 +206,6 @@ bool StageView::viewportEvent(QEvent* event)
         stage_.hover(offStage);
         break;
     case QEvent::Paint:
-        paintedRegion_ = static_cast<QPaintEvent*>(event)->region();
         drawnSinceSweep_ |= static_cast<QPaintEvent*>(event)->rect();
         if (!pictureSweep_.isActive())
             pictureSweep_.start();

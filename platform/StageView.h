@@ -9,7 +9,7 @@
 // hundred moves a second redraws no more often than the screen shows).
 #include <QGraphicsView>
 #include <QHash>
-#include <QRegion>
+#include <QRect>
 #include <QTimer>
 #include <functional>
 
@@ -37,6 +37,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;   // a quick second click is a press too
     void wheelEvent(QWheelEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
     void drawBackground(QPainter* painter, const QRectF& rect) override;
     void drawForeground(QPainter* painter, const QRectF& rect) override;
 private:
@@ -55,7 +56,7 @@ private:
     QHash<int, PendingMove> pendingMoves_;    // per pointer id, the last position since the frame
     int movesTick_ = 0;                       // the clock tick that applies them, while some wait
     QTimer pictureSweep_;                     // now and then lets go of pictures not drawn lately
-    QRegion paintedRegion_;                   // of the paint under way
+    QRect pieceBeingPainted_;                 // of the paint under way, viewport pixels
     QRect drawnSinceSweep_;                   // viewport pixels drawn since the last sweep
     bool mouseInput_;
     QHash<int, int> touchIds_;                // Qt's touch point id -> stage pointer id (1, 2, ...)

@@ -3,7 +3,11 @@
 #include "platform/Tweens.h"
 
 #include <QEasingCurve>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QtMath>
 #include <algorithm>
+#include <cmath>
 
 #include "platform/Clock.h"
 #include "platform/DisplayObject.h"
@@ -64,6 +68,50 @@ FilterParams filterStart(const FilterParams& current, const FilterParams& target
     return from;
 }
 
+struct Placement { double x, y, scaleX, scaleY; };
+
+Placement placementOf(const DisplayObject& obj)
+{
+    return {obj.x(), obj.y(), obj.scaleX(), obj.scaleY()};
+}
+
+void place(Placement& at, Prop prop, double value)
+{
+    switch (prop) {
+    case Prop::X: at.x = value; break;
+    case Prop::Y: at.y = value; break;
+    case Prop::ScaleX: at.scaleX = value; break;
+    case Prop::ScaleY: at.scaleY = value; break;
+    default: break;
+    }
+}
+
+// The object's bounds on the window's device pixels, were it placed so (as DisplayObject sets
+// its transform: scales, then its turn, then its position).
+QRectF deviceRect(const DisplayObject& obj, const Placement& at, const QTransform& parentToDevice)
+{
+    const double rad = qDegreesToRadians(obj.rotationDeg());
+    const double c = std::cos(rad), s = std::sin(rad);
+    const QTransform toParent(at.scaleX * c, at.scaleX * s, -at.scaleY * s, at.scaleY * c, at.x, at.y);
+    return (toParent * parentToDevice).mapRect(obj.contentBounds());
+}
+
+// How many device pixels the farthest edge of the object travels from `from` to `to` in the
+// first window showing it; 0 when no window shows it.
+double pixelTravel(const DisplayObject& obj, const Placement& from, const Placement& to)
+{
+    const QList<QGraphicsView*> views = obj.scene() ? obj.scene()->views() : QList<QGraphicsView*>();
+    if (views.isEmpty())
+        return 0;
+    const QGraphicsView& view = *views.first();
+    const QGraphicsItem* parent = obj.parentItem();
+    const QTransform parentToDevice = (parent ? parent->sceneTransform() : QTransform()) * view.viewportTransform()
+                                      * QTransform::fromScale(view.devicePixelRatioF(), view.devicePixelRatioF());
+    const QRectF a = deviceRect(obj, from, parentToDevice), b = deviceRect(obj, to, parentToDevice);
+    return std::max({std::abs(a.left() - b.left()), std::abs(a.right() - b.right()), std::abs(a.top() - b.top()),
+                     std::abs(a.bottom() - b.bottom())});
+}
+
 QEasingCurve::Type curveOf(Ease ease)
 {
     switch (ease) {
@@ -121,6 +169,14 @@ Tween& Tween::glow(const FilterParams& f)
 
 bool Tween::live() const { return !killed_ && !finished_; }
 
+bool Tween::onlyMovesOrScales() const
+{
+    return !numbers_.empty() && !ctTo_ && !shadowTo_ && !glowTo_ && !onUpdate_
+        && std::all_of(numbers_.begin(), numbers_.end(), [](const NumberProp& n) {
+               return n.prop == Prop::X || n.prop == Prop::Y || n.prop == Prop::ScaleX || n.prop == Prop::ScaleY;
+           });
+}
+
 bool Tween::drivesAnything() const
 {
     return !numbers_.empty() || ctTo_ || shadowTo_ || glowTo_ || array_;
@@ -166,16 +222,20 @@ Tween& Tweens::add(std::unique_ptr<Tween> tween)
 void Tweens::kill(const void* targetOrList)
 {
     for (const auto& tween : tweens_)
-        if (tween->key_ == targetOrList)
+        if (tween->key_ == targetOrList) {
+            catchUp(*tween);
             tween->killed_ = true;
+        }
     if (!stepping_)
         sweep();
 }
 
 void Tweens::killAll()
 {
-    for (const auto& tween : tweens_)
+    for (const auto& tween : tweens_) {
+        catchUp(*tween);
         tween->killed_ = true;
+    }
     if (!stepping_)
         sweep();
 }
@@ -215,7 +275,10 @@ void Tweens::step(double dt)
         }
         const double linear = t.duration_ > 0 ? (t.elapsed_ - t.delay_) / t.duration_ : 1.0;
         const bool last = linear >= 1.0 - timeSlack;
-        render(t, applyEase(t.ease_, last ? 1.0 : std::max(0.0, linear)));
+        const double progress = applyEase(t.ease_, last ? 1.0 : std::max(0.0, linear));
+        if (!last && !showsNewPixels(t, progress))
+            continue;
+        render(t, progress);
         if (t.onUpdate_) {
             const auto update = t.onUpdate_;
             update();
@@ -243,6 +306,12 @@ void Tweens::start(Tween& t)
         for (Tween::NumberProp& n : t.numbers_)
             n.from = read(obj, n.prop);
         t.ctFrom_ = obj.colorTransform();
+        if (clock_.mode() == Clock::Mode::RealTime && t.ease_ == Ease::Linear && t.onlyMovesOrScales()) {
+            Placement to = placementOf(obj);
+            for (const Tween::NumberProp& n : t.numbers_)
+                place(to, n.prop, n.to);
+            t.pixelSteps_ = int(std::ceil(pixelTravel(obj, placementOf(obj), to)));
+        }
         if (t.shadowTo_)
             t.shadowFrom_ = filterStart(obj.shadow(), *t.shadowTo_);
         if (t.glowTo_)
@@ -275,8 +344,29 @@ void Tweens::takeOver(const Tween& fresh)
     }
 }
 
+// The object's edges move in step with the eased progress: a new pixel every 1/pixelSteps_ of it.
+bool Tweens::showsNewPixels(Tween& t, double progress)
+{
+    if (t.pixelSteps_ <= 0)
+        return true;
+    const int step = int(std::floor(progress * t.pixelSteps_));
+    if (step == t.shownStep_) {
+        t.unshown_ = progress;
+        return false;
+    }
+    t.shownStep_ = step;
+    return true;
+}
+
+void Tweens::catchUp(Tween& t)
+{
+    if (t.live() && t.unshown_)
+        render(t, *t.unshown_);
+}
+
 void Tweens::render(Tween& t, double progress)
 {
+    t.unshown_.reset();
     if (t.onList_) {
         if (!t.array_)
             return;

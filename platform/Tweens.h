@@ -4,6 +4,11 @@
 // Tweens on the one clock: numeric properties, tint, filter parameters and lists of numbers,
 // over a duration with an easing, an optional delay, update and completion callbacks.
 // Start values are read when the tween starts (after its delay).
+// In real time, an object shown in a window that a linear tween only moves or scales takes its
+// new values on the frames where one of its edges reaches another pixel of the screen: a slow
+// steady motion (a countdown's bar) repaints nothing on the frames in between, while an eased
+// entrance keeps a picture a frame to its end. Its x, y and scales then read up to a pixel
+// behind; killing the tween sets the values of its last frame.
 #include <QList>
 #include <QPointer>
 #include <functional>
@@ -46,6 +51,7 @@ private:
     friend class Tweens;
     struct NumberProp { Prop prop; double from = 0, to = 0; };
     bool live() const;
+    bool onlyMovesOrScales() const;
     bool drivesAnything() const;
     QPointer<DisplayObject> target_;
     const void* key_ = nullptr;
@@ -60,6 +66,9 @@ private:
     std::optional<FilterParams> shadowTo_; FilterParams shadowFrom_;
     std::optional<FilterParams> glowTo_; FilterParams glowFrom_;
     std::function<void()> onUpdate_, onComplete_;
+    int pixelSteps_ = 0;                   // real time: pixels its edges travel (0: a frame each step)
+    int shownStep_ = 0;
+    std::optional<double> unshown_;        // the progress of a frame it skipped
 };
 
 class Tweens {
@@ -82,6 +91,8 @@ private:
     void start(Tween& t);
     void takeOver(const Tween& fresh);
     void render(Tween& t, double progress);
+    bool showsNewPixels(Tween& t, double progress);
+    void catchUp(Tween& t);
     void sweep();                           // forgets ended tweens; rests the tick when none is left
     Clock& clock_;
     int tickId_ = 0;

@@ -519,6 +519,60 @@ private slots:
         QCOMPARE(log.lines, fromTouch);
     }
 
+    // In real time a slow steady bar in a window takes a new length only where its end reaches
+    // another pixel, and stopping it sets the length of its last frame; an eased motion keeps a
+    // picture a frame, and on the manual clock every frame sets it, as the same commands must
+    // give the same pictures.
+    void slowMotionInAWindowStepsByThePixel_data()
+    {
+        QTest::addColumn<bool>("realTime");
+        QTest::addColumn<Ease>("ease");
+        QTest::addColumn<bool>("byThePixel");
+        QTest::newRow("real time, steady") << true << Ease::Linear << true;
+        QTest::newRow("real time, eased") << true << Ease::QuadOut << false;
+        QTest::newRow("manual clock") << false << Ease::Linear << false;
+    }
+    void slowMotionInAWindowStepsByThePixel()
+    {
+        QFETCH(bool, realTime);
+        QFETCH(Ease, ease);
+        QFETCH(bool, byThePixel);
+        Stage stage(200, 100);
+        auto* bar = new DisplayObject;
+        bar->graphics().beginFill(Qt::red);
+        bar->graphics().drawRect(0, 0, 100, 10);
+        bar->graphicsChanged();
+        stage.root()->addChild(bar);
+        Clock clock(realTime ? Clock::Mode::RealTime : Clock::Mode::Manual);
+        Tweens tweens(clock);
+        StageView view(stage, true, &clock);
+        view.resize(200, 100);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QList<double> lengths;   // as each frame begins
+        double elapsed = 0;
+        const int tick = clock.addTick([&](double dt) {
+            lengths.append(bar->scaleX());
+            elapsed += dt;
+        });
+        tweens.to(bar, 10).scaleX(0).ease(ease);
+        if (realTime)
+            QTRY_VERIFY_WITH_TIMEOUT(lengths.size() >= 90, 10000);
+        else
+            frames(clock, 90);
+        clock.removeTick(tick);
+        tweens.kill(bar);
+        QVERIFY(qFuzzyCompare(bar->scaleX(), 1 - applyEase(ease, elapsed / 10)));
+
+        const qsizetype distinct = std::unique(lengths.begin(), lengths.end()) - lengths.begin();
+        if (byThePixel) {
+            const int pixels = int(std::ceil(100 * (1 - lengths.last())));
+            QVERIFY2(distinct >= 2 && distinct <= pixels + 2, qPrintable(QStringLiteral("%1 lengths over %2 px").arg(distinct).arg(pixels)));
+        } else {
+            QCOMPARE(distinct, lengths.size());
+        }
+    }
+
     // In real time a burst of moves reaches the stage as one, at the last position, on the next
     // frame; a release first delivers the move still waiting, so the order stays true.
     void realTimeDragMovesReachTheStageOnceAFrame()
