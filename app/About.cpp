@@ -100,8 +100,7 @@ void AboutScreens::closeAbout()
     app_.playSound(QStringLiteral("Close"));
     for (const char* name : aboutButtons)
         app_.disarm(part(about, QString::fromLatin1(name)));
-    Obj veil = app_.chrome.fondTrans;
-    app_.chrome.fondTrans = nullptr;
+    Obj veil = app_.takeOverlay();
     if (veil)
         app_.tween(veil, Motion::panel).alpha(0);
     app_.exitPanel(about, [this, veil]() mutable {
@@ -272,8 +271,7 @@ void AboutScreens::navigueVersURL()
 
 void AboutScreens::removeBlurApp()
 {
-    Obj veil = app_.chrome.fondTrans;
-    app_.chrome.fondTrans = nullptr;
+    Obj veil = app_.takeOverlay();
     if (veil)
         app_.tween(veil, Motion::panel).alpha(0).ease(Ease::BackOut).onComplete([this, veil]() mutable {
             app_.remove(veil);

@@ -95,7 +95,7 @@ void AppTimeline::setUpSettingsAndTables(const StartSettings& start)
     settings.ecranLarge = profile.ecranLarge;
     settings.ecranXLarge = profile.ecranXLarge;
 
-    settings.formatTexte.size = 32.0 * settings.stageWidth / 1024.0;
+    settings.formatTexte.size = startingSentenceSize();
     settings.formatTexte.bold = true;
     settings.formatTexte.align = Qt::AlignLeft;
     settings.formatTexte.colour = settings.couleur;

@@ -220,7 +220,7 @@ void benchLayout(const HarnessOptions& options)
     for (int i = 0; i < 200; ++i) {
         QElapsedTimer t;
         t.start();
-        app.settings.formatTexte.size = startSize;
+        app.keepSentenceSize(startSize);
         app.affichePhrase(tokens);
         app.removePhrase();
         s.ms.append(double(t.nsecsElapsed()) / 1e6);

@@ -14,7 +14,7 @@ void Duel::startVerbDuel()
     placeHelps();
     // A bank shorter than the series asks each of its sentences once, to both players.
     const int entries = int(app_.loading.arrayExercice.size()) - 1;
-    app_.chrome.nbQuestions = std::min(app_.chrome.nbQuestions, entries);
+    app_.shortenSeries(std::min(app_.chrome.nbQuestions, entries));
     initMulti();
     initWait();
 }

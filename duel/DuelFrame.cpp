@@ -29,12 +29,10 @@ void Duel::initMulti()
     seats[0].id_face = one;
     seats[1].id_face = two;
 
-    app_.remove(app_.chrome.infos);
-    splitFocusInHalves(true);
     const bool classes = game == 4;
-    DisplayObject* infos = app_.make(tablet() ? (classes ? QStringLiteral("BarreInfos42") : QStringLiteral("BarreInfos12"))
-                                              : (classes ? QStringLiteral("BarreInfoMulti4PC") : QStringLiteral("BarreInfoMultiPC")));
-    app_.chrome.infos = infos;
+    DisplayObject* infos = app_.replaceInfoBar(tablet() ? (classes ? QStringLiteral("BarreInfos42") : QStringLiteral("BarreInfos12"))
+                                                        : (classes ? QStringLiteral("BarreInfoMulti4PC") : QStringLiteral("BarreInfoMultiPC")));
+    splitFocusInHalves(true);
     if (tablet()) {
         // Down the middle of the screen, between the two halves.
         infos->setScale(std::min(app_.H() / infos->width(), DuelLook::tabletBarMaxWidth * app_.W() / infos->height()));
@@ -155,19 +153,13 @@ void Duel::effaceAvantBilan()
     app_.disarm(barPart(QStringLiteral("btQuitter")));
     // A quit confirmation opened in the last moments goes at once, its buttons with it: it can
     // never act on the results.
-    if (app_.chrome.confirmQuit) {
-        app_.disarm(part(app_.chrome.confirmQuit, QStringLiteral("btContinuer")));
-        app_.disarm(part(app_.chrome.confirmQuit, QStringLiteral("btQuitter")));
-        app_.remove(app_.chrome.confirmQuit);
-        app_.remove(app_.chrome.fondTrans);
-        app_.chrome.confirmQuitEstAffiche = false;
-    }
+    app_.dropConfirmQuit();
     for (const Seat& seat : seats)
         if (seat.attente)
             app_.tween(seat.attente, DuelLook::endFade).alpha(0);
     DisplayObject* infos = bar();
     auto clear = [this] {
-        app_.remove(app_.chrome.infos);
+        app_.removeInfoBar();
         app_.platform().tweens->killAll();
         for (Seat& seat : seats)
             app_.remove(seat.attente);
@@ -200,8 +192,8 @@ void Duel::stopExoMulti()
     DisplayObject* infos = bar();
     auto leave = [this] {
         splitFocusInHalves(false);
-        app_.remove(app_.menu.fond);
-        app_.remove(app_.chrome.infos);
+        app_.removeBackdrop();
+        app_.removeInfoBar();
         app_.gotoScreen(Screen::Menu);
     };
     if (!infos) {

@@ -116,7 +116,7 @@ void Duel::quitterMulti()
     app_.playSound(QStringLiteral("Close"));
     leaveResults(app_, seats, [this] {
         splitFocusInHalves(false);
-        app_.remove(app_.menu.fond);
+        app_.removeBackdrop();
         app_.gotoScreen(Screen::Menu);
     });
 }

@@ -57,6 +57,24 @@ void GameHost::leaveForMenu(const QList<Obj*>& owned)
         done();
 }
 
+void GameHost::leaveQuestionForMenu(QList<Obj*> owned)
+{
+    owned.append(&chrome.infos);
+    leaveForMenu(owned);
+}
+
+void GameHost::removeTitleBand()
+{
+    remove(chrome.bandeau);
+    // The quit button only faded at the end of the series.
+    remove(chrome.clipQuitte);
+}
+
+void GameHost::removeBackdrop()
+{
+    remove(menu.fond);
+}
+
 double GameHost::fittingPanelHeight(double share, double centreY, double widthPerHeight) const
 {
     const double margin = 0.01 * std::min(W(), H());

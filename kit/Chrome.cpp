@@ -46,9 +46,7 @@ void GameHost::addBtQuitteExo()
 
 void GameHost::addBarreInfos(int n)
 {
-    remove(chrome.infos);
-    chrome.infos = make(QStringLiteral("BarreInfos%1").arg(n));
-    DisplayObject* bar = chrome.infos;
+    DisplayObject* bar = replaceInfoBar(QStringLiteral("BarreInfos%1").arg(n));
     const double bandW = chrome.bandeau ? chrome.bandeau->width() : W();
     bar->setWidth(0.75 * bandW);
     bar->setHeight(0.75 * bandHeight());
@@ -60,6 +58,18 @@ void GameHost::addBarreInfos(int n)
     else if (DisplayObject* level = part(bar, QStringLiteral("level")))
         level->gotoFrame(chrome.niveau);
     tween(bar, Motion::panel).y(bandHeight()).alpha(1);
+}
+
+DisplayObject* GameHost::replaceInfoBar(const QString& assetClass)
+{
+    remove(chrome.infos);
+    chrome.infos = make(assetClass);
+    return chrome.infos;
+}
+
+void GameHost::removeInfoBar()
+{
+    remove(chrome.infos);
 }
 
 void GameHost::initInfos()
@@ -153,8 +163,7 @@ void GameHost::setCloseConfirmQuit(bool withSound)
         playSound(QStringLiteral("Click"));
     // A new overlay may be laid while this one fades: it goes by itself once faded, even when
     // the dialog is reopened before its own exit has ended.
-    Obj overlay = chrome.fondTrans;
-    chrome.fondTrans = nullptr;
+    Obj overlay = takeOverlay();
     if (overlay)
         tween(overlay, Motion::panel).alpha(0).onComplete([this, overlay]() mutable { remove(overlay); });
     tween(dialog, Motion::dialogClose).y(0).alpha(0).onComplete([this] {
@@ -168,6 +177,17 @@ void GameHost::fermeFenQuitteSiBesoin()
     closeWhenBackOnMenu_ = false;
     if (chrome.confirmQuitEstAffiche)
         setCloseConfirmQuit(false);
+}
+
+void GameHost::dropConfirmQuit()
+{
+    if (!chrome.confirmQuit)
+        return;
+    disarm(part(chrome.confirmQuit, QStringLiteral("btContinuer")));
+    disarm(part(chrome.confirmQuit, QStringLiteral("btQuitter")));
+    remove(chrome.confirmQuit);
+    remove(chrome.fondTrans);
+    chrome.confirmQuitEstAffiche = false;
 }
 
 void GameHost::addFondTrans()
@@ -185,6 +205,13 @@ void GameHost::addFondTransSpecial(const QColor& colour, double opacity)
     overlay->graphicsChanged();
     platform_.stage->root()->addChild(overlay);
     chrome.fondTrans = overlay;
+}
+
+Obj GameHost::takeOverlay()
+{
+    Obj overlay = chrome.fondTrans;
+    chrome.fondTrans = nullptr;
+    return overlay;
 }
 
 void GameHost::setShadow(DisplayObject* obj, const QColor& colour, double angle)

@@ -134,6 +134,8 @@ public:
     void changeNbJoueurs(DisplayObject* bt);
     void changeDelais(DisplayObject* bt);
     void setCountTime(int choice);
+    void allowSecondsPerQuestion(int seconds);   // the countdown of each question, when one runs
+    void offerLevels(int count);                 // the level box's buttons
     void putDelayBox(bool multi);         // BoxDelai / BoxDelaiMulti in the place of the box there
     int boxChoice(DisplayObject* box) const;
     // shared leave/validate moves of an options screen
@@ -157,6 +159,9 @@ public:
     void addTitreExo(int n);
     void addBtQuitteExo();
     void addBarreInfos(int n);
+    // The information bar of this series, made from that asset in the place of the last one.
+    DisplayObject* replaceInfoBar(const QString& assetClass);
+    void removeInfoBar();
     void initInfos();
     void majInfos();
     void majScore();
@@ -168,8 +173,12 @@ public:
     void closeConfirmQuit();
     void setCloseConfirmQuit(bool withSound = true);
     void fermeFenQuitteSiBesoin();
+    // A confirmation opened in a series' last moments goes at once, its buttons with it.
+    void dropConfirmQuit();
     void addFondTrans();
     void addFondTransSpecial(const QColor& colour, double opacity);
+    // The overlay becomes the caller's, to go with its panel: the next one laid leaves it be.
+    Obj takeOverlay();
     void setShadow(DisplayObject* obj, const QColor& colour, double angle);
     void playSound(const QString& name);
     double bandHeight() const;
@@ -184,6 +193,12 @@ public:
     // Back to the menu: the title band and the quit button slide up, the backdrop goes home,
     // the given objects fade out; then all of them are removed and the menu is built again.
     void leaveForMenu(const QList<Obj*>& owned);
+    // Quitting a question for the menu: the information bar goes with the game's objects.
+    void leaveQuestionForMenu(QList<Obj*> owned);
+    // After a series' results: the title band and its quit button go at once.
+    void removeTitleBand();
+    // The duel's backdrop goes with it; the menu lays its own.
+    void removeBackdrop();
     // A panel's entrance: with the panel shadow, transparent, a third of its height below the
     // middle of the scene, it rises to targetY while fading in; then onInPlace runs.
     void enterPanel(DisplayObject* panel, double targetY, std::function<void()> onInPlace);
@@ -233,6 +248,12 @@ public:
     void encadre1Bloc(DisplayObject* bloc, const QColor& colour);
     void removePhrase();                               // the sentence's container and its lists
     QString texteDuBloc(DisplayObject* bloc) const;    // the text its block shows
+    double startingSentenceSize() const;               // a series' first sentence, on this stage
+    // A layout that had to restart lowered the size: every later sentence of either player keeps it.
+    void keepSentenceSize(double size);
+    // What `draw` lays out is in that font at the starting size, as a pupil's first sentence;
+    // the settings are as they were once it has run.
+    void inSentenceFont(int idPolice, const std::function<void()>& draw);
 
 
     // ===== helpers =====

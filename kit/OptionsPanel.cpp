@@ -184,11 +184,21 @@ void GameHost::putDelayBox(bool multi)
 void GameHost::setCountTime(int choice)
 {
     switch (choice) {
-    case 2: chrome.countTime = 30; break;
-    case 3: chrome.countTime = 20; break;
-    case 4: chrome.countTime = 10; break;
+    case 2: allowSecondsPerQuestion(30); break;
+    case 3: allowSecondsPerQuestion(20); break;
+    case 4: allowSecondsPerQuestion(10); break;
     default: break;   // no limit: no countdown runs, the last time stays
     }
+}
+
+void GameHost::allowSecondsPerQuestion(int seconds)
+{
+    chrome.countTime = seconds;
+}
+
+void GameHost::offerLevels(int count)
+{
+    options.nbNiveaux = count;
 }
 
 // Every box of the panel, the validate button and the quit button stop answering.

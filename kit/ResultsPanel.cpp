@@ -135,15 +135,13 @@ void ResultsPanel::closeBilan(Screen next)
         app_.leaveForMenu({&bilan});
         return;
     }
-    Obj& band = app_.chrome.bandeau;
+    DisplayObject* band = app_.chrome.bandeau;
     if (band)
         app_.tween(band, Motion::panel).y(-band->height()).alpha(0);
     app_.backdropToStrip();
     app_.exitPanel(panel, [this, next] {
         app_.remove(bilan);
-        app_.remove(app_.chrome.bandeau);
-        // The quit button only faded at the end of the series.
-        app_.remove(app_.chrome.clipQuitte);
+        app_.removeTitleBand();
         app_.gotoScreen(next);
     });
 }

@@ -96,7 +96,7 @@ void layOutSentence(GameHost& app, SentenceView& view, const QStringList& tokens
         return advanceOf(app, text, size);
     });
     // Every restart lowers the size for good, for every later sentence of either player.
-    app.settings.formatTexte.size = layout.size;
+    app.keepSentenceSize(layout.size);
 
     auto* container = new DisplayObject(QStringLiteral("clipPhrase"));
     for (const PlacedBlock& placed : layout.blocks) {

@@ -177,7 +177,7 @@ void ClassHunt::stopExo4()
     removeGesture(app_, app_.solo().view);
     if (DisplayObject* bar = app_.chrome.infos)
         app_.tween(bar, Motion::panel).y(-bar->height()).alpha(0);
-    app_.leaveForMenu({&question.consigne, &app_.solo().view.clipPhrase, &question.btValider, &app_.chrome.infos, &recapClasses});
+    app_.leaveQuestionForMenu({&question.consigne, &app_.solo().view.clipPhrase, &question.btValider, &recapClasses});
 }
 
 // ---- the results ----------------------------------------------------------------------------------

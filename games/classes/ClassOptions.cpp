@@ -156,8 +156,7 @@ void ClassHunt::closeChoixClasses()
     classes.count = countChosen(classes.selection);
     showClassBox();
     // The overlay is this panel's own: it goes with it.
-    Obj overlay = app_.chrome.fondTrans;
-    app_.chrome.fondTrans = nullptr;
+    Obj overlay = app_.takeOverlay();
     if (overlay)
         app_.tween(overlay, Motion::panel).alpha(0);
     app_.exitPanel(panel, [this, overlay]() mutable {

@@ -427,5 +427,5 @@ void LabGame::stopExo3()
             app_.tween(panel, Motion::panel).y(app_.H());
     if (DisplayObject* bar = app_.chrome.infos)
         app_.tween(bar, Motion::panel).y(-bar->height()).alpha(0);
-    app_.leaveForMenu({&consigne, &app_.solo().view.clipPhrase, &workbench.menu, &exercice, &app_.chrome.infos});
+    app_.leaveQuestionForMenu({&consigne, &app_.solo().view.clipPhrase, &workbench.menu, &exercice});
 }

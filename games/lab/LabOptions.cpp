@@ -42,9 +42,9 @@ void LabGame::setOptions()
 void LabGame::setLabCountTime(int choice)
 {
     switch (choice) {
-    case 2: app_.chrome.countTime = 60; break;
-    case 3: app_.chrome.countTime = 45; break;
-    case 4: app_.chrome.countTime = 30; break;
+    case 2: app_.allowSecondsPerQuestion(60); break;
+    case 3: app_.allowSecondsPerQuestion(45); break;
+    case 4: app_.allowSecondsPerQuestion(30); break;
     default: break;   // no limit: no countdown runs
     }
 }

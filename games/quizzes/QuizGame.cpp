@@ -350,7 +350,7 @@ void QuizGame::stopExo()
         app_.tween(boxChoix, Motion::panel).y(app_.H());
     if (DisplayObject* bar = app_.chrome.infos)
         app_.tween(bar, Motion::panel).y(-bar->height());
-    app_.leaveForMenu({&consigne, &app_.solo().view.clipPhrase, &boxChoix, &app_.chrome.infos, &recap});
+    app_.leaveQuestionForMenu({&consigne, &app_.solo().view.clipPhrase, &boxChoix, &recap});
 }
 
 // ---- what the automation mode shows -----------------------------------------------------------

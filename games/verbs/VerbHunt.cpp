@@ -15,7 +15,7 @@
 
 void VerbHunt::setOptions1()
 {
-    app_.options.nbNiveaux = 2;
+    app_.offerLevels(2);
     app_.putDelayBox(false);
     app_.setUpSharedBoxes([this] { quitteOptions1(); }, [this] { valideOptions1(); });
     app_.setBoxNiveau(part(app_.options.options, QStringLiteral("boxNiveau")), 1);
@@ -152,7 +152,7 @@ void VerbHunt::stopExo1()
     removeGesture(app_, app_.solo().view);
     if (DisplayObject* bar = app_.chrome.infos)
         app_.tween(bar, Motion::panel).y(-bar->height()).alpha(0);
-    app_.leaveForMenu({&question.consigne, &app_.solo().view.clipPhrase, &question.btValider, &app_.chrome.infos});
+    app_.leaveQuestionForMenu({&question.consigne, &app_.solo().view.clipPhrase, &question.btValider});
 }
 
 // ---- the results -------------------------------------------------------------------------------

@@ -34,7 +34,7 @@ QStringList firstRestarting(AppTimeline& app, const QStringList& tail)
             app.affichePhrase(tokens);
             app.removePhrase();
             const bool restarted = app.settings.formatTexte.size < start;
-            app.settings.formatTexte.size = start;
+            app.keepSentenceSize(start);
             if (restarted)
                 return tokens;
         }
