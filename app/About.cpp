@@ -63,7 +63,7 @@ void AboutScreens::openAbout()
     app_.addFondTrans();
     about = app_.make(QStringLiteral("About"));
     DisplayObject* box = about;
-    const double h = app_.fittingPanelHeight(app_.settings.ecranXLarge ? 0.85 : 0.6, app_.H() / 2, 863.0 / 452.0);
+    const double h = app_.fittingPanelHeight(app_.settings().ecranXLarge ? 0.85 : 0.6, app_.H() / 2, 863.0 / 452.0);
     box->setHeight(h);
     box->setWidth(h * 863.0 / 452.0);
     if (TextField* version = textPart(box, QStringLiteral("version")))
@@ -135,7 +135,7 @@ void AboutScreens::showAllApps()
     app_.platform().stage->root()->addChild(backdrop);
     fondAllAps = backdrop;
 
-    allApps = app_.make(app_.settings.ecranLarge ? QStringLiteral("AllAppsX") : QStringLiteral("AllApps"));
+    allApps = app_.make(app_.settings().ecranLarge ? QStringLiteral("AllAppsX") : QStringLiteral("AllApps"));
     DisplayObject* panel = allApps;
     panel->setScale(std::min(0.97 * app_.W() / panel->width(), 0.99 * app_.H() / panel->height()));
     allAppsSize_ = QSizeF(panel->scaleX(), panel->scaleY());

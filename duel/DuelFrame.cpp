@@ -46,7 +46,7 @@ void Duel::initMulti()
         quit->setAlpha(0);
         quit->setMouseChildren(false);
     }
-    const QString total = QStringLiteral("00/%1").arg(app_.chrome.nbQuestions, 2, 10, QLatin1Char('0'));
+    const QString total = QStringLiteral("00/%1").arg(app_.chrome().nbQuestions, 2, 10, QLatin1Char('0'));
     for (int j = 0; j < 2; ++j) {
         const QString n = QString::number(j + 1);
         if (DisplayObject* face = barPart(QStringLiteral("face") + n))
@@ -66,7 +66,7 @@ void Duel::initWait()
 {
     const double w = app_.W(), h = app_.H();
     // Within a half, so that an upright tablet's dial stays on the screen.
-    const double side = std::min((app_.settings.ecranLarge ? 1.0 / 3.0 : 0.27) * h, 0.9 * half(0).width());
+    const double side = std::min((app_.settings().ecranLarge ? 1.0 / 3.0 : 0.27) * h, 0.9 * half(0).width());
     for (int j = 0; j < 2; ++j) {
         Seat& seat = seats[j];
         app_.remove(seat.countdown);

@@ -19,21 +19,21 @@ GameHost::~GameHost() = default;
 
 double GameHost::startingSentenceSize() const
 {
-    return 32.0 * settings.stageWidth / 1024.0;
+    return 32.0 * settings_.stageWidth / 1024.0;
 }
 
 void GameHost::keepSentenceSize(double size)
 {
-    settings.formatTexte.size = size;
+    settings_.formatTexte.size = size;
 }
 
 void GameHost::inSentenceFont(int idPolice, const std::function<void()>& draw)
 {
-    const Settings kept = settings;
-    settings.id_police = idPolice;
-    settings.formatTexte.size = startingSentenceSize();
+    const Settings kept = settings_;
+    settings_.id_police = idPolice;
+    settings_.formatTexte.size = startingSentenceSize();
     draw();
-    settings = kept;
+    settings_ = kept;
 }
 
 DisplayObject* GameHost::make(const QString& assetClass)

@@ -14,6 +14,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "kit/Look.h"
 #include "kit/Player.h"
@@ -50,6 +51,7 @@ public:
     virtual GameController& controller(int game) = 0;   // game 1 to 5
     virtual QString banksFolder(int game) const = 0;    // under the data folder
 
+    // The host's state, which games read and change only through the host's verbs below.
     // ---- settings (screen 1) ----------------------------------------------------
     struct Settings {
         bool test = false, modeTestData = false, testData = false, pc = false;
@@ -59,30 +61,36 @@ public:
         TextFormat formatTexte, formatTexteDP;
         int id_police = 3;
         QColor couleur = Palette::white, couleurSelect = Palette::cyan;
-    } settings;
+    };
+    const Settings& settings() const { return settings_; }
 
     // ---- the category games (2 to 5): selections kept across games, loads in play ------
-    QMap<int, CategoryState> categories;
-    CategoryState& category(int game) { return categories[game]; }
-    const CategoryState category(int game) const { return categories.value(game); }
+    const CategoryState& category(int game) const;
+    // A category of the game's options chosen or no longer chosen, and the count following;
+    // nothing for a number the game's table does not have.
+    std::optional<bool> toggleCategory(int game, int category);
+    int recountCategories(int game);   // the count of the chosen ones, as the panel opens
 
     // ---- main menu -----------------------------------------------------------------
     struct Menu {
         Obj fond, menuTop, menu;
-    } menu;
+    };
+    const Menu& menu() const { return menu_; }
 
     // ---- options panel ----------------------------------------------------------------
     struct Options {
         Obj options, boxDelai;
         int nbNiveaux = 2, nbJoueurs = 1;
-    } options;
+    };
+    const Options& options() const { return options_; }
 
     // ---- exercise chrome and the series' settings ---------------------------------------
     struct Chrome {
         Obj bandeau, clipQuitte, infos, confirmQuit, fondTrans;
         bool confirmQuitEstAffiche = false;
         int nbQuestions = 10, niveau = 1, delai = 1, countTime = 30;
-    } chrome;
+    };
+    const Chrome& chrome() const { return chrome_; }
 
     // ---- sentence banks and loading -------------------------------------------------------
     struct Loading {
@@ -94,7 +102,11 @@ public:
         Obj erreurPanel;                                   // the panel shown (no data, missing categories)
         int stageTapId = 0;                                // its tap-anywhere listener
         int generation = 0;                                // ignores arrivals of a load already left
-    } loading;
+        // Banks that arrived without a sentence, already reported for the load of that generation.
+        QList<int> banksWithoutSentence;
+        int reportedGeneration = -1;
+    };
+    const Loading& loading() const { return loading_; }
 
     // ---- the results panel of the one-player games ----------------------------------------------------
     std::unique_ptr<ResultsPanel> results;
@@ -238,6 +250,8 @@ public:
     void exitErreurDataCategories(int game, bool twoPlayers);
     void checkLoadingExo(int game, bool twoPlayers);                // checkLoadingExo2..5 and Multi4
     QString loaderPath(int game, int category) const;
+    // A bank that holds no sentence has nothing to ask: true when it is reported as missing.
+    bool reportBanksWithoutSentence(int game);
     void beginRecordedSeries(int game, bool twoPlayers);   // kit/SeriesRecording.cpp
 
     // ===== sentence engine (sentence/WordBlocks.cpp), on players[0] =====
@@ -262,10 +276,23 @@ public:
     Tween& tween(DisplayObject* obj, double seconds);
     void arm(DisplayObject* obj, PointerEventType type, std::function<void(DisplayObject*)> handler, bool hand = true);
     void disarm(DisplayObject* obj, PointerEventType type = PointerEventType::Tap);
-    double W() const { return settings.largeurScene; }
-    double H() const { return settings.hauteurScene; }
+    double W() const { return settings_.largeurScene; }
+    double H() const { return settings_.hauteurScene; }
+
+private:
+    void requestVerbBank(void (GameHost::*onArrival)(const AskableBank&), void (GameHost::*onFailure)());
+    bool takeVerbBank(const AskableBank& arrived, bool shuffle);
+    DisplayObject* showLoadingPanel(const QString& assetClass, std::function<void()> onTap);
+    void takeChoicesAndRemovePanel();
 
 protected:
+    CategoryState& categoryState(int game) { return categories_[game]; }
+    Settings settings_;
+    QMap<int, CategoryState> categories_;
+    Menu menu_;
+    Options options_;
+    Chrome chrome_;
+    Loading loading_;
     Platform& platform_;
     std::array<std::unique_ptr<QuestionHelp>, 2> helps_;
     bool closeWhenBackOnMenu_ = false;   // Ctrl+Q during a question, confirmed; going on playing takes it back

@@ -16,7 +16,7 @@ void HuntQuestion::addBanner(const QString& assetClass, int frame)
     host_.remove(consigne);
     consigne = host_.make(assetClass);
     DisplayObject* banner = consigne;
-    const double barW = host_.chrome.infos ? host_.chrome.infos->width() : 0.75 * host_.W();
+    const double barW = host_.chrome().infos ? host_.chrome().infos->width() : 0.75 * host_.W();
     banner->setWidth(bannerWidthPerBar * barW);
     banner->setHeight(QuestionLayout::banner.heightFor(bannerWidthPerBar * barW));
     if (frame != 1)
@@ -75,7 +75,7 @@ void HuntQuestion::showCorrection(const QString& assetClass, bool right, std::fu
     host_.remove(correction);
     correction = host_.make(assetClass);
     DisplayObject* panel = correction;
-    const double bandW = host_.chrome.bandeau ? host_.chrome.bandeau->width() : host_.W();
+    const double bandW = host_.chrome().bandeau ? host_.chrome().bandeau->width() : host_.W();
     panel->setWidth(bandW);
     panel->setHeight(QuestionLayout::correction.heightFor(bandW));
     panel->setXY(host_.W() / 2, host_.H() + correctionRestShare * panel->height());
@@ -132,7 +132,7 @@ void markVerbCorrection(GameHost& host, const SentenceView& view, const QStringL
         if (answer.contains(text))
             showCorrected(host, bloc, Cue::Found, Palette::green);
         else
-            showCorrected(host, bloc, Cue::Missed, host.settings.couleurSelect);
+            showCorrected(host, bloc, Cue::Missed, host.settings().couleurSelect);
     }
 }
 

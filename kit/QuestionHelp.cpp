@@ -150,7 +150,7 @@ bool QuestionHelp::openRappel(const QString& code, const RappelPlace& place, con
         return false;
     host_.playSound(QStringLiteral("Click"));
     RappelStyle style;
-    style.sentenceFont = host_.settings.id_police == 2 ? QStringLiteral("OpenDys") : QStringLiteral("Andika");
+    style.sentenceFont = host_.settings().id_police == 2 ? QStringLiteral("OpenDys") : QStringLiteral("Andika");
     style.groupColour = groupColour;
     auto* panel = new RappelPanel(*found, style, place, *host_.platform().tweens);
     card_ = panel;

@@ -57,7 +57,7 @@ void LabWorkbench::start(const QStringList& tokens, const QList<int>& indices, c
 void LabWorkbench::affichePhrase3()
 {
     LayoutBox box = LayoutBox::fullScreen(app_.W(), app_.H());
-    const double barBottom = app_.bandHeight() + (app_.chrome.infos ? app_.chrome.infos->height() : 0.0);
+    const double barBottom = app_.bandHeight() + (app_.chrome().infos ? app_.chrome().infos->height() : 0.0);
     box.minTop = barBottom + 0.015 * app_.H();
     box.maxBottom = app_.H() / 2;
     box.centreY = box.maxBottom;
@@ -377,7 +377,7 @@ void LabWorkbench::afficherDropdownEnc(DisplayObject* bloc)
         return;
     QList<DropdownRow> rows;
     for (const FramePair& pair : arrayEncadrement())
-        rows.append({pair.label(), app_.settings.couleur});
+        rows.append({pair.label(), app_.settings().couleur});
     clipDropdownEnc = openDropdown(app_, bloc, rows, [this](int row) { effectuerEncadrement(row); });
     watchOutsideTaps();
 }

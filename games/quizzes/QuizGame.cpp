@@ -26,7 +26,7 @@ QuizGame::QuizGame(GameHost& app, int game) : app_(app), game_(game), table_(qui
 
 void QuizGame::startSeries(bool)
 {
-    if (reportBanksWithoutSentence())
+    if (app_.reportBanksWithoutSentence(game_))
         return;
     Player& player = app_.solo();
     player.resetCounters();
@@ -34,47 +34,6 @@ void QuizGame::startSeries(bool)
     addConsigne();
     player.numQuestion = 0;
     setQuestionsExo();
-}
-
-// A bank that holds no sentence has nothing to ask: it is named on the missing-categories panel
-// like a bank that could not be read, and the game goes on with the others once the pupil has
-// read it. Empty entries are left out, so that no question shows an empty sentence.
-bool QuizGame::reportBanksWithoutSentence()
-{
-    CategoryState& state = app_.category(game_);
-    if (reportedGeneration_ == app_.loading.generation) {
-        // Back from that panel: the loader counted the banks again, these ones included.
-        for (int c : std::as_const(banksWithoutSentence_))
-            state.inPlay.removeAll(c);
-        state.count = int(state.inPlay.size());
-        return false;
-    }
-    QList<int> empty;
-    for (int c : std::as_const(state.inPlay)) {
-        QStringList& entries = app_.loading.arrayExerciceParCategorie[c];
-        QStringList kept{entries.value(0)};
-        for (qsizetype k = 1; k < entries.size(); ++k)
-            if (!entries[k].trimmed().isEmpty())
-                kept.append(entries[k]);
-        entries = kept;
-        if (entries.size() <= 1)
-            empty.append(c);
-    }
-    if (empty.isEmpty())
-        return false;
-    banksWithoutSentence_ = empty;
-    reportedGeneration_ = app_.loading.generation;
-    for (int c : std::as_const(empty)) {
-        state.inPlay.removeAll(c);
-        if (!state.missing.contains(c))
-            state.missing.append(c);
-    }
-    state.count = int(state.inPlay.size());
-    if (state.inPlay.isEmpty())
-        app_.afficheErreurData();
-    else
-        app_.afficheErreurDataCategories(game_, false);
-    return true;
 }
 
 void QuizGame::addBarreInfos()
@@ -87,7 +46,7 @@ void QuizGame::addConsigne()
     app_.remove(consigne);
     consigne = app_.make(QStringLiteral("Consigne%1").arg(game_));
     DisplayObject* banner = consigne;
-    const double barW = app_.chrome.infos ? app_.chrome.infos->width() : 0.75 * app_.W();
+    const double barW = app_.chrome().infos ? app_.chrome().infos->width() : 0.75 * app_.W();
     banner->setWidth(0.9 * barW);
     banner->setHeight(0.9 * barW * bannerHeightPerWidth);
     banner->setXY(app_.W() / 2, 2.5 * app_.bandHeight());
@@ -99,7 +58,7 @@ void QuizGame::addConsigne()
 void QuizGame::setQuestionsExo()
 {
     Player& player = app_.solo();
-    const QMap<int, QStringList>& banks = app_.loading.arrayExerciceParCategorie;
+    const QMap<int, QStringList>& banks = app_.loading().arrayExerciceParCategorie;
     const int drawn = drawCategory(*app_.platform().random, app_.category(game_).inPlay,
                                    [&banks](int c) { return int(banks.value(c).size()); }, player.numQuestion + 1);
     if (drawn < 0) {
@@ -129,7 +88,7 @@ void QuizGame::setQuestionsExo()
     app_.remove(boxChoix);
     boxChoix = app_.make(QStringLiteral("BoxChoixEx2"));
     DisplayObject* box = boxChoix;
-    const double widthShare = app_.settings.ecranLarge ? 0.78 : 0.98;
+    const double widthShare = app_.settings().ecranLarge ? 0.78 : 0.98;
     // In place, the box reaches 1.1 of its height above the bottom edge: never over the sentence.
     const double below = app_.H() - (sentenceY + sentenceH) - margin();
     box->setScale(std::min({widthShare * app_.W() / box->width(), 0.42 * (app_.H() - sentenceH) / box->height(),
@@ -171,7 +130,7 @@ LayoutBox QuizGame::sentenceBox() const
 
 void QuizGame::majInfos()
 {
-    DisplayObject* bar = app_.chrome.infos;
+    DisplayObject* bar = app_.chrome().infos;
     if (app_.solo().numQuestion == 1)
         if (TextField* count = textPart(bar, QStringLiteral("text02")))
             count->setText(quizCountText(table_, app_.category(game_).count));
@@ -313,7 +272,7 @@ void QuizGame::suiteExo()
     auto next = [this] {
         app_.remove(correction);
         app_.removePhrase();
-        if (app_.solo().numQuestion < app_.chrome.nbQuestions)
+        if (app_.solo().numQuestion < app_.chrome().nbQuestions)
             setQuestionsExo();
         else
             endSeries();
@@ -348,7 +307,7 @@ void QuizGame::stopExo()
         app_.tween(clip, Motion::panel).y(0.75 * app_.H());
     if (boxChoix)
         app_.tween(boxChoix, Motion::panel).y(app_.H());
-    if (DisplayObject* bar = app_.chrome.infos)
+    if (DisplayObject* bar = app_.chrome().infos)
         app_.tween(bar, Motion::panel).y(-bar->height());
     app_.leaveQuestionForMenu({&consigne, &app_.solo().view.clipPhrase, &boxChoix, &recap});
 }

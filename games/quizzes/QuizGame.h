@@ -66,7 +66,6 @@ private:
     double margin() const;
     QList<DisplayObject*> checkBoxes() const;
     void disarmCheckBoxes();
-    bool reportBanksWithoutSentence();
     void endSeries();
     void showCorrection(QuizOutcome outcome);
     void armGoOn();
@@ -80,7 +79,4 @@ private:
     const QuizTable& table_;
     int stageTapId_ = 0;
     bool recapOpens_ = false;     // the bar's recap opens: from a question's start to its answer
-    // Banks that arrived without a sentence, already reported for the load of that generation.
-    QList<int> banksWithoutSentence_;
-    int reportedGeneration_ = -1;
 };

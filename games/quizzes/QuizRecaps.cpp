@@ -15,7 +15,7 @@
 
 DisplayObject* QuizGame::barRecapButton() const
 {
-    return part(app_.chrome.infos, QStringLiteral("btClasses"));
+    return part(app_.chrome().infos, QStringLiteral("btClasses"));
 }
 
 DisplayObject* QuizGame::resultsRecapButton() const

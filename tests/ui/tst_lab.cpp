@@ -173,9 +173,9 @@ private slots:
         Lab t;
         QVERIFY(t.h->enterGame(3));
         QVERIFY(t.pressBox(QStringLiteral("boxDelai.bt0%1").arg(choice)));
-        QCOMPARE(t.app().chrome.countTime, seconds);
+        QCOMPARE(t.app().chrome().countTime, seconds);
         QVERIFY(t.validate(choice));
-        QCOMPARE(t.app().chrome.countTime, seconds);
+        QCOMPARE(t.app().chrome().countTime, seconds);
         // One limit covers both steps: just before it the question is still open, past it, corrected.
         QVERIFY(t.waitUntilLeft(1.0, seconds));
         QCOMPARE(t.lab().etape3, 1);
@@ -356,7 +356,7 @@ private slots:
         t.h->platform().stage->key(key, Qt::KeyboardModifiers(modifiers));
         t.h->wait(0.5);
         QVERIFY(!t.h->obj(list));
-        QVERIFY(!t.app().chrome.confirmQuitEstAffiche);
+        QVERIFY(!t.app().chrome().confirmQuitEstAffiche);
         QCOMPARE(t.h->screen(), 16);
     }
 
@@ -434,7 +434,7 @@ private slots:
         t.key(Qt::Key_Left);
         t.key(finish);
         QVERIFY(!t.bench().clipDragged);
-        QVERIFY(!t.app().chrome.confirmQuitEstAffiche);
+        QVERIFY(!t.app().chrome().confirmQuitEstAffiche);
         QCOMPARE(t.tokens() != before, moved);
         QCOMPARE(t.bench().sentence.nbManip, moved ? 1 : 0);
         if (moved)

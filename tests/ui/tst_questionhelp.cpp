@@ -37,7 +37,7 @@ int askedCategory(AppTimeline& app, int game, bool duel)
     case 5: return app.game<QuizGame>(game).numF;
     case 3: return app.game<LabGame>(3).numF;
     case 4: return duel ? app.duel->seats[0].classe : app.game<ClassHunt>(4).classe;
-    default: return app.chrome.niveau;
+    default: return app.chrome().niveau;
     }
 }
 
