@@ -72,7 +72,6 @@ void LabWorkbench::effectuerRemplacement(const QString& label)
         indexMotCible = -1;
         return;
     }
-    publish();
     refreshFrameButton();
     indexMotCible = -1;
     reafficherPhrase();

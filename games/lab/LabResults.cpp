@@ -168,6 +168,11 @@ void LabGame::addFields(QVariantMap& fields) const
         fields[QStringLiteral("numF")] = numF;
     fields[QStringLiteral("arrayRep")] = variants(arrayRep);
     const LabSentence& s = workbench.sentence;
+    // While the lab is played, the player's sentence is the workbench's, as the gestures left it.
+    if (gameOfScreen(Screen(screen)) == game()) {
+        fields[QStringLiteral("arrayPhrase")] = s.arrayPhrase;
+        fields[QStringLiteral("indicesRemplacables")] = variants(s.indicesRemplacables);
+    }
     QVariantList history;
     for (const QStringList& entry : s.arrayHistorique)
         history.append(entry);
