@@ -88,7 +88,7 @@ LayoutBox GameHost::questionSentenceBox(const DisplayObject* banner) const
     LayoutBox box = LayoutBox::fullScreen(W(), H());
     const double margin = 0.015 * H();
     if (banner)
-        box.minTop = QuestionLayout::bannerRestBands * bandHeight() + banner->height() / 2 + margin;
+        box.minTop = QuestionLayout::huntBanner.restBands * bandHeight() + banner->height() / 2 + margin;
     // The validate button rests one of its heights above the foot, its centre there.
     const double bannerH = banner ? banner->height() : QuestionLayout::bannerShareOfStage * H();
     const double validateTop = H() - 1.5 * QuestionLayout::validatePerBanner * bannerH;

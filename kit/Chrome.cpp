@@ -48,8 +48,8 @@ void GameHost::addBarreInfos(int n)
 {
     DisplayObject* bar = replaceInfoBar(QStringLiteral("BarreInfos%1").arg(n));
     const double bandW = chrome_.bandeau ? chrome_.bandeau->width() : W();
-    bar->setWidth(0.75 * bandW);
-    bar->setHeight(0.75 * bandHeight());
+    bar->setWidth(QuestionLayout::barPerBand * bandW);
+    bar->setHeight(QuestionLayout::barPerBand * bandHeight());
     bar->setXY((W() - bar->width()) / 2, 0);
     bar->setAlpha(0);
     platform_.stage->root()->addChild(bar);

@@ -6,6 +6,7 @@
 #include "kit/Look.h"
 #include "kit/Parts.h"
 #include "kit/Player.h"
+#include "kit/QuestionBanner.h"
 #include "kit/QuestionHelp.h"
 #include "sentence/Sentence.h"
 
@@ -13,18 +14,7 @@ using namespace QuestionLayout;
 
 void HuntQuestion::addBanner(const QString& assetClass, int frame)
 {
-    host_.remove(consigne);
-    consigne = host_.make(assetClass);
-    DisplayObject* banner = consigne;
-    const double barW = host_.chrome().infos ? host_.chrome().infos->width() : 0.75 * host_.W();
-    banner->setWidth(bannerWidthPerBar * barW);
-    banner->setHeight(QuestionLayout::banner.heightFor(bannerWidthPerBar * barW));
-    if (frame != 1)
-        banner->gotoFrame(frame);
-    banner->setXY(host_.W() / 2, bannerStartBands * host_.bandHeight());
-    banner->setAlpha(0);
-    host_.platform().stage->root()->addChild(banner);
-    host_.tween(banner, Motion::panel).y(bannerRestBands * host_.bandHeight()).alpha(1);
+    addQuestionBanner(host_, consigne, assetClass, huntBanner, frame);
 }
 
 void HuntQuestion::addValidate(std::function<void()> onInPlace)
@@ -110,8 +100,7 @@ void HuntQuestion::correctionOut()
     host_.help(0).clear();
     host_.platform().stage->offStage(stageTapId_);
     stageTapId_ = 0;
-    if (correction)
-        host_.tween(correction, Motion::panel).y(host_.H() + correctionRestShare * correction->height()).alpha(0);
+    sinkCorrection(host_, correction);
 }
 
 void markVerbCorrection(GameHost& host, const SentenceView& view, const QStringList& answer,

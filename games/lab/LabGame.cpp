@@ -10,6 +10,7 @@
 #include "kit/Cues.h"
 #include "kit/GameHost.h"
 #include "kit/Parts.h"
+#include "kit/QuestionBanner.h"
 #include "kit/QuestionHelp.h"
 #include "kit/logic/CategoryDraw.h"
 #include "games/lab/LabLook.h"
@@ -44,19 +45,10 @@ void LabGame::addBarreInfos3()
 
 void LabGame::addConsigne3()
 {
-    app_.remove(consigne);
-    consigne = app_.make(QStringLiteral("Consigne3"));
-    DisplayObject* banner = consigne;
-    const double barW = app_.chrome().infos ? app_.chrome().infos->width() : 0.75 * app_.W();
-    banner->setWidth(0.9 * barW);
-    banner->setHeight(0.9 * barW * 73.5 / 771.0);
-    banner->setXY(app_.W() / 2, 2.5 * app_.bandHeight());
     // The lab shows no instruction: the banner only anchors the recap.
-    banner->setAlpha(0);
+    DisplayObject* banner = addQuestionBanner(app_, consigne, QStringLiteral("Consigne3"), QuestionLayout::flatBanner, 1, false);
     banner->setMouseEnabled(false);
     banner->setMouseChildren(false);
-    app_.platform().stage->root()->addChild(banner);
-    app_.tween(banner, Motion::panel).y(1.7 * app_.bandHeight());
 }
 
 void LabGame::majInfos3()
@@ -378,8 +370,7 @@ void LabGame::suiteExo3()
     app_.platform().stage->offStage(stageTapId_);
     stageTapId_ = 0;
     Obj& shown = etape3 == 3 ? correction : exercice;
-    if (DisplayObject* panel = shown)
-        app_.tween(panel, Motion::panel).y(app_.H() + 0.55 * panel->height()).alpha(0);
+    sinkCorrection(app_, shown);
     auto next = [this] {
         app_.removePhrase();
         app_.remove(correction);

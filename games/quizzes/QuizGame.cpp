@@ -7,6 +7,7 @@
 
 #include "kit/GameHost.h"
 #include "kit/Parts.h"
+#include "kit/QuestionBanner.h"
 #include "kit/QuestionHelp.h"
 #include "kit/RecapButton.h"
 #include "kit/logic/CategoryDraw.h"
@@ -17,7 +18,6 @@
 namespace {
 const QString btVrai = QStringLiteral("btVrai");
 const QString btFaux = QStringLiteral("btFaux");
-constexpr double bannerHeightPerWidth = 73.5 / 771.0;
 }
 
 QuizGame::QuizGame(GameHost& app, int game) : app_(app), game_(game), table_(quizTable(game)) {}
@@ -43,16 +43,7 @@ void QuizGame::addBarreInfos()
 
 void QuizGame::addConsigne()
 {
-    app_.remove(consigne);
-    consigne = app_.make(QStringLiteral("Consigne%1").arg(game_));
-    DisplayObject* banner = consigne;
-    const double barW = app_.chrome().infos ? app_.chrome().infos->width() : 0.75 * app_.W();
-    banner->setWidth(0.9 * barW);
-    banner->setHeight(0.9 * barW * bannerHeightPerWidth);
-    banner->setXY(app_.W() / 2, 2.5 * app_.bandHeight());
-    banner->setAlpha(0);
-    app_.platform().stage->root()->addChild(banner);
-    app_.tween(banner, Motion::panel).y(1.7 * app_.bandHeight()).alpha(1);
+    addQuestionBanner(app_, consigne, QStringLiteral("Consigne%1").arg(game_), QuestionLayout::flatBanner);
 }
 
 void QuizGame::setQuestionsExo()
@@ -123,7 +114,7 @@ LayoutBox QuizGame::sentenceBox() const
 {
     LayoutBox box = LayoutBox::fullScreen(app_.W(), app_.H());
     const double bannerH = consigne ? consigne->height() : 0.0;
-    box.minTop = 1.7 * app_.bandHeight() + bannerH + margin();
+    box.minTop = QuestionLayout::flatBanner.restBands * app_.bandHeight() + bannerH + margin();
     box.maxBottom = 0.7 * app_.H();
     return box;
 }
@@ -267,8 +258,7 @@ void QuizGame::suiteExo()
     app_.help(0).clear();
     app_.platform().stage->offStage(stageTapId_);
     stageTapId_ = 0;
-    if (correction)
-        app_.tween(correction, Motion::panel).y(app_.H() + 0.55 * correction->height()).alpha(0);
+    sinkCorrection(app_, correction);
     auto next = [this] {
         app_.remove(correction);
         app_.removePhrase();
