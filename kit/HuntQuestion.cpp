@@ -84,23 +84,13 @@ void HuntQuestion::showCorrection(const QString& assetClass, bool right, std::fu
         .y(host_.H() - correctionRestShare * panel->height())
         .alpha(1)
         .onComplete([this, right, rappelCode, groupColour, onTap = std::move(onTap)] {
-            QuestionHelp& help = host_.help(0);
-            help.readCorrection(correction);
-            if (!right)
-                help.showRappel(correction, rappelCode, RappelPlace::fullScreen(host_.W(), host_.H()), groupColour);
-            stageTapId_ = host_.platform().stage->onStage(PointerEventType::Tap, [&help, onTap](const PointerEvent& event) {
-                if (!help.takesTap(event))
-                    onTap(event);
-            });
+            correctionWait_.arm(correction, right, rappelCode, groupColour, onTap);
         });
 }
 
 void HuntQuestion::correctionOut()
 {
-    host_.help(0).clear();
-    host_.platform().stage->offStage(stageTapId_);
-    stageTapId_ = 0;
-    sinkCorrection(host_, correction);
+    correctionWait_.leave(correction);
 }
 
 void markVerbCorrection(GameHost& host, const SentenceView& view, const QStringList& answer,

@@ -25,9 +25,3 @@ DisplayObject* addQuestionBanner(GameHost& host, Obj& banner, const QString& ass
         entrance.alpha(1);
     return made;
 }
-
-void sinkCorrection(GameHost& host, DisplayObject* panel)
-{
-    if (panel)
-        host.tween(panel, Motion::panel).y(host.H() + correctionRestShare * panel->height()).alpha(0);
-}

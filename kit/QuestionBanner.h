@@ -1,8 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Phrasello authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// What every question's screen shares: the instruction banner under the information bar, and
-// the way a correction panel leaves, whichever game shows them.
+// The instruction banner of every question's screen, under the information bar.
 #include <QString>
 
 #include "kit/Look.h"
@@ -14,5 +13,3 @@ class GameHost;
 // bar: it rises to its rest, fading in when `shown` (the lab's only anchors its recap).
 DisplayObject* addQuestionBanner(GameHost& host, Obj& banner, const QString& assetClass, const BannerPlace& place,
                                  int frame = 1, bool shown = true);
-// A correction panel sinks below the foot as it fades, as far as it stood above it.
-void sinkCorrection(GameHost& host, DisplayObject* panel);

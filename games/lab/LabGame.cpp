@@ -350,27 +350,13 @@ bool LabGame::choseRight() const
 
 void LabGame::armGoOn(bool right)
 {
-    Stage& stage = *app_.platform().stage;
-    if (stageTapId_)
-        stage.offStage(stageTapId_);
-    QuestionHelp& help = app_.help(0);
     const DisplayObject* shown = etape3 == 3 ? correction : exercice;
-    help.readCorrection(shown);
-    if (!right)
-        help.showRappel(shown, rappelCode(3, numF), RappelPlace::fullScreen(app_.W(), app_.H()), Palette::blue);
-    stageTapId_ = stage.onStage(PointerEventType::Tap, [this, &help](const PointerEvent& event) {
-        if (!help.takesTap(event))
-            suiteExo3();
-    });
+    correctionWait_.arm(shown, right, rappelCode(3, numF), Palette::blue, [this](const PointerEvent&) { suiteExo3(); });
 }
 
 void LabGame::suiteExo3()
 {
-    app_.help(0).clear();
-    app_.platform().stage->offStage(stageTapId_);
-    stageTapId_ = 0;
-    Obj& shown = etape3 == 3 ? correction : exercice;
-    sinkCorrection(app_, shown);
+    correctionWait_.leave(etape3 == 3 ? correction : exercice);
     auto next = [this] {
         app_.removePhrase();
         app_.remove(correction);

@@ -20,7 +20,7 @@ const QString btVrai = QStringLiteral("btVrai");
 const QString btFaux = QStringLiteral("btFaux");
 }
 
-QuizGame::QuizGame(GameHost& app, int game) : app_(app), game_(game), table_(quizTable(game)) {}
+QuizGame::QuizGame(GameHost& app, int game) : app_(app), game_(game), table_(quizTable(game)), correctionWait_(app) {}
 
 // ---- the series --------------------------------------------------------------------------------
 
@@ -224,14 +224,8 @@ void QuizGame::showCorrection(QuizOutcome outcome)
 
 void QuizGame::armGoOn()
 {
-    QuestionHelp& help = app_.help(0);
-    help.readCorrection(correction);
-    if (quizOutcome(app_.solo().delaiDepasse, repEleve, bonneRep) != QuizOutcome::Right)
-        help.showRappel(correction, rappelCode(game_, numF), RappelPlace::fullScreen(app_.W(), app_.H()), Palette::orange);
-    stageTapId_ = app_.platform().stage->onStage(PointerEventType::Tap, [this, &help](const PointerEvent& event) {
-        if (!help.takesTap(event))
-            suiteExo();
-    });
+    const bool right = quizOutcome(app_.solo().delaiDepasse, repEleve, bonneRep) == QuizOutcome::Right;
+    correctionWait_.arm(correction, right, rappelCode(game_, numF), Palette::orange, [this](const PointerEvent&) { suiteExo(); });
 }
 
 // The group's words take the colour, and a line under them says the same in another way: solid
@@ -255,10 +249,7 @@ void QuizGame::colorieEx2(const QColor& couleur)
 
 void QuizGame::suiteExo()
 {
-    app_.help(0).clear();
-    app_.platform().stage->offStage(stageTapId_);
-    stageTapId_ = 0;
-    sinkCorrection(app_, correction);
+    correctionWait_.leave(correction);
     auto next = [this] {
         app_.remove(correction);
         app_.removePhrase();

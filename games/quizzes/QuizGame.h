@@ -8,6 +8,7 @@
 #include <QList>
 #include <functional>
 
+#include "kit/CorrectionWait.h"
 #include "kit/GameController.h"
 #include "kit/RecapButton.h"
 #include "sentence/SentenceView.h"
@@ -77,6 +78,6 @@ private:
     GameHost& app_;
     int game_;
     const QuizTable& table_;
-    int stageTapId_ = 0;
+    CorrectionWait correctionWait_;
     bool recapOpens_ = false;     // the bar's recap opens: from a question's start to its answer
 };
