@@ -17,7 +17,7 @@ AppTimeline::AppTimeline(Platform& platform, const StartSettings& start, QObject
     : GameHost(platform, parent), start_(start), launchPending_(start.launch)
 {
     kiosk = std::make_unique<KioskLock>(platform, start.kiosk, [this] { closeApp(); });
-    rappels = start.rappels;
+    rappels_ = start.rappels;
     about = std::make_unique<AboutScreens>(*this);
     pupils = std::make_unique<PupilScreens>(*this);
     pupils->teacher->openEditor = [this] { openEditor([this] { pupils->teacher->openCarnet(); }); };

@@ -37,7 +37,6 @@ class SettingsStore;
 class HelpPage;
 class QuestionHelp;
 
-
 class GameHost : public QObject {
     Q_OBJECT
 public:
@@ -51,7 +50,7 @@ public:
     virtual GameController& controller(int game) = 0;   // game 1 to 5
     virtual QString banksFolder(int game) const = 0;    // under the data folder
 
-    // The host's state, which games read and change only through the host's verbs below.
+    // The host's state: games read it here and change it only through the verbs further down.
     // ---- settings (screen 1) ----------------------------------------------------
     struct Settings {
         bool test = false, modeTestData = false, testData = false, pc = false;
@@ -122,14 +121,9 @@ public:
     const Player& solo() const { return players[0]; }
 
     // ---- the helps of each player's question: the speaker and the rule cards --------------------
-    QList<RappelCard> rappels;
+    const QList<RappelCard>& rappels() const { return rappels_; }
     QuestionHelp& help(int player) { return *helps_[player]; }
     const QuestionHelp& help(int player) const { return *helps_[player]; }
-
-
-
-
-
 
     // ===== options panel (kit/OptionsPanel.cpp) =====
     void addOptions(int n);
@@ -269,7 +263,6 @@ public:
     // the settings are as they were once it has run.
     void inSentenceFont(int idPolice, const std::function<void()>& draw);
 
-
     // ===== helpers =====
     DisplayObject* make(const QString& assetClass);   // from the asset library
     void remove(Obj& obj);                            // kills its tweens, removes and forgets it
@@ -293,6 +286,7 @@ protected:
     Options options_;
     Chrome chrome_;
     Loading loading_;
+    QList<RappelCard> rappels_;
     Platform& platform_;
     std::array<std::unique_ptr<QuestionHelp>, 2> helps_;
     bool closeWhenBackOnMenu_ = false;   // Ctrl+Q during a question, confirmed; going on playing takes it back

@@ -140,7 +140,7 @@ private slots:
         const QJsonObject before = screenState(h);
 
         const int category = ticked.last();
-        const RappelCard* expected = findRappel(h.app().rappels, rappelCode(game, category));
+        const RappelCard* expected = findRappel(h.app().rappels(), rappelCode(game, category));
         QVERIFY(expected);
         QVERIFY(h.tap(recap + QStringLiteral(".rappel_c%1").arg(category)));
         h.wait(0.5);
