@@ -75,13 +75,13 @@ void LabGame::afficheRecapFonctions3()
     recap->setMouseEnabled(false);
     recap->setMouseChildren(false);
     app_.setShadow(recap, Palette::recapShadow, 90);
-    const double width = consigne ? consigne->width() : 0.9 * 0.75 * app_.W();
+    const double width = consigne ? consigne->width() : QuestionLayout::bannerWidthPerBar * QuestionLayout::barPerBand * app_.W();
     recap->setWidth(width);
     recap->setHeight(width * 62.4 / 244.0);
     if (consigne)
         recap->setXY(consigne->x(), consigne->y());
     else
-        recap->setXY(app_.W() / 2, 1.7 * app_.bandHeight());
+        recap->setXY(app_.W() / 2, QuestionLayout::flatBanner.restBands * app_.bandHeight());
     initCaseCocheE3(recap);
     app_.platform().stage->root()->addChild(recap);
 }
