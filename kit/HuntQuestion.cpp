@@ -7,7 +7,6 @@
 #include "kit/Parts.h"
 #include "kit/Player.h"
 #include "kit/QuestionBanner.h"
-#include "kit/QuestionHelp.h"
 #include "sentence/Sentence.h"
 
 using namespace QuestionLayout;

@@ -11,7 +11,6 @@
 #include "kit/GameHost.h"
 #include "kit/Parts.h"
 #include "kit/QuestionBanner.h"
-#include "kit/QuestionHelp.h"
 #include "kit/logic/CategoryDraw.h"
 #include "games/lab/LabLook.h"
 #include "games/lab/logic/LabChoice.h"
