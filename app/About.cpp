@@ -63,7 +63,7 @@ void AboutScreens::openAbout()
     app_.addFondTrans();
     about = app_.make(QStringLiteral("About"));
     DisplayObject* box = about;
-    const double h = app_.fittingPanelHeight(app_.settings.ecranXLarge ? 0.85 : 0.6, app_.H() / 2, 863.0 / 452.0);
+    const double h = app_.fittingPanelHeight(app_.settings().ecranXLarge ? 0.85 : 0.6, app_.H() / 2, 863.0 / 452.0);
     box->setHeight(h);
     box->setWidth(h * 863.0 / 452.0);
     if (TextField* version = textPart(box, QStringLiteral("version")))
@@ -100,8 +100,7 @@ void AboutScreens::closeAbout()
     app_.playSound(QStringLiteral("Close"));
     for (const char* name : aboutButtons)
         app_.disarm(part(about, QString::fromLatin1(name)));
-    Obj veil = app_.chrome.fondTrans;
-    app_.chrome.fondTrans = nullptr;
+    Obj veil = app_.takeOverlay();
     if (veil)
         app_.tween(veil, Motion::panel).alpha(0);
     app_.exitPanel(about, [this, veil]() mutable {
@@ -136,7 +135,7 @@ void AboutScreens::showAllApps()
     app_.platform().stage->root()->addChild(backdrop);
     fondAllAps = backdrop;
 
-    allApps = app_.make(app_.settings.ecranLarge ? QStringLiteral("AllAppsX") : QStringLiteral("AllApps"));
+    allApps = app_.make(app_.settings().ecranLarge ? QStringLiteral("AllAppsX") : QStringLiteral("AllApps"));
     DisplayObject* panel = allApps;
     panel->setScale(std::min(0.97 * app_.W() / panel->width(), 0.99 * app_.H() / panel->height()));
     allAppsSize_ = QSizeF(panel->scaleX(), panel->scaleY());
@@ -272,8 +271,7 @@ void AboutScreens::navigueVersURL()
 
 void AboutScreens::removeBlurApp()
 {
-    Obj veil = app_.chrome.fondTrans;
-    app_.chrome.fondTrans = nullptr;
+    Obj veil = app_.takeOverlay();
     if (veil)
         app_.tween(veil, Motion::panel).alpha(0).ease(Ease::BackOut).onComplete([this, veil]() mutable {
             app_.remove(veil);

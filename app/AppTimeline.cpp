@@ -17,7 +17,7 @@ AppTimeline::AppTimeline(Platform& platform, const StartSettings& start, QObject
     : GameHost(platform, parent), start_(start), launchPending_(start.launch)
 {
     kiosk = std::make_unique<KioskLock>(platform, start.kiosk, [this] { closeApp(); });
-    rappels = start.rappels;
+    rappels_ = start.rappels;
     about = std::make_unique<AboutScreens>(*this);
     pupils = std::make_unique<PupilScreens>(*this);
     pupils->teacher->openEditor = [this] { openEditor([this] { pupils->teacher->openCarnet(); }); };
@@ -82,33 +82,33 @@ void AppTimeline::start()
 // computed, then the tables and the rest of the state.
 void AppTimeline::setUpSettingsAndTables(const StartSettings& start)
 {
-    settings = Settings{};
-    settings.test = start.test;
-    settings.modeTestData = start.modeTestData;
-    settings.testData = false;
-    settings.pc = start.pc;
-    settings.id_police = start.dyslexiaFont ? 2 : 3;
-    settings.stageWidth = start.stageWidth;
-    settings.largeurScene = start.test ? 1024 : start.stageWidth;
-    settings.hauteurScene = start.test ? 768 : start.stageHeight;
-    const DisplayProfile profile = displayProfile(settings.largeurScene, settings.hauteurScene);
-    settings.ecranLarge = profile.ecranLarge;
-    settings.ecranXLarge = profile.ecranXLarge;
+    settings_ = Settings{};
+    settings_.test = start.test;
+    settings_.modeTestData = start.modeTestData;
+    settings_.testData = false;
+    settings_.pc = start.pc;
+    settings_.id_police = start.dyslexiaFont ? 2 : 3;
+    settings_.stageWidth = start.stageWidth;
+    settings_.largeurScene = start.test ? 1024 : start.stageWidth;
+    settings_.hauteurScene = start.test ? 768 : start.stageHeight;
+    const DisplayProfile profile = displayProfile(settings_.largeurScene, settings_.hauteurScene);
+    settings_.ecranLarge = profile.ecranLarge;
+    settings_.ecranXLarge = profile.ecranXLarge;
 
-    settings.formatTexte.size = 32.0 * settings.stageWidth / 1024.0;
-    settings.formatTexte.bold = true;
-    settings.formatTexte.align = Qt::AlignLeft;
-    settings.formatTexte.colour = settings.couleur;
-    settings.formatTexteDP.size = (settings.ecranLarge ? 20.0 : 26.0) * settings.stageWidth / 1024.0;
-    settings.formatTexteDP.bold = true;
-    settings.formatTexteDP.font = QStringLiteral("Dosis");
-    settings.formatTexteDP.align = Qt::AlignLeft;
+    settings_.formatTexte.size = startingSentenceSize();
+    settings_.formatTexte.bold = true;
+    settings_.formatTexte.align = Qt::AlignLeft;
+    settings_.formatTexte.colour = settings_.couleur;
+    settings_.formatTexteDP.size = (settings_.ecranLarge ? 20.0 : 26.0) * settings_.stageWidth / 1024.0;
+    settings_.formatTexteDP.bold = true;
+    settings_.formatTexteDP.font = QStringLiteral("Dosis");
+    settings_.formatTexteDP.align = Qt::AlignLeft;
 
-    categories.clear();
+    categories_.clear();
     for (const CategoryGame& row : categoryGames())
-        categories[row.game].selection = row.startSelection;
+        categories_[row.game].selection = row.startSelection;
 
-    chrome = Chrome{};
-    loading = Loading{};
+    chrome_ = Chrome{};
+    loading_ = Loading{};
     players = {};
 }

@@ -312,7 +312,7 @@ QString Automation::execute(const QString& line)
         if (words.size() != 2 || !match.hasMatch())
             return error(QStringLiteral("usage: resize WxH (the window around the scene)"));
         if (!window_)
-            window_ = std::make_unique<StageView>(*platform_.stage, app_.settings.pc);
+            window_ = std::make_unique<StageView>(*platform_.stage, app_.settings().pc);
         window_->resize(match.captured(1).toInt(), match.captured(2).toInt());
     } else if (command == QLatin1String("shot")) {
         if (words.size() != 2)

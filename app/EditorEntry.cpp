@@ -12,9 +12,9 @@ void AppTimeline::openEditor(std::function<void()> backThere)
     if (editor->isOpen())
         return;
     backFromEditor_ = std::move(backThere);
-    remove(menu.menu);
-    remove(menu.menuTop);
-    remove(menu.fond);
+    remove(menu_.menu);
+    remove(menu_.menuTop);
+    remove(menu_.fond);
     editor->onQuit = [this] { quitApplication(); };
     gotoScreen(Screen::Editor);
 }

@@ -59,11 +59,11 @@ void addPlayerFields(QVariantMap& f, const Player& player, const QString& suffix
 QList<QPair<QString, DisplayObject*>> AppTimeline::namedObjects() const
 {
     GameController::NamedObjects objects = {
-        {QStringLiteral("fond"), menu.fond}, {QStringLiteral("menuTop"), menu.menuTop}, {QStringLiteral("menu"), menu.menu},
-        {QStringLiteral("options"), options.options}, {QStringLiteral("boxDelai"), options.boxDelai},
-        {QStringLiteral("bandeau"), chrome.bandeau}, {QStringLiteral("clipQuitte"), chrome.clipQuitte},
-        {QStringLiteral("infos"), chrome.infos}, {QStringLiteral("confirmQuit"), chrome.confirmQuit},
-        {QStringLiteral("fondTrans"), chrome.fondTrans}, {QStringLiteral("erreurPanel"), loading.erreurPanel},
+        {QStringLiteral("fond"), menu_.fond}, {QStringLiteral("menuTop"), menu_.menuTop}, {QStringLiteral("menu"), menu_.menu},
+        {QStringLiteral("options"), options_.options}, {QStringLiteral("boxDelai"), options_.boxDelai},
+        {QStringLiteral("bandeau"), chrome_.bandeau}, {QStringLiteral("clipQuitte"), chrome_.clipQuitte},
+        {QStringLiteral("infos"), chrome_.infos}, {QStringLiteral("confirmQuit"), chrome_.confirmQuit},
+        {QStringLiteral("fondTrans"), chrome_.fondTrans}, {QStringLiteral("erreurPanel"), loading_.erreurPanel},
         {QStringLiteral("clipPhrase"), solo().view.clipPhrase}, {QStringLiteral("bilan"), results->bilan},
         {QStringLiteral("clipPhrase1"), players[0].view.clipPhrase}, {QStringLiteral("clipPhrase2"), players[1].view.clipPhrase},
         {QStringLiteral("about"), about->about}, {QStringLiteral("fondAllAps"), about->fondAllAps},
@@ -114,39 +114,39 @@ QList<QPair<QString, QList<DisplayObject*>>> AppTimeline::namedLists() const
 QVariantMap AppTimeline::fieldValues() const
 {
     QVariantMap f;
-    f[QStringLiteral("test")] = settings.test;
-    f[QStringLiteral("modeTestData")] = settings.modeTestData;
-    f[QStringLiteral("testData")] = settings.testData;
-    f[QStringLiteral("pc")] = settings.pc;
-    f[QStringLiteral("largeurScene")] = settings.largeurScene;
-    f[QStringLiteral("hauteurScene")] = settings.hauteurScene;
-    f[QStringLiteral("ecranLarge")] = settings.ecranLarge;
-    f[QStringLiteral("ecranXLarge")] = settings.ecranXLarge;
-    f[QStringLiteral("formatTexteSize")] = settings.formatTexte.size;
-    f[QStringLiteral("id_police")] = settings.id_police;
+    f[QStringLiteral("test")] = settings_.test;
+    f[QStringLiteral("modeTestData")] = settings_.modeTestData;
+    f[QStringLiteral("testData")] = settings_.testData;
+    f[QStringLiteral("pc")] = settings_.pc;
+    f[QStringLiteral("largeurScene")] = settings_.largeurScene;
+    f[QStringLiteral("hauteurScene")] = settings_.hauteurScene;
+    f[QStringLiteral("ecranLarge")] = settings_.ecranLarge;
+    f[QStringLiteral("ecranXLarge")] = settings_.ecranXLarge;
+    f[QStringLiteral("formatTexteSize")] = settings_.formatTexte.size;
+    f[QStringLiteral("id_police")] = settings_.id_police;
 
     for (const CategoryGame& row : categoryGames()) {
-        const CategoryState state = category(row.game);
+        const CategoryState& state = category(row.game);
         f[row.selectionField] = toVariantList(state.selection);
         f[row.countField] = state.count;
         f[row.inPlayField] = toVariantList(state.inPlay);
         f[row.missingField] = toVariantList(state.missing);
     }
 
-    f[QStringLiteral("nbNiveaux")] = options.nbNiveaux;
-    f[QStringLiteral("nbJoueurs")] = options.nbJoueurs;
-    f[QStringLiteral("confirmQuitEstAffiche")] = chrome.confirmQuitEstAffiche;
-    f[QStringLiteral("nbQuestions")] = chrome.nbQuestions;
-    f[QStringLiteral("niveau")] = chrome.niveau;
-    f[QStringLiteral("delai")] = chrome.delai;
-    f[QStringLiteral("countTime")] = chrome.countTime;
+    f[QStringLiteral("nbNiveaux")] = options_.nbNiveaux;
+    f[QStringLiteral("nbJoueurs")] = options_.nbJoueurs;
+    f[QStringLiteral("confirmQuitEstAffiche")] = chrome_.confirmQuitEstAffiche;
+    f[QStringLiteral("nbQuestions")] = chrome_.nbQuestions;
+    f[QStringLiteral("niveau")] = chrome_.niveau;
+    f[QStringLiteral("delai")] = chrome_.delai;
+    f[QStringLiteral("countTime")] = chrome_.countTime;
 
-    f[QStringLiteral("loadingSuccess")] = loading.loadingSuccess;
-    f[QStringLiteral("arrayExercice")] = loading.arrayExercice;
+    f[QStringLiteral("loadingSuccess")] = loading_.loadingSuccess;
+    f[QStringLiteral("arrayExercice")] = loading_.arrayExercice;
     QVariantMap perCategory;
-    for (auto it = loading.arrayExerciceParCategorie.cbegin(); it != loading.arrayExerciceParCategorie.cend(); ++it)
+    for (auto it = loading_.arrayExerciceParCategorie.cbegin(); it != loading_.arrayExerciceParCategorie.cend(); ++it)
         perCategory[QString::number(it.key())] = it.value();
-    for (auto it = loading.arrayExerciceLab.cbegin(); it != loading.arrayExerciceLab.cend(); ++it) {
+    for (auto it = loading_.arrayExerciceLab.cbegin(); it != loading_.arrayExerciceLab.cend(); ++it) {
         QVariantList pairs;
         for (const LabEntry& e : it.value())
             pairs.append(QVariantList{e.sentence, e.code});

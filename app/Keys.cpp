@@ -45,10 +45,10 @@ bool playing(Screen screen)
 // The quit button of the game in play, when it answers: the title band's, or the duel's on its bar.
 DisplayObject* AppTimeline::gameQuitButton() const
 {
-    DisplayObject* band = chrome.clipQuitte ? chrome.clipQuitte->child(QStringLiteral("btQuitte")) : nullptr;
+    DisplayObject* band = chrome_.clipQuitte ? chrome_.clipQuitte->child(QStringLiteral("btQuitte")) : nullptr;
     if (armed(band))
         return band;
-    DisplayObject* duelQuit = chrome.infos ? chrome.infos->child(QStringLiteral("btQuitter")) : nullptr;
+    DisplayObject* duelQuit = chrome_.infos ? chrome_.infos->child(QStringLiteral("btQuitter")) : nullptr;
     return armed(duelQuit) ? duelQuit : nullptr;
 }
 
@@ -142,8 +142,8 @@ bool AppTimeline::backOut()
     for (int j = 0; j < 2; ++j)
         if (help(j).closeCard())
             return true;
-    if (chrome.confirmQuitEstAffiche && armed(part(chrome.confirmQuit, QStringLiteral("btContinuer"))))
-        return tapOn(part(chrome.confirmQuit, QStringLiteral("btContinuer")));
+    if (chrome_.confirmQuitEstAffiche && armed(part(chrome_.confirmQuit, QStringLiteral("btContinuer"))))
+        return tapOn(part(chrome_.confirmQuit, QStringLiteral("btContinuer")));
     if (help(0).closeRecap())
         return true;
     if (about->detail) {
@@ -155,7 +155,7 @@ bool AppTimeline::backOut()
     if (about->about && armed(part(about->about, QStringLiteral("btQuitter"))))
         return tapOn(part(about->about, QStringLiteral("btQuitter")));
     // The panels that wait for a tap anywhere (no data, missing categories).
-    if (loading.erreurPanel && platform_.stage->hasStageListener(PointerEventType::Tap)) {
+    if (loading_.erreurPanel && platform_.stage->hasStageListener(PointerEventType::Tap)) {
         platform_.stage->tap(QPointF(W() / 2, H() / 2));
         return true;
     }
@@ -176,9 +176,9 @@ void AppTimeline::quitApplication()
     if (kiosk->locked())
         return;
     const DisplayObject* quit = gameQuitButton();
-    if (playing(screen_) && (chrome.confirmQuitEstAffiche || quit)) {
+    if (playing(screen_) && (chrome_.confirmQuitEstAffiche || quit)) {
         closeWhenBackOnMenu_ = true;
-        if (!chrome.confirmQuitEstAffiche)
+        if (!chrome_.confirmQuitEstAffiche)
             platform_.stage->tap(quit->stageBounds().center());
         return;
     }
@@ -188,7 +188,7 @@ void AppTimeline::quitApplication()
 // F1: the help page, where the title band shows its button.
 void AppTimeline::openHelp()
 {
-    DisplayObject* button = chrome.clipQuitte ? chrome.clipQuitte->child(QStringLiteral("btAide")) : nullptr;
+    DisplayObject* button = chrome_.clipQuitte ? chrome_.clipQuitte->child(QStringLiteral("btAide")) : nullptr;
     if (armed(button) && !helpPage->isOpen())
         platform_.stage->tap(button->stageBounds().center());
 }

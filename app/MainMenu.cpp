@@ -19,28 +19,28 @@ const QStringList menuButtons = {QStringLiteral("bt01"), QStringLiteral("bt02"),
 
 void AppTimeline::addMenuTop()
 {
-    menu.fond = make(QStringLiteral("FondMenu"));
-    menu.fond->setWidth(W());
-    menu.fond->setHeight(H() / 2);
-    menu.fond->setXY(0, 0);
-    platform_.stage->root()->addChild(menu.fond);
+    menu_.fond = make(QStringLiteral("FondMenu"));
+    menu_.fond->setWidth(W());
+    menu_.fond->setHeight(H() / 2);
+    menu_.fond->setXY(0, 0);
+    platform_.stage->root()->addChild(menu_.fond);
 
-    menu.menuTop = make(hasCloseButton() ? QStringLiteral("MenuTopPC") : QStringLiteral("MenuTop"));
-    DisplayObject* top = menu.menuTop;
+    menu_.menuTop = make(hasCloseButton() ? QStringLiteral("MenuTopPC") : QStringLiteral("MenuTop"));
+    DisplayObject* top = menu_.menuTop;
     const double scale = std::min((H() / 2) / top->height(), W() / top->width());
     top->setScale(scale);
     top->setXY(W() / 2, H() / 4);
     top->setAlpha(0);
 
     DisplayObject* coche = part(top, QStringLiteral("cocheTest"));
-    if (settings.modeTestData) {
+    if (settings_.modeTestData) {
         if (coche)
             coche->setVisible(true);
         initCaseCocheModeTest();
     } else {
         if (coche)
             coche->setVisible(false);
-        settings.testData = false;
+        settings_.testData = false;
     }
     platform_.stage->root()->addChild(top);
     tween(top, Motion::panel).alpha(1);
@@ -57,10 +57,10 @@ void AppTimeline::addMenuTop()
 // The sentences' font, Andika or OpenDyslexic, kept for the run; its label shows in that font.
 void AppTimeline::initBoutonPolice()
 {
-    DisplayObject* button = part(menu.menuTop, QStringLiteral("btPolice"));
+    DisplayObject* button = part(menu_.menuTop, QStringLiteral("btPolice"));
     TextField* label = textPart(button, QStringLiteral("val"));
     if (label) {
-        const bool dyslexic = settings.id_police == 2;
+        const bool dyslexic = settings_.id_police == 2;
         TextFormat format = label->format();
         format.font = dyslexic ? QStringLiteral("OpenDys") : QStringLiteral("Andika");
         label->setFormat(format);
@@ -73,13 +73,13 @@ void AppTimeline::initBoutonPolice()
 // The desktop's close button; a classroom's locked program has none.
 bool AppTimeline::hasCloseButton() const
 {
-    return settings.pc && !kiosk->locked();
+    return settings_.pc && !kiosk->locked();
 }
 
 // The sound switch shows whether the sounds play; kept for the next runs.
 void AppTimeline::initBoutonSon()
 {
-    DisplayObject* button = part(menu.menuTop, QStringLiteral("btSon"));
+    DisplayObject* button = part(menu_.menuTop, QStringLiteral("btSon"));
     if (!button)
         return;
     const bool on = !platform_.sounds->silenced();
@@ -94,27 +94,27 @@ void AppTimeline::toggleSound()
     platform_.sounds->setSilenced(!platform_.sounds->silenced());
     platform_.voice->setSilenced(platform_.sounds->silenced() || platform_.sounds->muted());
     playSound(QStringLiteral("Click"));
-    if (menu.menuTop)
+    if (menu_.menuTop)
         initBoutonSon();
 }
 
 void AppTimeline::changePolice()
 {
     playSound(QStringLiteral("Click"));
-    settings.id_police = settings.id_police == 2 ? 3 : 2;
+    settings_.id_police = settings_.id_police == 2 ? 3 : 2;
     initBoutonPolice();
 }
 
 void AppTimeline::initCaseCocheModeTest()
 {
-    DisplayObject* box = part(menu.menuTop, QStringLiteral("cocheTest"));
+    DisplayObject* box = part(menu_.menuTop, QStringLiteral("cocheTest"));
     if (!box)
         return;
     box->setMouseChildren(false);
     box->setButtonMode(true);
     TextField* val = textPart(box, QStringLiteral("val"));
     // Switching the mode off hides the tick at once; the green that switching on gave stays.
-    if (!settings.testData) {
+    if (!settings_.testData) {
         if (val)
             val->setText(QStringLiteral("Mode test désactivé..."));
         hideTickAtOnce(*this, box);
@@ -130,9 +130,9 @@ void AppTimeline::initCaseCocheModeTest()
 
 void AppTimeline::changeModeTest()
 {
-    if (menu.menuTop)
-        disarm(part(menu.menuTop, QStringLiteral("cocheTest")));
-    settings.testData = !settings.testData;
+    if (menu_.menuTop)
+        disarm(part(menu_.menuTop, QStringLiteral("cocheTest")));
+    settings_.testData = !settings_.testData;
     initCaseCocheModeTest();
 }
 
@@ -144,9 +144,9 @@ void AppTimeline::closeApp()
 
 void AppTimeline::addMenuBottom()
 {
-    menu.menu = make(QStringLiteral("Menu"));
-    DisplayObject* m = menu.menu;
-    const double scale = settings.ecranLarge
+    menu_.menu = make(QStringLiteral("Menu"));
+    DisplayObject* m = menu_.menu;
+    const double scale = settings_.ecranLarge
         ? std::min(0.85 * W() / m->width(), 0.4 * H() / m->height())
         : std::min(W() / m->width(), 0.4 * H() / m->height());
     m->setScale(scale);
@@ -201,26 +201,26 @@ void AppTimeline::goExo(DisplayObject* bt)
     pupils->disarmMenu();
 
     for (const QString& name : menuButtons) {
-        DisplayObject* b = part(menu.menu, name);
+        DisplayObject* b = part(menu_.menu, name);
         disarm(b, PointerEventType::Over);
         disarm(b, PointerEventType::Out);
         disarm(b, PointerEventType::Tap);
     }
-    if (menu.menuTop) {
-        disarm(part(menu.menuTop, QStringLiteral("btPolice")));
-        disarm(part(menu.menuTop, QStringLiteral("btAbout")));
-        disarm(part(menu.menuTop, QStringLiteral("btMore")));
-        disarm(part(menu.menuTop, QStringLiteral("btSon")));
+    if (menu_.menuTop) {
+        disarm(part(menu_.menuTop, QStringLiteral("btPolice")));
+        disarm(part(menu_.menuTop, QStringLiteral("btAbout")));
+        disarm(part(menu_.menuTop, QStringLiteral("btMore")));
+        disarm(part(menu_.menuTop, QStringLiteral("btSon")));
         if (hasCloseButton())
-            disarm(part(menu.menuTop, QStringLiteral("btClose")));
-        tween(menu.menuTop, Motion::menu).alpha(0).y(menu.menuTop->y() - backdropStripRise * menu.menuTop->height());
+            disarm(part(menu_.menuTop, QStringLiteral("btClose")));
+        tween(menu_.menuTop, Motion::menu).alpha(0).y(menu_.menuTop->y() - backdropStripRise * menu_.menuTop->height());
     }
     backdropToStrip();
-    if (!menu.menu)
+    if (!menu_.menu)
         return;
-    tween(menu.menu, Motion::menu).alpha(0).y(menu.menu->y() + 0.75 * menu.menu->height()).onComplete([this, n] {
-        remove(menu.menu);
-        remove(menu.menuTop);
+    tween(menu_.menu, Motion::menu).alpha(0).y(menu_.menu->y() + 0.75 * menu_.menu->height()).onComplete([this, n] {
+        remove(menu_.menu);
+        remove(menu_.menuTop);
         gotoScreen(optionsScreen(n));
     });
 }

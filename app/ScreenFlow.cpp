@@ -63,8 +63,8 @@ void AppTimeline::gotoScreen(Screen screen)
         controller(row->game).setOptions();
         showKeptOptions(row->game);
         // Its buttons take presses once the panel has faded in.
-        if (launchPending_ && launchPending_->duel && options.options)
-            tween(options.options, Motion::panel).alpha(1).onComplete([this] { chooseTwoPlayers(); });
+        if (launchPending_ && launchPending_->duel && options_.options)
+            tween(options_.options, Motion::panel).alpha(1).onComplete([this] { chooseTwoPlayers(); });
         launchPending_.reset();
         break;
     case ScreenKind::Loading: row->load(*this, false); break;
@@ -79,7 +79,7 @@ void AppTimeline::gotoScreen(Screen screen)
 // --launch duel1 or duel4: the options panel just opened takes "2 joueurs", as a press on it would.
 void AppTimeline::chooseTwoPlayers()
 {
-    DisplayObject* two = part(options.options, QStringLiteral("boxJoueurs.bt02"));
+    DisplayObject* two = part(options_.options, QStringLiteral("boxJoueurs.bt02"));
     if (!two)
         return;
     const QPointF middle = two->stageBounds().center();
@@ -90,8 +90,8 @@ void AppTimeline::chooseTwoPlayers()
 // --launch: the game's button is tapped once the menu has come in, and only at the first menu.
 void AppTimeline::launchIfAsked()
 {
-    if (!launchPending_ || !menu.menu)
+    if (!launchPending_ || !menu_.menu)
         return;
-    if (DisplayObject* button = part(menu.menu, QStringLiteral("bt%1").arg(launchPending_->game, 2, 10, QLatin1Char('0'))))
+    if (DisplayObject* button = part(menu_.menu, QStringLiteral("bt%1").arg(launchPending_->game, 2, 10, QLatin1Char('0'))))
         goExo(button);
 }

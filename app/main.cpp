@@ -150,7 +150,7 @@ int main(int argc, char** argv)
     // With --data the game reads that folder alone: the editor edits its banks there.
     if (!options.dataDir.isEmpty())
         timeline.editor = std::make_unique<SentenceEditor>(timeline, options.dataDir, options.dataDir);
-    const int fontAtStart = timeline.settings.id_police;
+    const int fontAtStart = timeline.settings().id_police;
     Carnet carnet;
     timeline.record.attach(&carnet);
     QObject::connect(&carnet, &Carnet::problemOccurred, &timeline,
@@ -235,8 +235,8 @@ int main(int argc, char** argv)
     const int status = app.exec();
     // What the pupil or the teacher changed during the run is kept for the next one.
     if (kept) {
-        if (timeline.settings.id_police != fontAtStart)
-            kept->setSentenceFont(timeline.settings.id_police == 2 ? SentenceFont::OpenDyslexic : SentenceFont::Andika);
+        if (timeline.settings().id_police != fontAtStart)
+            kept->setSentenceFont(timeline.settings().id_police == 2 ? SentenceFont::OpenDyslexic : SentenceFont::Andika);
         if (platform.sounds->silenced() != silencedAtStart)
             kept->setSoundOn(!platform.sounds->silenced());
         if (fullScreenChosen && !options.window)

@@ -214,20 +214,20 @@ void benchLayout(const HarnessOptions& options)
 {
     AppHarness h(options);
     AppTimeline& app = h.app();
-    const double startSize = app.settings.formatTexte.size;
+    const double startSize = app.settings().formatTexte.size;
     const QStringList tokens = app.decoupePhrase(longSentence);
     Samples s;
     for (int i = 0; i < 200; ++i) {
         QElapsedTimer t;
         t.start();
-        app.settings.formatTexte.size = startSize;
+        app.keepSentenceSize(startSize);
         app.affichePhrase(tokens);
         app.removePhrase();
         s.ms.append(double(t.nsecsElapsed()) / 1e6);
     }
     print("long sentence layout", "", s, 0);
     std::printf("long sentence: %lld blocks, %d lines, text size %.0f after restarts\n",
-                static_cast<long long>(tokens.size()), app.solo().view.nombreLignes + 1, app.settings.formatTexte.size);
+                static_cast<long long>(tokens.size()), app.solo().view.nombreLignes + 1, app.settings().formatTexte.size);
 }
 }
 

@@ -13,8 +13,8 @@ void Duel::startVerbDuel()
     game = 1;
     placeHelps();
     // A bank shorter than the series asks each of its sentences once, to both players.
-    const int entries = int(app_.loading.arrayExercice.size()) - 1;
-    app_.chrome.nbQuestions = std::min(app_.chrome.nbQuestions, entries);
+    const int entries = int(app_.loading().arrayExercice.size()) - 1;
+    app_.shortenSeries(std::min(app_.chrome().nbQuestions, entries));
     initMulti();
     initWait();
 }
@@ -24,7 +24,7 @@ void Duel::startClassDuel()
     game = 4;
     placeHelps();
     creationQuestionMulti4();
-    if (app_.chrome.nbQuestions == 0) {
+    if (app_.chrome().nbQuestions == 0) {
         // No bank in play holds even one sentence.
         app_.afficheErreurDataMulti();
         return;
@@ -42,12 +42,12 @@ void Duel::placeHelps()
 
 bool Duel::tablet() const
 {
-    return !app_.settings.pc;
+    return !app_.settings().pc;
 }
 
 DisplayObject* Duel::bar() const
 {
-    return app_.chrome.infos;
+    return app_.chrome().infos;
 }
 
 DisplayObject* Duel::barPart(const QString& name) const
@@ -70,7 +70,7 @@ QRectF Duel::half(int j) const
 void Duel::show(DisplayObject* obj)
 {
     DisplayObject* root = app_.platform().stage->root();
-    DisplayObject* overlay = app_.chrome.fondTrans;
+    DisplayObject* overlay = app_.chrome().fondTrans;
     if (overlay && overlay->parentObject() == root)
         root->addChildAt(obj, int(root->children().indexOf(overlay)));
     else

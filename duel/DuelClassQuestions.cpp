@@ -13,8 +13,8 @@
 void Duel::creationQuestionMulti4()
 {
     const CategoryState& classes = app_.category(4);
-    array4Duo = drawClassDuelQuestions(*app_.platform().random, classes.inPlay, app_.loading.arrayExerciceParCategorie,
-                                       app_.chrome.nbQuestions);
+    array4Duo = drawClassDuelQuestions(*app_.platform().random, classes.inPlay, app_.loading().arrayExerciceParCategorie,
+                                       app_.chrome().nbQuestions);
     // Banks too short for the series shorten it, for both players alike.
     app_.shortenSeries(int(array4Duo.size()) - 1);
 }
@@ -22,7 +22,7 @@ void Duel::creationQuestionMulti4()
 void Duel::setQuestions4J(int j)
 {
     const int n = app_.players[j].numQuestion + 1;
-    const ClassDuelQuestion question = array4Duo.value(duelEntryIndex(j, n, app_.chrome.nbQuestions));
+    const ClassDuelQuestion question = array4Duo.value(duelEntryIndex(j, n, app_.chrome().nbQuestions));
     seats[j].classe = question.classe;
     openQuestion(j, question.texte, [this, j] {
         armUnderline(app_, app_.players[j].view);

@@ -29,12 +29,10 @@ void Duel::initMulti()
     seats[0].id_face = one;
     seats[1].id_face = two;
 
-    app_.remove(app_.chrome.infos);
-    splitFocusInHalves(true);
     const bool classes = game == 4;
-    DisplayObject* infos = app_.make(tablet() ? (classes ? QStringLiteral("BarreInfos42") : QStringLiteral("BarreInfos12"))
-                                              : (classes ? QStringLiteral("BarreInfoMulti4PC") : QStringLiteral("BarreInfoMultiPC")));
-    app_.chrome.infos = infos;
+    DisplayObject* infos = app_.replaceInfoBar(tablet() ? (classes ? QStringLiteral("BarreInfos42") : QStringLiteral("BarreInfos12"))
+                                                        : (classes ? QStringLiteral("BarreInfoMulti4PC") : QStringLiteral("BarreInfoMultiPC")));
+    splitFocusInHalves(true);
     if (tablet()) {
         // Down the middle of the screen, between the two halves.
         infos->setScale(std::min(app_.H() / infos->width(), DuelLook::tabletBarMaxWidth * app_.W() / infos->height()));
@@ -48,7 +46,7 @@ void Duel::initMulti()
         quit->setAlpha(0);
         quit->setMouseChildren(false);
     }
-    const QString total = QStringLiteral("00/%1").arg(app_.chrome.nbQuestions, 2, 10, QLatin1Char('0'));
+    const QString total = QStringLiteral("00/%1").arg(app_.chrome().nbQuestions, 2, 10, QLatin1Char('0'));
     for (int j = 0; j < 2; ++j) {
         const QString n = QString::number(j + 1);
         if (DisplayObject* face = barPart(QStringLiteral("face") + n))
@@ -68,7 +66,7 @@ void Duel::initWait()
 {
     const double w = app_.W(), h = app_.H();
     // Within a half, so that an upright tablet's dial stays on the screen.
-    const double side = std::min((app_.settings.ecranLarge ? 1.0 / 3.0 : 0.27) * h, 0.9 * half(0).width());
+    const double side = std::min((app_.settings().ecranLarge ? 1.0 / 3.0 : 0.27) * h, 0.9 * half(0).width());
     for (int j = 0; j < 2; ++j) {
         Seat& seat = seats[j];
         app_.remove(seat.countdown);
@@ -155,19 +153,13 @@ void Duel::effaceAvantBilan()
     app_.disarm(barPart(QStringLiteral("btQuitter")));
     // A quit confirmation opened in the last moments goes at once, its buttons with it: it can
     // never act on the results.
-    if (app_.chrome.confirmQuit) {
-        app_.disarm(part(app_.chrome.confirmQuit, QStringLiteral("btContinuer")));
-        app_.disarm(part(app_.chrome.confirmQuit, QStringLiteral("btQuitter")));
-        app_.remove(app_.chrome.confirmQuit);
-        app_.remove(app_.chrome.fondTrans);
-        app_.chrome.confirmQuitEstAffiche = false;
-    }
+    app_.dropConfirmQuit();
     for (const Seat& seat : seats)
         if (seat.attente)
             app_.tween(seat.attente, DuelLook::endFade).alpha(0);
     DisplayObject* infos = bar();
     auto clear = [this] {
-        app_.remove(app_.chrome.infos);
+        app_.removeInfoBar();
         app_.platform().tweens->killAll();
         for (Seat& seat : seats)
             app_.remove(seat.attente);
@@ -200,8 +192,8 @@ void Duel::stopExoMulti()
     DisplayObject* infos = bar();
     auto leave = [this] {
         splitFocusInHalves(false);
-        app_.remove(app_.menu.fond);
-        app_.remove(app_.chrome.infos);
+        app_.removeBackdrop();
+        app_.removeInfoBar();
         app_.gotoScreen(Screen::Menu);
     };
     if (!infos) {

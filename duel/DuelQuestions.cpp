@@ -53,13 +53,13 @@ LayoutBox Duel::sentenceBox(int j) const
 // Its height a share of the bar's thickness.
 double Duel::tabletButtonHeight(int j) const
 {
-    const double share = app_.settings.ecranXLarge ? (j == 0 ? 0.37 : 0.36) : 0.33;
+    const double share = app_.settings().ecranXLarge ? (j == 0 ? 0.37 : 0.36) : 0.33;
     return share * (bar() ? bar()->width() : 0.15 * app_.H());
 }
 
 double Duel::tabletButtonInset(int j) const
 {
-    return (app_.settings.ecranXLarge ? 1.5 : 1.0) * tabletButtonHeight(j);
+    return (app_.settings().ecranXLarge ? 1.5 : 1.0) * tabletButtonHeight(j);
 }
 
 void Duel::openQuestion(int j, const QString& texte, std::function<void()> onReady)
@@ -68,7 +68,7 @@ void Duel::openQuestion(int j, const QString& texte, std::function<void()> onRea
     const QString n = QString::number(j + 1);
     player.numQuestion += 1;
     if (TextField* counter = textPart(bar(), QStringLiteral("q") + n))
-        counter->setText(questionCounterText(player.numQuestion, app_.chrome.nbQuestions));
+        counter->setText(questionCounterText(player.numQuestion, app_.chrome().nbQuestions));
     if (DisplayObject* clip = barPart(QStringLiteral("clipTime") + n))
         app_.tween(clip, Motion::panel).scaleX(1).ease(Ease::Linear);
 
@@ -113,7 +113,7 @@ void Duel::armValidate(int j)
     app_.players[j].delaiDepasse = false;
     app_.record.questionShown(j);
     startCountdown(*app_.platform().tweens, app_.players[j].countdown, barPart(QStringLiteral("clipTime%1").arg(j + 1)),
-                   app_.chrome.countTime, [this, j] { valideAutoRepJ(j); });
+                   app_.chrome().countTime, [this, j] { valideAutoRepJ(j); });
 }
 
 void Duel::removeManipJ(int j)
@@ -157,7 +157,7 @@ void Duel::closeQuestion(int j, bool right)
     // Only a right answer given in time earns the seconds left on the bar.
     if (right && !player.delaiDepasse)
         if (DisplayObject* clip = barPart(QStringLiteral("clipTime%1").arg(j + 1)))
-            seat.timeTenths += timeBonusTenths(app_.chrome.countTime, clip->scaleX());
+            seat.timeTenths += timeBonusTenths(app_.chrome().countTime, clip->scaleX());
     showCorrection(j, right);
 }
 
@@ -179,7 +179,7 @@ void Duel::showCorrection(int j, bool right)
         panel->setRotationDeg(j == 0 ? 90 : -90);
         panel->setXY(j == 0 ? -100 : w + 100, h / 2);
         const double across = panel->width();
-        const double inPlace = j == 0 ? (app_.settings.ecranXLarge ? 1.0 : 0.52) * across : w - 0.52 * across;
+        const double inPlace = j == 0 ? (app_.settings().ecranXLarge ? 1.0 : 0.52) * across : w - 0.52 * across;
         show(panel);
         slide = &app_.tween(panel, Motion::panel).x(inPlace).alpha(1);
     } else {
@@ -203,9 +203,9 @@ void Duel::showCorrection(int j, bool right)
         QuestionHelp& help = app_.help(j);
         help.readCorrection(s.correction);
         if (!right) {
-            const int category = game == 4 ? s.classe : app_.chrome.niveau;
+            const int category = game == 4 ? s.classe : app_.chrome().niveau;
             help.showRappel(s.correction, rappelCode(game, category), RappelPlace::duelHalf(j, app_.W(), app_.H(), tablet()),
-                            game == 4 ? Palette::green : app_.settings.couleurSelect);
+                            game == 4 ? Palette::green : app_.settings().couleurSelect);
         }
     });
 }
@@ -228,7 +228,7 @@ void Duel::suiteJ(int j)
         app_.remove(s.btValider);
         removeSentence(app_, app_.players[j].view);
         app_.remove(s.correction);
-        if (app_.players[j].numQuestion < app_.chrome.nbQuestions) {
+        if (app_.players[j].numQuestion < app_.chrome().nbQuestions) {
             if (game == 4)
                 setQuestions4J(j);
             else
@@ -244,10 +244,10 @@ void Duel::suiteJ(int j)
 void Duel::setQuestionsJ(int j)
 {
     const int n = app_.players[j].numQuestion + 1;
-    const QString texte = app_.loading.arrayExercice.value(duelEntryIndex(j, n, app_.chrome.nbQuestions));
+    const QString texte = app_.loading().arrayExercice.value(duelEntryIndex(j, n, app_.chrome().nbQuestions));
     openQuestion(j, texte, [this, j] {
         SentenceView& view = app_.players[j].view;
-        armFraming(app_, view, app_.chrome.niveau == 1 ? Gesture::FrameOne : Gesture::FrameSeveral);
+        armFraming(app_, view, app_.chrome().niveau == 1 ? Gesture::FrameOne : Gesture::FrameSeveral);
         for (const Obj& bloc : view.arrayBlocs)
             if (bloc)
                 bloc->setProperty("select", false);
@@ -266,14 +266,14 @@ void Duel::validationJ(int j)
     removeManipJ(j);
 
     const QStringList answer = view.textesEncadres();
-    const VerbJudgement judged = judgeVerbAnswer(answer, player.arraySol, app_.chrome.niveau);
+    const VerbJudgement judged = judgeVerbAnswer(answer, player.arraySol, app_.chrome().niveau);
     player.verbes_identifies += judged.found;
     player.verbes_erreurs += judged.errors;
     // The marks of the one-player hunt, so that the correction reads without its colours too.
     markVerbCorrection(app_, view, answer, player.arraySol, judged.right);
     const double share = player.arraySol.isEmpty() ? (judged.right ? 1.0 : 0.0) : judged.points / player.arraySol.size();
     app_.record.answerCorrected(j, {.entry = player.texte, .kind = CategoryKind::VerbLevel,
-                                    .asked = verbLevelCategory(app_.chrome.niveau), .answered = {}, .answer = answer.join(QStringLiteral(" / ")),
+                                    .asked = verbLevelCategory(app_.chrome().niveau), .answered = {}, .answer = answer.join(QStringLiteral(" / ")),
                                     .outcome = answerOutcome(judged.right, share), .points = share, .timedOut = player.delaiDepasse});
     closeQuestion(j, judged.right);
 }

@@ -34,7 +34,7 @@ void Duel::afficheBilan()
             panel->setXY(j == 0 ? panel->width() / 2 : w - panel->width() / 2, h / 2);
         }
         const DuelResultTexts texts = duelResultTexts(player.verbes_identifies, player.verbes_erreurs, seat.timeTenths,
-                                                      app_.chrome.countTime);
+                                                      app_.chrome().countTime);
         const QList<QPair<QString, QString>> fields = {
             {QStringLiteral("t02"), QString::number(player.verbes_identifies)},
             {QStringLiteral("t03"), QString::number(player.verbes_erreurs)},
@@ -51,7 +51,7 @@ void Duel::afficheBilan()
             if (TextField* t = textPart(panel, path))
                 t->setText(text);
         player.score = duelScore(player.verbes_identifies, player.verbes_erreurs,
-                                 timePoints(seat.timeTenths, app_.chrome.countTime));
+                                 timePoints(seat.timeTenths, app_.chrome().countTime));
         scores[j] = int(player.score);
         app_.record.seriesEnded(j, SeriesEnd::Finished, player.score);
         for (const char* name : {"btQuitter", "btRejouer"})
@@ -116,7 +116,7 @@ void Duel::quitterMulti()
     app_.playSound(QStringLiteral("Close"));
     leaveResults(app_, seats, [this] {
         splitFocusInHalves(false);
-        app_.remove(app_.menu.fond);
+        app_.removeBackdrop();
         app_.gotoScreen(Screen::Menu);
     });
 }

@@ -69,21 +69,19 @@ double SentenceEditor::buildPreview(DisplayObject* parent, double width, double 
         view = SentenceView{};
         QRectF band(0, 0.4 * H, W, 0.2 * H);
         if (!tokens.tokens.isEmpty() && !sentence.trimmed().isEmpty()) {
-            const GameHost::Settings kept = host_.settings;
-            host_.settings.id_police = previewFonts[f].idPolice;
-            host_.settings.formatTexte.size = 32.0 * host_.settings.stageWidth / 1024.0;
-            const LayoutBox layout = (k.game == BankGame::VerbHunt || k.game == BankGame::ClassHunt)
-                                         ? host_.questionSentenceBox(nullptr)
-                                         : LayoutBox::fullScreen(W, H);
-            layOutSentence(host_, view, tokens.tokens, layout);
-            for (int p : tokens.marked) {
-                DisplayObject* block = view.arrayBlocs.value(p);
-                if (k.game == BankGame::Lab)
-                    encadre1Bloc(host_, block, Palette::blue);
-                else
-                    showCorrected(host_, block, Cue::Found, Palette::green);
-            }
-            host_.settings = kept;
+            host_.inSentenceFont(previewFonts[f].idPolice, [&] {
+                const LayoutBox layout = (k.game == BankGame::VerbHunt || k.game == BankGame::ClassHunt)
+                                             ? host_.questionSentenceBox(nullptr)
+                                             : LayoutBox::fullScreen(W, H);
+                layOutSentence(host_, view, tokens.tokens, layout);
+                for (int p : tokens.marked) {
+                    DisplayObject* block = view.arrayBlocs.value(p);
+                    if (k.game == BankGame::Lab)
+                        encadre1Bloc(host_, block, Palette::blue);
+                    else
+                        showCorrected(host_, block, Cue::Found, Palette::green);
+                }
+            });
             if (view.clipPhrase) {
                 const double pad = 0.05 * H;
                 band = view.clipPhrase->stageBounds().adjusted(0, -pad, 0, pad);

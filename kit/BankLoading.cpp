@@ -18,7 +18,7 @@ QString GameHost::loaderPath(int game, int category) const
     // The verb hunt's banks are its levels; the other games' Cycle 4 parts stand beside their banks.
     if (game == 1)
         return folder + QStringLiteral("/niv%1.xml").arg(category);
-    return folder + (chrome.niveau == 2 ? QStringLiteral("/%1-cycle4.xml") : QStringLiteral("/%1.xml")).arg(category);
+    return folder + (chrome_.niveau == 2 ? QStringLiteral("/%1-cycle4.xml") : QStringLiteral("/%1.xml")).arg(category);
 }
 
 // Every series starts its counters from zero as soon as it is asked for, whatever the series
@@ -35,50 +35,49 @@ static void zeroTheCounters(GameHost& app)
 // ---- the verb hunt: one bank -------------------------------------------------------------
 
 // The verb bank of the chosen level; answers of a load already left are ignored.
-static void requestVerbBank(GameHost& app, void (GameHost::*onArrival)(const AskableBank&),
-                            void (GameHost::*onFailure)())
+void GameHost::requestVerbBank(void (GameHost::*onArrival)(const AskableBank&), void (GameHost::*onFailure)())
 {
-    zeroTheCounters(app);
-    const int generation = ++app.loading.generation;
-    const BankKind kind{BankGame::VerbHunt, app.chrome.niveau};
-    app.platform().files->loadAs<AskableBank>(app.loaderPath(1, app.chrome.niveau),
+    zeroTheCounters(*this);
+    const int generation = ++loading_.generation;
+    const BankKind kind{BankGame::VerbHunt, chrome_.niveau};
+    platform().files->loadAs<AskableBank>(loaderPath(1, chrome_.niveau),
         [kind](const QByteArray& data) { return readAskableBank(kind, data); },
-        [&app, generation, onArrival](const AskableBank& data) {
-            if (generation == app.loading.generation)
-                (app.*onArrival)(data);
+        [this, generation, onArrival](const AskableBank& data) {
+            if (generation == loading_.generation)
+                (this->*onArrival)(data);
         },
-        [&app, generation, onFailure](const QString&) {
-            if (generation == app.loading.generation)
-                (app.*onFailure)();
+        [this, generation, onFailure](const QString&) {
+            if (generation == loading_.generation)
+                (this->*onFailure)();
         });
 }
 
 // Takes the entries of a verb bank as the series' sentences; false when it does not parse or
 // holds none that the game may ask. A short bank makes a shorter series.
-static bool takeVerbBank(GameHost& app, const AskableBank& arrived, bool shuffle)
+bool GameHost::takeVerbBank(const AskableBank& arrived, bool shuffle)
 {
     BankReadResult bank = arrived.read;
-    app.record.noteBank(app.loaderPath(1, app.chrome.niveau).section(QLatin1Char('/'), -2), bank.entries);
+    record.noteBank(loaderPath(1, chrome_.niveau).section(QLatin1Char('/'), -2), bank.entries);
     bank.entries = arrived.askable;
     if (!bank.ok || bank.entries.isEmpty())
         return false;
     if (shuffle)
-        shuffleList(bank.entries, *app.platform().random);
+        shuffleList(bank.entries, *platform().random);
     else
-        app.chrome.nbQuestions = int(bank.entries.size());
-    app.chrome.nbQuestions = std::min(app.chrome.nbQuestions, int(bank.entries.size()));
-    app.loading.arrayExercice = withPlaceholder(bank.entries);
+        chrome_.nbQuestions = int(bank.entries.size());
+    chrome_.nbQuestions = std::min(chrome_.nbQuestions, int(bank.entries.size()));
+    loading_.arrayExercice = withPlaceholder(bank.entries);
     return true;
 }
 
 void GameHost::loadDataExo1()
 {
-    requestVerbBank(*this, &GameHost::importData1, &GameHost::erreurData);
+    requestVerbBank(&GameHost::importData1, &GameHost::erreurData);
 }
 
 void GameHost::importData1(const AskableBank& data)
 {
-    if (!takeVerbBank(*this, data, !settings.testData)) {
+    if (!takeVerbBank(data, !settings_.testData)) {
         erreurData();
         return;
     }
@@ -93,13 +92,13 @@ void GameHost::erreurData()
 
 void GameHost::loadDataExoMulti()
 {
-    requestVerbBank(*this, &GameHost::importDataMulti, &GameHost::erreurDataMulti);
+    requestVerbBank(&GameHost::importDataMulti, &GameHost::erreurDataMulti);
 }
 
 // The duel always shuffles: test-data mode does not apply to it.
 void GameHost::importDataMulti(const AskableBank& data)
 {
-    if (!takeVerbBank(*this, data, true)) {
+    if (!takeVerbBank(data, true)) {
         erreurDataMulti();
         return;
     }
@@ -117,19 +116,19 @@ void GameHost::erreurDataMulti()
 void GameHost::loadCategoryBanks(int game, bool twoPlayers)
 {
     zeroTheCounters(*this);
-    CategoryState& state = category(game);
-    loading.arrayExercice.clear();
-    loading.arrayExerciceParCategorie.clear();
-    loading.arrayExerciceLab.clear();
-    loading.loadingSuccess = 0;
+    CategoryState& state = categoryState(game);
+    loading_.arrayExercice.clear();
+    loading_.arrayExerciceParCategorie.clear();
+    loading_.arrayExerciceLab.clear();
+    loading_.loadingSuccess = 0;
     state.inPlay.clear();
     state.missing.clear();
     for (int c = 1; c < state.selection.size(); ++c)
         if (state.selection.at(c) == 1)
             state.inPlay.append(c);
-    loading.load.start(state.inPlay);
+    loading_.load.start(state.inPlay);
 
-    const int generation = ++loading.generation;
+    const int generation = ++loading_.generation;
     if (state.inPlay.isEmpty()) {
         checkLoadingExo(game, twoPlayers);
         return;
@@ -137,19 +136,19 @@ void GameHost::loadCategoryBanks(int game, bool twoPlayers)
     const QList<int> requested = state.inPlay;
     for (int c : requested) {
         auto ended = [this, game, twoPlayers, generation] {
-            if (generation == loading.generation && loading.load.finished())
+            if (generation == loading_.generation && loading_.load.finished())
                 checkLoadingExo(game, twoPlayers);
         };
         auto failed = [this, game, c, ended] {
-            loading.load.failed(c);
-            category(game).missing.append(c);
+            loading_.load.failed(c);
+            categoryState(game).missing.append(c);
             ended();
         };
         const BankKind kind{BankGame(game), c};
         platform_.files->loadAs<AskableBank>(loaderPath(game, c),
             [kind](const QByteArray& data) { return readAskableBank(kind, data); },
             [this, game, twoPlayers, c, generation, failed, ended](const AskableBank& arrived) {
-                if (generation != loading.generation)
+                if (generation != loading_.generation)
                     return;
                 BankReadResult bank = arrived.read;
                 record.noteBank(loaderPath(game, c).section(QLatin1Char('/'), -2), bank.entries);
@@ -163,26 +162,26 @@ void GameHost::loadCategoryBanks(int game, bool twoPlayers)
                 }
                 // The class duel asks entry n of a bank in file order, whatever the mode.
                 if (!twoPlayers) {
-                    if (!settings.testData)
+                    if (!settings_.testData)
                         shuffleList(bank.entries, *platform_.random);
                     else
-                        chrome.nbQuestions = int(bank.entries.size());
+                        chrome_.nbQuestions = int(bank.entries.size());
                 }
                 const QStringList entries = withPlaceholder(bank.entries);
-                loading.load.arrived(c, entries);
-                loading.loadingSuccess = loading.load.loadingSuccess();
+                loading_.load.arrived(c, entries);
+                loading_.loadingSuccess = loading_.load.loadingSuccess();
                 if (game == 3) {
                     QList<LabEntry> labEntries;
                     for (const QString& entry : entries)
                         labEntries.append(splitLabEntry(entry));
-                    loading.arrayExerciceLab[c] = labEntries;
+                    loading_.arrayExerciceLab[c] = labEntries;
                 } else {
-                    loading.arrayExerciceParCategorie[c] = entries;
+                    loading_.arrayExerciceParCategorie[c] = entries;
                 }
                 ended();
             },
             [this, failed, generation](const QString&) {
-                if (generation == loading.generation)
+                if (generation == loading_.generation)
                     failed();
             });
     }
@@ -190,7 +189,7 @@ void GameHost::loadCategoryBanks(int game, bool twoPlayers)
 
 void GameHost::checkLoadingExo(int game, bool twoPlayers)
 {
-    switch (loading.load.outcome()) {
+    switch (loading_.load.outcome()) {
     case BankLoad::Outcome::Pending:
         return;
     case BankLoad::Outcome::NoData:
@@ -212,18 +211,18 @@ void GameHost::checkLoadingExo(int game, bool twoPlayers)
 // ---- the panels -------------------------------------------------------------------------------
 
 // All three share a geometry; they rise into place, then wait for a tap anywhere.
-static DisplayObject* showLoadingPanel(GameHost& app, const QString& assetClass, std::function<void()> onTap)
+DisplayObject* GameHost::showLoadingPanel(const QString& assetClass, std::function<void()> onTap)
 {
-    app.remove(app.loading.erreurPanel);
-    DisplayObject* panel = app.make(assetClass);
-    const double h = app.fittingPanelHeight(app.settings.ecranXLarge ? 0.75 : 0.45, app.H() / 2, 450.0 / 384.0);
+    remove(loading_.erreurPanel);
+    DisplayObject* panel = make(assetClass);
+    const double h = fittingPanelHeight(settings_.ecranXLarge ? 0.75 : 0.45, H() / 2, 450.0 / 384.0);
     panel->setScale(h / panel->height());
     panel->setScaleX(h * 450.0 / 384.0 / (panel->width() / panel->scaleX()));
-    app.loading.erreurPanel = panel;
-    app.enterPanel(panel, app.H() / 2, [&app, onTap] {
-        app.loading.stageTapId = app.platform().stage->onStage(PointerEventType::Tap, [&app, onTap](const PointerEvent&) {
-            app.platform().stage->offStage(app.loading.stageTapId);
-            app.loading.stageTapId = 0;
+    loading_.erreurPanel = panel;
+    enterPanel(panel, H() / 2, [this, onTap] {
+        loading_.stageTapId = platform().stage->onStage(PointerEventType::Tap, [this, onTap](const PointerEvent&) {
+            platform().stage->offStage(loading_.stageTapId);
+            loading_.stageTapId = 0;
             onTap();
         });
     });
@@ -236,7 +235,7 @@ static void nameUnreadFiles(GameHost& app, DisplayObject* panel, int game)
 {
     QStringList requested;
     if (game == 1)
-        requested.append(app.loaderPath(1, app.chrome.niveau));
+        requested.append(app.loaderPath(1, app.chrome().niveau));
     else
         for (int c : app.category(game).missing)
             requested.append(app.loaderPath(game, c));
@@ -274,30 +273,30 @@ static int loadingGame(const GameHost& app)
 void GameHost::afficheErreurData()
 {
     addFondTrans();
-    nameUnreadFiles(*this, showLoadingPanel(*this, QStringLiteral("XMLErrror"), [this] { exitErreurData(); }),
+    nameUnreadFiles(*this, showLoadingPanel(QStringLiteral("XMLErrror"), [this] { exitErreurData(); }),
                     loadingGame(*this));
 }
 
 void GameHost::exitErreurData()
 {
     playSound(QStringLiteral("Close"));
-    exitPanel(loading.erreurPanel);
-    leaveForMenu({&chrome.fondTrans, &loading.erreurPanel});
+    exitPanel(loading_.erreurPanel);
+    leaveForMenu({&chrome_.fondTrans, &loading_.erreurPanel});
 }
 
 void GameHost::afficheErreurDataMulti()
 {
-    nameUnreadFiles(*this, showLoadingPanel(*this, QStringLiteral("XMLErrror"), [this] { exitErreurDataMulti(); }),
+    nameUnreadFiles(*this, showLoadingPanel(QStringLiteral("XMLErrror"), [this] { exitErreurDataMulti(); }),
                     loadingGame(*this));
 }
 
 void GameHost::exitErreurDataMulti()
 {
     playSound(QStringLiteral("Close"));
-    exitPanel(loading.erreurPanel, [this] {
-        remove(loading.erreurPanel);
+    exitPanel(loading_.erreurPanel, [this] {
+        remove(loading_.erreurPanel);
         // The duel had hidden the backdrop; the menu makes a new one.
-        remove(menu.fond);
+        remove(menu_.fond);
         gotoScreen(Screen::Menu);
     });
 }
@@ -305,27 +304,68 @@ void GameHost::exitErreurDataMulti()
 void GameHost::afficheErreurDataCategories(int game, bool twoPlayers)
 {
     addFondTrans();
-    DisplayObject* panel = showLoadingPanel(*this, QStringLiteral("XMLError2"),
+    DisplayObject* panel = showLoadingPanel(QStringLiteral("XMLError2"),
                                             [this, game, twoPlayers] { exitErreurDataCategories(game, twoPlayers); });
     if (TextField* info = textPart(panel, QStringLiteral("info")))
-        info->setText(missingCategoriesText(categoryGame(game).names, category(game).missing));
+        info->setText(missingCategoriesText(categoryGame(game).names, categoryState(game).missing));
     nameUnreadFiles(*this, panel, game);
 }
 
 void GameHost::exitErreurDataCategories(int game, bool twoPlayers)
 {
-    if (chrome.fondTrans)
-        tween(chrome.fondTrans, Motion::panel).alpha(0);
-    if (!loading.erreurPanel)
+    if (chrome_.fondTrans)
+        tween(chrome_.fondTrans, Motion::panel).alpha(0);
+    if (!loading_.erreurPanel)
         return;
-    tween(loading.erreurPanel, Motion::panel).alpha(0).onComplete([this, game, twoPlayers] {
-        remove(chrome.fondTrans);
-        remove(loading.erreurPanel);
-        CategoryState& state = category(game);
-        state.inPlay = loading.load.categoriesAfterDismiss();
+    tween(loading_.erreurPanel, Motion::panel).alpha(0).onComplete([this, game, twoPlayers] {
+        remove(chrome_.fondTrans);
+        remove(loading_.erreurPanel);
+        CategoryState& state = categoryState(game);
+        state.inPlay = loading_.load.categoriesAfterDismiss();
         if (!categoryGame(game).keepsCountAfterMissing)
             state.count = int(state.inPlay.size());
         beginRecordedSeries(game, twoPlayers);
         controller(game).startSeries(twoPlayers);
     });
+}
+
+// A bank that holds no sentence has nothing to ask: it is named on the missing-categories panel
+// like a bank that could not be read, and the game goes on with the others once the pupil has
+// read it. Empty entries are left out, so that no question shows an empty sentence.
+bool GameHost::reportBanksWithoutSentence(int game)
+{
+    CategoryState& state = categoryState(game);
+    if (loading_.reportedGeneration == loading_.generation) {
+        // Back from that panel: the loader counted the banks again, these ones included.
+        for (int c : std::as_const(loading_.banksWithoutSentence))
+            state.inPlay.removeAll(c);
+        state.count = int(state.inPlay.size());
+        return false;
+    }
+    QList<int> empty;
+    for (int c : std::as_const(state.inPlay)) {
+        QStringList& entries = loading_.arrayExerciceParCategorie[c];
+        QStringList kept{entries.value(0)};
+        for (qsizetype k = 1; k < entries.size(); ++k)
+            if (!entries[k].trimmed().isEmpty())
+                kept.append(entries[k]);
+        entries = kept;
+        if (entries.size() <= 1)
+            empty.append(c);
+    }
+    if (empty.isEmpty())
+        return false;
+    loading_.banksWithoutSentence = empty;
+    loading_.reportedGeneration = loading_.generation;
+    for (int c : std::as_const(empty)) {
+        state.inPlay.removeAll(c);
+        if (!state.missing.contains(c))
+            state.missing.append(c);
+    }
+    state.count = int(state.inPlay.size());
+    if (state.inPlay.isEmpty())
+        afficheErreurData();
+    else
+        afficheErreurDataCategories(game, false);
+    return true;
 }

@@ -12,25 +12,25 @@
 
 void GameHost::armQuit(std::function<void()> handler)
 {
-    arm(part(chrome.clipQuitte, QStringLiteral("btQuitte")), PointerEventType::Tap,
+    arm(part(chrome_.clipQuitte, QStringLiteral("btQuitte")), PointerEventType::Tap,
         [handler = std::move(handler)](DisplayObject*) { handler(); });
 }
 
 void GameHost::disarmQuit()
 {
-    disarm(part(chrome.clipQuitte, QStringLiteral("btQuitte")));
+    disarm(part(chrome_.clipQuitte, QStringLiteral("btQuitte")));
 }
 
 void GameHost::backdropToStrip(double seconds)
 {
-    if (menu.fond)
-        tween(menu.fond, seconds).y(-backdropStripRise * menu.fond->height()).alpha(1);
+    if (menu_.fond)
+        tween(menu_.fond, seconds).y(-backdropStripRise * menu_.fond->height()).alpha(1);
 }
 
 void GameHost::backdropHome(double seconds)
 {
-    if (menu.fond)
-        tween(menu.fond, seconds).y(0).alpha(1);
+    if (menu_.fond)
+        tween(menu_.fond, seconds).y(0).alpha(1);
 }
 
 void GameHost::leaveForMenu(const QList<Obj*>& owned)
@@ -38,23 +38,41 @@ void GameHost::leaveForMenu(const QList<Obj*>& owned)
     for (const auto& h : helps_)
         h->clear();
     for (Obj* obj : owned)
-        if (*obj && obj != &chrome.bandeau && obj != &chrome.clipQuitte && obj != &menu.fond)
+        if (*obj && obj != &chrome_.bandeau && obj != &chrome_.clipQuitte && obj != &menu_.fond)
             tween(*obj, Motion::panel).alpha(0);
-    if (chrome.bandeau)
-        tween(chrome.bandeau, Motion::panel).y(-chrome.bandeau->height()).alpha(0);
+    if (chrome_.bandeau)
+        tween(chrome_.bandeau, Motion::panel).y(-chrome_.bandeau->height()).alpha(0);
     backdropHome();
     auto done = [this, owned] {
         for (Obj* obj : owned)
             remove(*obj);
-        remove(chrome.bandeau);
-        remove(chrome.clipQuitte);
-        remove(menu.fond);
+        remove(chrome_.bandeau);
+        remove(chrome_.clipQuitte);
+        remove(menu_.fond);
         gotoScreen(Screen::Menu);
     };
-    if (chrome.clipQuitte)
-        tween(chrome.clipQuitte, Motion::panel).y(-chrome.clipQuitte->height()).alpha(0).onComplete(done);
+    if (chrome_.clipQuitte)
+        tween(chrome_.clipQuitte, Motion::panel).y(-chrome_.clipQuitte->height()).alpha(0).onComplete(done);
     else
         done();
+}
+
+void GameHost::leaveQuestionForMenu(QList<Obj*> owned)
+{
+    owned.append(&chrome_.infos);
+    leaveForMenu(owned);
+}
+
+void GameHost::removeTitleBand()
+{
+    remove(chrome_.bandeau);
+    // The quit button only faded at the end of the series.
+    remove(chrome_.clipQuitte);
+}
+
+void GameHost::removeBackdrop()
+{
+    remove(menu_.fond);
 }
 
 double GameHost::fittingPanelHeight(double share, double centreY, double widthPerHeight) const
@@ -70,11 +88,11 @@ LayoutBox GameHost::questionSentenceBox(const DisplayObject* banner) const
     LayoutBox box = LayoutBox::fullScreen(W(), H());
     const double margin = 0.015 * H();
     if (banner)
-        box.minTop = QuestionLayout::bannerRestBands * bandHeight() + banner->height() / 2 + margin;
+        box.minTop = QuestionLayout::huntBanner.restBands * bandHeight() + banner->height() / 2 + margin;
     // The validate button rests one of its heights above the foot, its centre there.
     const double bannerH = banner ? banner->height() : QuestionLayout::bannerShareOfStage * H();
     const double validateTop = H() - 1.5 * QuestionLayout::validatePerBanner * bannerH;
-    const double bandW = chrome.bandeau ? chrome.bandeau->width() : W();
+    const double bandW = chrome_.bandeau ? chrome_.bandeau->width() : W();
     const double correctionTop = H() - QuestionLayout::correction.heightFor(1.05 * bandW);
     box.maxBottom = std::min(validateTop, correctionTop) - margin;
     return box;
@@ -113,25 +131,25 @@ void GameHost::closeSeriesChrome(Obj& consigne, std::function<void()> openResult
 {
     if (consigne)
         tween(consigne, Motion::panel).alpha(0);
-    if (chrome.clipQuitte)
-        tween(chrome.clipQuitte, Motion::panel).alpha(0);
+    if (chrome_.clipQuitte)
+        tween(chrome_.clipQuitte, Motion::panel).alpha(0);
     auto finish = [this, &consigne, openResults = std::move(openResults)] {
         remove(consigne);
-        remove(chrome.infos);
+        remove(chrome_.infos);
         openResults();
     };
-    if (!chrome.infos) {
+    if (!chrome_.infos) {
         finish();
         return;
     }
-    tween(chrome.infos, Motion::panel).alpha(0).onComplete(std::move(finish));
+    tween(chrome_.infos, Motion::panel).alpha(0).onComplete(std::move(finish));
 }
 
 void GameHost::askToQuit(std::function<void()> stop)
 {
     playSound(QStringLiteral("Close"));
     openConfirmQuit();
-    arm(part(chrome.confirmQuit, QStringLiteral("btQuitter")), PointerEventType::Tap,
+    arm(part(chrome_.confirmQuit, QStringLiteral("btQuitter")), PointerEventType::Tap,
         [stop = std::move(stop)](DisplayObject*) { stop(); });
 }
 
@@ -140,7 +158,7 @@ void GameHost::confirmStop()
     record.seriesEnded(0, SeriesEnd::Quit, solo().score);
     playSound(QStringLiteral("Close"));
     stopTimer();
-    disarm(part(chrome.confirmQuit, QStringLiteral("btQuitter")));
+    disarm(part(chrome_.confirmQuit, QStringLiteral("btQuitter")));
     setCloseConfirmQuit();
     disarmQuit();
 }

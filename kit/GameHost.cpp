@@ -17,6 +17,25 @@ GameHost::GameHost(Platform& platform, QObject* parent)
 
 GameHost::~GameHost() = default;
 
+double GameHost::startingSentenceSize() const
+{
+    return 32.0 * settings_.stageWidth / 1024.0;
+}
+
+void GameHost::keepSentenceSize(double size)
+{
+    settings_.formatTexte.size = size;
+}
+
+void GameHost::inSentenceFont(int idPolice, const std::function<void()>& draw)
+{
+    const Settings kept = settings_;
+    settings_.id_police = idPolice;
+    settings_.formatTexte.size = startingSentenceSize();
+    draw();
+    settings_ = kept;
+}
+
 DisplayObject* GameHost::make(const QString& assetClass)
 {
     return platform_.assets->create(assetClass);

@@ -14,6 +14,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "kit/Look.h"
 #include "kit/Player.h"
@@ -36,7 +37,6 @@ class SettingsStore;
 class HelpPage;
 class QuestionHelp;
 
-
 class GameHost : public QObject {
     Q_OBJECT
 public:
@@ -50,6 +50,7 @@ public:
     virtual GameController& controller(int game) = 0;   // game 1 to 5
     virtual QString banksFolder(int game) const = 0;    // under the data folder
 
+    // The host's state: games read it here and change it only through the verbs further down.
     // ---- settings (screen 1) ----------------------------------------------------
     struct Settings {
         bool test = false, modeTestData = false, testData = false, pc = false;
@@ -59,30 +60,36 @@ public:
         TextFormat formatTexte, formatTexteDP;
         int id_police = 3;
         QColor couleur = Palette::white, couleurSelect = Palette::cyan;
-    } settings;
+    };
+    const Settings& settings() const { return settings_; }
 
     // ---- the category games (2 to 5): selections kept across games, loads in play ------
-    QMap<int, CategoryState> categories;
-    CategoryState& category(int game) { return categories[game]; }
-    const CategoryState category(int game) const { return categories.value(game); }
+    const CategoryState& category(int game) const;
+    // A category of the game's options chosen or no longer chosen, and the count following;
+    // nothing for a number the game's table does not have.
+    std::optional<bool> toggleCategory(int game, int category);
+    int recountCategories(int game);   // the count of the chosen ones, as the panel opens
 
     // ---- main menu -----------------------------------------------------------------
     struct Menu {
         Obj fond, menuTop, menu;
-    } menu;
+    };
+    const Menu& menu() const { return menu_; }
 
     // ---- options panel ----------------------------------------------------------------
     struct Options {
         Obj options, boxDelai;
         int nbNiveaux = 2, nbJoueurs = 1;
-    } options;
+    };
+    const Options& options() const { return options_; }
 
     // ---- exercise chrome and the series' settings ---------------------------------------
     struct Chrome {
         Obj bandeau, clipQuitte, infos, confirmQuit, fondTrans;
         bool confirmQuitEstAffiche = false;
         int nbQuestions = 10, niveau = 1, delai = 1, countTime = 30;
-    } chrome;
+    };
+    const Chrome& chrome() const { return chrome_; }
 
     // ---- sentence banks and loading -------------------------------------------------------
     struct Loading {
@@ -94,7 +101,11 @@ public:
         Obj erreurPanel;                                   // the panel shown (no data, missing categories)
         int stageTapId = 0;                                // its tap-anywhere listener
         int generation = 0;                                // ignores arrivals of a load already left
-    } loading;
+        // Banks that arrived without a sentence, already reported for the load of that generation.
+        QList<int> banksWithoutSentence;
+        int reportedGeneration = -1;
+    };
+    const Loading& loading() const { return loading_; }
 
     // ---- the results panel of the one-player games ----------------------------------------------------
     std::unique_ptr<ResultsPanel> results;
@@ -110,14 +121,9 @@ public:
     const Player& solo() const { return players[0]; }
 
     // ---- the helps of each player's question: the speaker and the rule cards --------------------
-    QList<RappelCard> rappels;
+    const QList<RappelCard>& rappels() const { return rappels_; }
     QuestionHelp& help(int player) { return *helps_[player]; }
     const QuestionHelp& help(int player) const { return *helps_[player]; }
-
-
-
-
-
 
     // ===== options panel (kit/OptionsPanel.cpp) =====
     void addOptions(int n);
@@ -134,6 +140,8 @@ public:
     void changeNbJoueurs(DisplayObject* bt);
     void changeDelais(DisplayObject* bt);
     void setCountTime(int choice);
+    void allowSecondsPerQuestion(int seconds);   // the countdown of each question, when one runs
+    void offerLevels(int count);                 // the level box's buttons
     void putDelayBox(bool multi);         // BoxDelai / BoxDelaiMulti in the place of the box there
     int boxChoice(DisplayObject* box) const;
     // shared leave/validate moves of an options screen
@@ -157,6 +165,9 @@ public:
     void addTitreExo(int n);
     void addBtQuitteExo();
     void addBarreInfos(int n);
+    // The information bar of this series, made from that asset in the place of the last one.
+    DisplayObject* replaceInfoBar(const QString& assetClass);
+    void removeInfoBar();
     void initInfos();
     void majInfos();
     void majScore();
@@ -168,8 +179,12 @@ public:
     void closeConfirmQuit();
     void setCloseConfirmQuit(bool withSound = true);
     void fermeFenQuitteSiBesoin();
+    // A confirmation opened in a series' last moments goes at once, its buttons with it.
+    void dropConfirmQuit();
     void addFondTrans();
     void addFondTransSpecial(const QColor& colour, double opacity);
+    // The overlay becomes the caller's, to go with its panel: the next one laid leaves it be.
+    Obj takeOverlay();
     void setShadow(DisplayObject* obj, const QColor& colour, double angle);
     void playSound(const QString& name);
     double bandHeight() const;
@@ -184,6 +199,12 @@ public:
     // Back to the menu: the title band and the quit button slide up, the backdrop goes home,
     // the given objects fade out; then all of them are removed and the menu is built again.
     void leaveForMenu(const QList<Obj*>& owned);
+    // Quitting a question for the menu: the information bar goes with the game's objects.
+    void leaveQuestionForMenu(QList<Obj*> owned);
+    // After a series' results: the title band and its quit button go at once.
+    void removeTitleBand();
+    // The duel's backdrop goes with it; the menu lays its own.
+    void removeBackdrop();
     // A panel's entrance: with the panel shadow, transparent, a third of its height below the
     // middle of the scene, it rises to targetY while fading in; then onInPlace runs.
     void enterPanel(DisplayObject* panel, double targetY, std::function<void()> onInPlace);
@@ -223,6 +244,8 @@ public:
     void exitErreurDataCategories(int game, bool twoPlayers);
     void checkLoadingExo(int game, bool twoPlayers);                // checkLoadingExo2..5 and Multi4
     QString loaderPath(int game, int category) const;
+    // A bank that holds no sentence has nothing to ask: true when it is reported as missing.
+    bool reportBanksWithoutSentence(int game);
     void beginRecordedSeries(int game, bool twoPlayers);   // kit/SeriesRecording.cpp
 
     // ===== sentence engine (sentence/WordBlocks.cpp), on players[0] =====
@@ -233,7 +256,12 @@ public:
     void encadre1Bloc(DisplayObject* bloc, const QColor& colour);
     void removePhrase();                               // the sentence's container and its lists
     QString texteDuBloc(DisplayObject* bloc) const;    // the text its block shows
-
+    double startingSentenceSize() const;               // a series' first sentence, on this stage
+    // A layout that had to restart lowered the size: every later sentence of either player keeps it.
+    void keepSentenceSize(double size);
+    // What `draw` lays out is in that font at the starting size, as a pupil's first sentence;
+    // the settings are as they were once it has run.
+    void inSentenceFont(int idPolice, const std::function<void()>& draw);
 
     // ===== helpers =====
     DisplayObject* make(const QString& assetClass);   // from the asset library
@@ -241,10 +269,24 @@ public:
     Tween& tween(DisplayObject* obj, double seconds);
     void arm(DisplayObject* obj, PointerEventType type, std::function<void(DisplayObject*)> handler, bool hand = true);
     void disarm(DisplayObject* obj, PointerEventType type = PointerEventType::Tap);
-    double W() const { return settings.largeurScene; }
-    double H() const { return settings.hauteurScene; }
+    double W() const { return settings_.largeurScene; }
+    double H() const { return settings_.hauteurScene; }
+
+private:
+    void requestVerbBank(void (GameHost::*onArrival)(const AskableBank&), void (GameHost::*onFailure)());
+    bool takeVerbBank(const AskableBank& arrived, bool shuffle);
+    DisplayObject* showLoadingPanel(const QString& assetClass, std::function<void()> onTap);
+    void takeChoicesAndRemovePanel();
 
 protected:
+    CategoryState& categoryState(int game) { return categories_[game]; }
+    Settings settings_;
+    QMap<int, CategoryState> categories_;
+    Menu menu_;
+    Options options_;
+    Chrome chrome_;
+    Loading loading_;
+    QList<RappelCard> rappels_;
     Platform& platform_;
     std::array<std::unique_ptr<QuestionHelp>, 2> helps_;
     bool closeWhenBackOnMenu_ = false;   // Ctrl+Q during a question, confirmed; going on playing takes it back

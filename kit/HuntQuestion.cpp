@@ -6,25 +6,14 @@
 #include "kit/Look.h"
 #include "kit/Parts.h"
 #include "kit/Player.h"
-#include "kit/QuestionHelp.h"
+#include "kit/QuestionBanner.h"
 #include "sentence/Sentence.h"
 
 using namespace QuestionLayout;
 
 void HuntQuestion::addBanner(const QString& assetClass, int frame)
 {
-    host_.remove(consigne);
-    consigne = host_.make(assetClass);
-    DisplayObject* banner = consigne;
-    const double barW = host_.chrome.infos ? host_.chrome.infos->width() : 0.75 * host_.W();
-    banner->setWidth(bannerWidthPerBar * barW);
-    banner->setHeight(QuestionLayout::banner.heightFor(bannerWidthPerBar * barW));
-    if (frame != 1)
-        banner->gotoFrame(frame);
-    banner->setXY(host_.W() / 2, bannerStartBands * host_.bandHeight());
-    banner->setAlpha(0);
-    host_.platform().stage->root()->addChild(banner);
-    host_.tween(banner, Motion::panel).y(bannerRestBands * host_.bandHeight()).alpha(1);
+    addQuestionBanner(host_, consigne, assetClass, huntBanner, frame);
 }
 
 void HuntQuestion::addValidate(std::function<void()> onInPlace)
@@ -75,7 +64,7 @@ void HuntQuestion::showCorrection(const QString& assetClass, bool right, std::fu
     host_.remove(correction);
     correction = host_.make(assetClass);
     DisplayObject* panel = correction;
-    const double bandW = host_.chrome.bandeau ? host_.chrome.bandeau->width() : host_.W();
+    const double bandW = host_.chrome().bandeau ? host_.chrome().bandeau->width() : host_.W();
     panel->setWidth(bandW);
     panel->setHeight(QuestionLayout::correction.heightFor(bandW));
     panel->setXY(host_.W() / 2, host_.H() + correctionRestShare * panel->height());
@@ -94,24 +83,13 @@ void HuntQuestion::showCorrection(const QString& assetClass, bool right, std::fu
         .y(host_.H() - correctionRestShare * panel->height())
         .alpha(1)
         .onComplete([this, right, rappelCode, groupColour, onTap = std::move(onTap)] {
-            QuestionHelp& help = host_.help(0);
-            help.readCorrection(correction);
-            if (!right)
-                help.showRappel(correction, rappelCode, RappelPlace::fullScreen(host_.W(), host_.H()), groupColour);
-            stageTapId_ = host_.platform().stage->onStage(PointerEventType::Tap, [&help, onTap](const PointerEvent& event) {
-                if (!help.takesTap(event))
-                    onTap(event);
-            });
+            correctionWait_.arm(correction, right, rappelCode, groupColour, onTap);
         });
 }
 
 void HuntQuestion::correctionOut()
 {
-    host_.help(0).clear();
-    host_.platform().stage->offStage(stageTapId_);
-    stageTapId_ = 0;
-    if (correction)
-        host_.tween(correction, Motion::panel).y(host_.H() + correctionRestShare * correction->height()).alpha(0);
+    correctionWait_.leave(correction);
 }
 
 void markVerbCorrection(GameHost& host, const SentenceView& view, const QStringList& answer,
@@ -132,7 +110,7 @@ void markVerbCorrection(GameHost& host, const SentenceView& view, const QStringL
         if (answer.contains(text))
             showCorrected(host, bloc, Cue::Found, Palette::green);
         else
-            showCorrected(host, bloc, Cue::Missed, host.settings.couleurSelect);
+            showCorrected(host, bloc, Cue::Missed, host.settings().couleurSelect);
     }
 }
 

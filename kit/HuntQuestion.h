@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <functional>
 
+#include "kit/CorrectionWait.h"
 #include "platform/Obj.h"
 #include "platform/PointerEvent.h"
 
@@ -18,7 +19,7 @@ struct SentenceView;
 
 class HuntQuestion {
 public:
-    explicit HuntQuestion(GameHost& host) : host_(host) {}
+    explicit HuntQuestion(GameHost& host) : host_(host), correctionWait_(host) {}
 
     // The banner of that asset (at that frame) comes in under the top bar.
     void addBanner(const QString& assetClass, int frame = 1);
@@ -42,7 +43,7 @@ public:
 
 private:
     GameHost& host_;
-    int stageTapId_ = 0;
+    CorrectionWait correctionWait_;
 };
 
 // A verb answer's marks: when right the framed blocks are found; else the wrongly framed ones are

@@ -38,7 +38,7 @@ void GameHost::recallKeptOptions(int game)
     const std::optional<GameOptions> last = kept(keptOptions_, game);
     if (!last || !isCategoryGame(game))
         return;
-    CategoryState& state = category(game);
+    CategoryState& state = categoryState(game);
     state.level = last->level;
     // A file naming none of this game's categories leaves the choice as it was.
     QList<int> selection(state.selection.size(), 0);
@@ -51,48 +51,48 @@ void GameHost::recallKeptOptions(int game)
 
 void GameHost::showKeptOptions(int game)
 {
-    DisplayObject* panel = options.options;
+    DisplayObject* panel = options_.options;
     if (!panel)
         return;
     DisplayObject* level = panel->child(QStringLiteral("boxNiveau"));
     if (isCategoryGame(game))
-        setBoxNiveau(level, category(game).level);
+        setBoxNiveau(level, categoryState(game).level);
     const std::optional<GameOptions> last = kept(keptOptions_, game);
     if (!last)
         return;
     setBoxQuestions(panel->child(QStringLiteral("boxQuestions")), last->questions / 5);
     if (game == 1)
         setBoxNiveau(level, last->level);
-    pressChoice(options.boxDelai, last->delayChoice);
+    pressChoice(options_.boxDelai, last->delayChoice);
 }
 
 void GameHost::showKeptDuelDelay(int game)
 {
     if (const std::optional<GameOptions> duel = kept(keptOptions_, game, true))
-        pressChoice(options.boxDelai, duel->delayChoice);
+        pressChoice(options_.boxDelai, duel->delayChoice);
 }
 
 void GameHost::keepValidatedOptions(int game)
 {
-    DisplayObject* panel = options.options;
+    DisplayObject* panel = options_.options;
     if (!panel)
         return;
     const int level = boxChoice(panel->child(QStringLiteral("boxNiveau")));
     if (isCategoryGame(game) && level > 0)
-        category(game).level = level;
+        categoryState(game).level = level;
     if (!keptOptions_)
         return;
     GameOptions chosen;
     chosen.questions = 5 * boxChoice(panel->child(QStringLiteral("boxQuestions")));
-    chosen.delayChoice = boxChoice(options.boxDelai);
+    chosen.delayChoice = boxChoice(options_.boxDelai);
     chosen.level = level > 0 ? level : 1;
     if (isCategoryGame(game)) {
-        const QList<int>& selection = category(game).selection;
+        const QList<int>& selection = categoryState(game).selection;
         for (int c = 1; c < selection.size(); ++c)
             if (selection[c] == 1)
                 chosen.categories.append(c);
     }
-    keptOptions_->setLastOptions(settingsKey(game, options.nbJoueurs == 2), chosen);
+    keptOptions_->setLastOptions(settingsKey(game, options_.nbJoueurs == 2), chosen);
     if (!keptOptions_->save())
         qWarning("Les options choisies n'ont pas pu être enregistrées pour la prochaine fois.");
 }

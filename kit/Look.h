@@ -47,13 +47,20 @@ struct Proportion {
     constexpr double widthPerHeight() const { return width / height; }
 };
 
-// Where a hunt's question stands: the instruction banner under the top bar, the validate button
-// and the correction panel at the foot. The question's sentence keeps clear of all three.
+// A question's instruction banner: its drawing's proportions, and how far down it comes in and
+// rests, in title-band heights.
+struct BannerPlace {
+    Proportion shape;
+    double startBands, restBands;
+};
+
+// Where a question stands: the instruction banner under the top bar, the validate button and
+// the correction panel at the foot. A hunt's sentence keeps clear of all three.
 namespace QuestionLayout {
-constexpr Proportion banner{771, 122};
+constexpr BannerPlace huntBanner{{771, 122}, 3, 1.85};
+constexpr BannerPlace flatBanner{{771, 73.5}, 2.5, 1.7};   // the quizzes' and the lab's
+constexpr double barPerBand = 0.75;                // the information bar: 75 % of the title band
 constexpr double bannerWidthPerBar = 0.9;          // the banner spans 90 % of the top bar
-constexpr double bannerStartBands = 3;             // it comes in from 3 band heights down...
-constexpr double bannerRestBands = 1.85;           // ...and rests 1.85 band heights down
 constexpr double validatePerBanner = 0.8;          // the validate button: 80 % of the banner's height
 constexpr Proportion correction{1024, 140};        // the correction panel, as wide as the title band
 constexpr double correctionRestShare = 0.55;       // its centre, that share of its height above the foot

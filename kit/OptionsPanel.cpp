@@ -69,8 +69,8 @@ void placeDot(DisplayObject* box, int choice, bool pop, Tweens& tweens)
 
 void GameHost::addOptions(int n)
 {
-    options.options = make(QStringLiteral("Options%1").arg(n));
-    DisplayObject* panel = options.options;
+    options_.options = make(QStringLiteral("Options%1").arg(n));
+    DisplayObject* panel = options_.options;
     const double scale = std::min(0.75 * H() / panel->height(), 0.9 * W() / panel->width());
     panel->setScale(scale);
     panel->setXY(W() / 2, (H() + bandHeight()) / 2);
@@ -83,7 +83,7 @@ void GameHost::addOptions(int n)
         KeyboardFocus::readInColumns(panel->child(box));
     tween(panel, Motion::panel).alpha(1);
     // Every panel carries its delay box; a duel's takes its place (putDelayBox).
-    options.boxDelai = panel->child(QStringLiteral("boxDelai"));
+    options_.boxDelai = panel->child(QStringLiteral("boxDelai"));
 }
 
 int GameHost::boxChoice(DisplayObject* box) const
@@ -120,16 +120,16 @@ static void deleteBox(GameHost& app, DisplayObject* box, int first, int last)
 static int firstDelayChoice(const GameHost& app)
 {
     const int screen = app.currentScreen();
-    return (app.options.nbJoueurs == 2 && (screen == int(Screen::VerbOptions) || screen == int(Screen::ClassOptions))) ? 2
+    return (app.options().nbJoueurs == 2 && (screen == int(Screen::VerbOptions) || screen == int(Screen::ClassOptions))) ? 2
                                                                                                                    : 1;
 }
 
 void GameHost::setBoxQuestions(DisplayObject* box, int choice) { setBox(*this, box, 1, 4, choice, &GameHost::changeQuestions); }
-void GameHost::setBoxNiveau(DisplayObject* box, int choice) { setBox(*this, box, 1, options.nbNiveaux, choice, &GameHost::changeNiveau); }
+void GameHost::setBoxNiveau(DisplayObject* box, int choice) { setBox(*this, box, 1, options_.nbNiveaux, choice, &GameHost::changeNiveau); }
 void GameHost::setBoxJoueurs(DisplayObject* box, int choice)
 {
     setBox(*this, box, 1, 2, choice, &GameHost::changeNbJoueurs);
-    options.nbJoueurs = choice;
+    options_.nbJoueurs = choice;
 }
 void GameHost::setBoxDelais(DisplayObject* box, int choice)
 {
@@ -137,7 +137,7 @@ void GameHost::setBoxDelais(DisplayObject* box, int choice)
     setCountTime(choice);
 }
 void GameHost::deleteBoxQuestions(DisplayObject* box) { deleteBox(*this, box, 1, 4); }
-void GameHost::deleteBoxNiveau(DisplayObject* box) { deleteBox(*this, box, 1, options.nbNiveaux); }
+void GameHost::deleteBoxNiveau(DisplayObject* box) { deleteBox(*this, box, 1, options_.nbNiveaux); }
 void GameHost::deleteBoxNbJoueurs(DisplayObject* box) { deleteBox(*this, box, 1, 2); }
 void GameHost::deleteBoxDelais(DisplayObject* box) { deleteBox(*this, box, firstDelayChoice(*this), 4); }
 
@@ -161,8 +161,8 @@ void GameHost::changeNbJoueurs(DisplayObject* bt)
 {
     const int choice = pressBoxButton(*this, bt);
     // The delay chosen before is lost: a new box takes the old one's place.
-    deleteBoxDelais(options.boxDelai);
-    options.nbJoueurs = choice;
+    deleteBoxDelais(options_.boxDelai);
+    options_.nbJoueurs = choice;
     putDelayBox(choice == 2);
     if (choice == 2)
         showKeptDuelDelay(gameOfScreen(Screen(currentScreen())));
@@ -170,25 +170,35 @@ void GameHost::changeNbJoueurs(DisplayObject* bt)
 
 void GameHost::putDelayBox(bool multi)
 {
-    const QPointF place = options.boxDelai ? QPointF(options.boxDelai->x(), options.boxDelai->y()) : QPointF();
-    remove(options.boxDelai);
-    if (!options.options)
+    const QPointF place = options_.boxDelai ? QPointF(options_.boxDelai->x(), options_.boxDelai->y()) : QPointF();
+    remove(options_.boxDelai);
+    if (!options_.options)
         return;
-    options.boxDelai = make(multi ? QStringLiteral("BoxDelaiMulti") : QStringLiteral("BoxDelai"));
-    options.boxDelai->setName(QStringLiteral("boxDelai"));
-    options.boxDelai->setXY(place.x(), place.y());
-    options.options->addChild(options.boxDelai);
-    setBoxDelais(options.boxDelai, multi ? 2 : 1);
+    options_.boxDelai = make(multi ? QStringLiteral("BoxDelaiMulti") : QStringLiteral("BoxDelai"));
+    options_.boxDelai->setName(QStringLiteral("boxDelai"));
+    options_.boxDelai->setXY(place.x(), place.y());
+    options_.options->addChild(options_.boxDelai);
+    setBoxDelais(options_.boxDelai, multi ? 2 : 1);
 }
 
 void GameHost::setCountTime(int choice)
 {
     switch (choice) {
-    case 2: chrome.countTime = 30; break;
-    case 3: chrome.countTime = 20; break;
-    case 4: chrome.countTime = 10; break;
+    case 2: allowSecondsPerQuestion(30); break;
+    case 3: allowSecondsPerQuestion(20); break;
+    case 4: allowSecondsPerQuestion(10); break;
     default: break;   // no limit: no countdown runs, the last time stays
     }
+}
+
+void GameHost::allowSecondsPerQuestion(int seconds)
+{
+    chrome_.countTime = seconds;
+}
+
+void GameHost::offerLevels(int count)
+{
+    options_.nbNiveaux = count;
 }
 
 // Every box of the panel, the validate button and the quit button stop answering.
@@ -197,7 +207,7 @@ static void disarmOptions(GameHost& app, DisplayObject* panel)
     app.deleteBoxQuestions(panel->child(QStringLiteral("boxQuestions")));
     app.deleteBoxNiveau(panel->child(QStringLiteral("boxNiveau")));
     app.deleteBoxNbJoueurs(panel->child(QStringLiteral("boxJoueurs")));
-    app.deleteBoxDelais(app.options.boxDelai);
+    app.deleteBoxDelais(app.options().boxDelai);
     app.disarm(part(panel, QStringLiteral("btValider")));
     app.disarmQuit();
 }
@@ -206,26 +216,26 @@ static void disarmOptions(GameHost& app, DisplayObject* panel)
 void GameHost::quitteOptions()
 {
     playSound(QStringLiteral("Close"));
-    DisplayObject* panel = options.options;
+    DisplayObject* panel = options_.options;
     if (panel) {
         disarmOptions(*this, panel);
         tween(panel, Motion::panel).alpha(0).y(H() / 2 + panel->height() / 2);
     }
-    options.boxDelai = nullptr;
-    leaveForMenu({&options.options});
+    options_.boxDelai = nullptr;
+    leaveForMenu({&options_.options});
 }
 
 // Once the panel has faded: the choices become the series' settings, and the panel goes.
-static void takeChoicesAndRemovePanel(GameHost& app)
+void GameHost::takeChoicesAndRemovePanel()
 {
-    DisplayObject* p = app.options.options;
+    DisplayObject* p = options_.options;
     if (DisplayObject* niveau = p->child(QStringLiteral("boxNiveau")))
-        app.chrome.niveau = app.boxChoice(niveau);
-    app.chrome.nbQuestions = 5 * app.boxChoice(part(p, QStringLiteral("boxQuestions")));
-    app.chrome.delai = app.boxChoice(app.options.boxDelai);
-    app.solo().score = 0;
-    app.remove(app.options.options);
-    app.options.boxDelai = nullptr;
+        chrome_.niveau = boxChoice(niveau);
+    chrome_.nbQuestions = 5 * boxChoice(part(p, QStringLiteral("boxQuestions")));
+    chrome_.delai = boxChoice(options_.boxDelai);
+    solo().score = 0;
+    remove(options_.options);
+    options_.boxDelai = nullptr;
 }
 
 // Validating: the click, every box and button of the panel stops answering (a press during the
@@ -233,27 +243,27 @@ static void takeChoicesAndRemovePanel(GameHost& app)
 // the title band, the quit button and the backdrop leave too.
 void GameHost::valideOptions(Screen next, bool twoPlayers)
 {
-    DisplayObject* panel = options.options;
+    DisplayObject* panel = options_.options;
     if (!panel)
         return;
     keepValidatedOptions(gameOfScreen(Screen(currentScreen())));
     playSound(QStringLiteral("Click"));
     disarmOptions(*this, panel);
     if (twoPlayers) {
-        if (chrome.bandeau)
-            tween(chrome.bandeau, Motion::panel).y(-chrome.bandeau->height()).alpha(0);
-        if (chrome.clipQuitte)
-            tween(chrome.clipQuitte, Motion::panel).y(-chrome.clipQuitte->height()).alpha(0);
-        if (menu.fond)
-            tween(menu.fond, Motion::panel).y(-menu.fond->height());
+        if (chrome_.bandeau)
+            tween(chrome_.bandeau, Motion::panel).y(-chrome_.bandeau->height()).alpha(0);
+        if (chrome_.clipQuitte)
+            tween(chrome_.clipQuitte, Motion::panel).y(-chrome_.clipQuitte->height()).alpha(0);
+        if (menu_.fond)
+            tween(menu_.fond, Motion::panel).y(-menu_.fond->height());
     }
     tween(panel, Motion::panel).alpha(0).onComplete([this, next, twoPlayers] {
-        takeChoicesAndRemovePanel(*this);
+        takeChoicesAndRemovePanel();
         if (twoPlayers) {
-            remove(chrome.bandeau);
-            remove(chrome.clipQuitte);
-            if (menu.fond)
-                menu.fond->setAlpha(0);
+            remove(chrome_.bandeau);
+            remove(chrome_.clipQuitte);
+            if (menu_.fond)
+                menu_.fond->setAlpha(0);
         }
         gotoScreen(next);
     });
@@ -261,7 +271,7 @@ void GameHost::valideOptions(Screen next, bool twoPlayers)
 
 void GameHost::setBloque(int chosen, int minimum)
 {
-    DisplayObject* cover = part(options.options, QStringLiteral("bloque"));
+    DisplayObject* cover = part(options_.options, QStringLiteral("bloque"));
     if (!cover)
         return;
     const bool blocks = chosen < minimum;
@@ -275,20 +285,43 @@ void GameHost::setBloque(int chosen, int minimum)
 void GameHost::setUpSharedBoxes(std::function<void()> onQuit, std::function<void()> onValidate)
 {
     armQuit(std::move(onQuit));
-    options.nbJoueurs = 1;
-    DisplayObject* panel = options.options;
+    options_.nbJoueurs = 1;
+    DisplayObject* panel = options_.options;
     setBoxQuestions(part(panel, QStringLiteral("boxQuestions")), 2);
-    setBoxDelais(options.boxDelai, 1);
+    setBoxDelais(options_.boxDelai, 1);
     DisplayObject* validate = part(panel, QStringLiteral("btValider"));
     if (validate)
         validate->setMouseChildren(false);
     arm(validate, PointerEventType::Tap, [onValidate = std::move(onValidate)](DisplayObject*) { onValidate(); });
 }
 
+const CategoryState& GameHost::category(int game) const
+{
+    static const CategoryState none;
+    const auto found = categories_.constFind(game);
+    return found == categories_.cend() ? none : *found;
+}
+
+std::optional<bool> GameHost::toggleCategory(int game, int category)
+{
+    CategoryState& state = categoryState(game);
+    if (category < 1 || category >= state.selection.size())
+        return std::nullopt;
+    state.selection[category] = state.selection[category] == 1 ? 0 : 1;
+    state.count = countChosen(state.selection);
+    return state.selection[category] == 1;
+}
+
+int GameHost::recountCategories(int game)
+{
+    CategoryState& state = categoryState(game);
+    state.count = countChosen(state.selection);
+    return state.count;
+}
+
 void GameHost::setUpCategoryOptions(int game)
 {
-    CategoryState& state = category(game);
-    state.count = countChosen(state.selection);
+    const int count = recountCategories(game);
     setUpSharedBoxes([this] { quitteOptions(); }, [this, game] { valideOptions(loadingScreen(game), false); });
-    setBloque(state.count, categoryGame(game).minimumChosen);
+    setBloque(count, categoryGame(game).minimumChosen);
 }

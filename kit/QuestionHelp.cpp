@@ -120,7 +120,7 @@ void QuestionHelp::showRappel(const DisplayObject* panel, const QString& code, c
                               const QColor& groupColour)
 {
     host_.remove(rappel);
-    if (!panel || !findRappel(host_.rappels, code))
+    if (!panel || !findRappel(host_.rappels(), code))
         return;
     rappel = host_.make(QStringLiteral("BtRappel"));
     DisplayObject* bt = rappel;
@@ -145,12 +145,12 @@ void QuestionHelp::showRappel(const DisplayObject* panel, const QString& code, c
 
 bool QuestionHelp::openRappel(const QString& code, const RappelPlace& place, const QColor& groupColour)
 {
-    const RappelCard* found = findRappel(host_.rappels, code);
+    const RappelCard* found = findRappel(host_.rappels(), code);
     if (!found || card_ || awaitsAnswer())
         return false;
     host_.playSound(QStringLiteral("Click"));
     RappelStyle style;
-    style.sentenceFont = host_.settings.id_police == 2 ? QStringLiteral("OpenDys") : QStringLiteral("Andika");
+    style.sentenceFont = host_.settings().id_police == 2 ? QStringLiteral("OpenDys") : QStringLiteral("Andika");
     style.groupColour = groupColour;
     auto* panel = new RappelPanel(*found, style, place, *host_.platform().tweens);
     card_ = panel;

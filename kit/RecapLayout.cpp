@@ -101,7 +101,7 @@ QList<QPair<DisplayObject*, QString>> addRecapRappels(GameHost& app, DisplayObje
     for (const auto& [box, code] : rappels.boxes) {
         const DisplayObject* label = part(box, QStringLiteral("val"));
         const DisplayObject* square = part(box, QStringLiteral("fond"));
-        if (label && square && findRappel(app.rappels, code))
+        if (label && square && findRappel(app.rappels(), code))
             rows.append({box, code, square->stageBounds(), visibleRight(label)});
     }
     if (rows.isEmpty())

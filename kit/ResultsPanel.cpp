@@ -15,7 +15,7 @@ void ResultsPanel::openBilan(const QString& assetClass, const QList<int>& counts
     bilan = app_.make(assetClass);
     DisplayObject* panel = bilan;
     app_.playSound(QStringLiteral("Fin"));
-    const double h = app_.fittingPanelHeight(app_.settings.ecranXLarge ? 0.85 : 0.6, (app_.H() + app_.bandHeight()) / 2,
+    const double h = app_.fittingPanelHeight(app_.settings().ecranXLarge ? 0.85 : 0.6, (app_.H() + app_.bandHeight()) / 2,
                                              finalPanel.widthPerHeight());
     panel->setHeight(h);
     panel->setWidth(finalPanel.widthFor(h));
@@ -72,7 +72,7 @@ void ResultsPanel::keepInCarnet(DisplayObject* panel)
 void ResultsPanel::afficheEtoileEtScore()
 {
     double& score = app_.solo().score;
-    score = percentHalfUp(score, app_.chrome.nbQuestions);
+    score = percentHalfUp(score, app_.chrome().nbQuestions);
     DisplayObject* stars = part(bilan, QStringLiteral("fiveStars"));
     for (int k = 1; k <= 5 && stars; ++k)
         if (DisplayObject* star = part(stars, QStringLiteral("s%1").arg(k))) {
@@ -135,15 +135,13 @@ void ResultsPanel::closeBilan(Screen next)
         app_.leaveForMenu({&bilan});
         return;
     }
-    Obj& band = app_.chrome.bandeau;
+    DisplayObject* band = app_.chrome().bandeau;
     if (band)
         app_.tween(band, Motion::panel).y(-band->height()).alpha(0);
     app_.backdropToStrip();
     app_.exitPanel(panel, [this, next] {
         app_.remove(bilan);
-        app_.remove(app_.chrome.bandeau);
-        // The quit button only faded at the end of the series.
-        app_.remove(app_.chrome.clipQuitte);
+        app_.removeTitleBand();
         app_.gotoScreen(next);
     });
 }

@@ -20,14 +20,14 @@ void GameHost::beginRecordedSeries(int game, bool twoPlayers)
 {
     QStringList wording;
     if (game == 1) {
-        wording << verbLevelCategory(chrome.niveau);
+        wording << verbLevelCategory(chrome_.niveau);
     } else if (isCategoryGame(game)) {
-        for (int c : category(game).inPlay)
+        for (int c : categoryState(game).inPlay)
             wording << categoryGame(game).names.value(c);
     }
-    if (chrome.delai > 1)
-        wording << QStringLiteral("%1 s par question").arg(chrome.countTime);
+    if (chrome_.delai > 1)
+        wording << QStringLiteral("%1 s par question").arg(chrome_.countTime);
     const int places = twoPlayers ? 2 : 1;
     for (int player = 0; player < places; ++player)
-        record.seriesBegun(player, recordedGame(game, twoPlayers), chrome.niveau, wording.join(QStringLiteral(", ")));
+        record.seriesBegun(player, recordedGame(game, twoPlayers), chrome_.niveau, wording.join(QStringLiteral(", ")));
 }

@@ -36,7 +36,7 @@ void PupilScreens::addToMenu(DisplayObject* menuTop)
                                     PupilLook::carnetButtonSide);
     carnetButton_->setMouseChildren(false);
     setAccessible(carnetButton_, AccessibleRole::Button, QStringLiteral("Carnet de l'enseignant"));
-    carnetButton_->setXY(app_.settings.pc ? PupilLook::carnetButtonXPc : PupilLook::carnetButtonXTablet,
+    carnetButton_->setXY(app_.settings().pc ? PupilLook::carnetButtonXPc : PupilLook::carnetButtonXTablet,
                          PupilLook::carnetButtonY);
     menuTop->addChild(carnetButton_);
     app_.arm(carnetButton_, PointerEventType::Tap, [this](DisplayObject*) { teacher->openGate(); });
@@ -107,7 +107,7 @@ void PupilScreens::chooseDuelPlayers(std::function<void()> then)
         return;
     }
     // On a tablet each player reads the panel turned toward their side, as the duel's halves are.
-    const double toFirst = app_.settings.pc ? 0 : 90, toSecond = app_.settings.pc ? 0 : -90;
+    const double toFirst = app_.settings().pc ? 0 : 90, toSecond = app_.settings().pc ? 0 : -90;
     openWhoPlays(QStringLiteral("Joueur 1 : qui joue ?"), [this, then, toSecond](const Profile& first) {
         app_.record.seat(0, first);
         openWhoPlays(QStringLiteral("Joueur 2 : qui joue ?"), [this, then](const Profile& second) {
@@ -121,10 +121,10 @@ void PupilScreens::showProblem(const QString& line)
 {
     problem_ = line;
     app_.remove(problemLine_);
-    if (!app_.menu.menu || line.isEmpty())
+    if (!app_.menu().menu || line.isEmpty())
         return;
     // At the foot of the scene, under the game buttons: read by the teacher, never in the way.
-    const double size = 18.0 * app_.settings.stageWidth / 1024.0;
+    const double size = 18.0 * app_.settings().stageWidth / 1024.0;
     TextField* field = decoration(AssetParts::paragraph(QStringLiteral("Carnet : ") + line, format(size, Palette::yellow),
                                                         0.9 * app_.W(), {app_.W() / 2, app_.H() - 1.4 * size},
                                                         QStringLiteral("ligneCarnet")));

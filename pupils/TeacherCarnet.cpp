@@ -382,14 +382,14 @@ void TeacherScreens::askRename()
         return;
     app_.playSound(QStringLiteral("Click"));
     renamed_.clear();
-    const QSizeF size(760, app_.settings.pc ? 360 : 620);
+    const QSizeF size(760, app_.settings().pc ? 360 : 620);
     rename_ = openModal(app_, QStringLiteral("renommer"), size);
     DisplayObject* card = modalCard(rename_);
     const double top = -size.height() / 2;
     card->addChild(decoration(line(QStringLiteral("Nouveau prénom de %1").arg(pupils_[shown_].profile.firstName), format(30),
                                    size.width() - 40, {0, top + 50}, QStringLiteral("titre"))));
     addNameField(card, top + 130);
-    if (!app_.settings.pc)
+    if (!app_.settings().pc)
         addScreenKeys(app_, card, top + 190, [this](const QString& key) {
             renamed_ = tapIntoFirstName(renamed_, key);
             refreshRename();

@@ -60,7 +60,7 @@ void TeacherScreens::openServerSetting()
     typedAddress_ = school_.address;
     typedClass_ = school_.className;
     serverField_ = 0;
-    const QSizeF size(900, app_.settings.pc ? 440 : 760);
+    const QSizeF size(900, app_.settings().pc ? 440 : 760);
     server_ = openModal(app_, QStringLiteral("serveurEcole"), size);
     DisplayObject* card = modalCard(server_);
     const double top = -size.height() / 2;
@@ -85,7 +85,7 @@ void TeacherScreens::openServerSetting()
     }
     const double messageY = top + 120 + 2 * (fieldHeight + 16) + 4;
     card->addChild(decoration(paragraph({}, format(18, Palette::yellow), size.width() - 60, {0, messageY}, QStringLiteral("message"))));
-    if (!app_.settings.pc)
+    if (!app_.settings().pc)
         addKeyRows(app_, card, messageY + 40, addressKeys, [this](const QString& key) { tapServerKey(key); });
     const double footY = size.height() / 2 - 50;
     DisplayObject* back = textButton(QStringLiteral("btRetour"), QStringLiteral("Retour"), {200, 52}, secondaryButton, 19);

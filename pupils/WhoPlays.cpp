@@ -180,7 +180,7 @@ void PupilScreens::openNewProfile()
 
     addNameField(card, -225);
 
-    const FaceRows& faces = app_.settings.pc ? facesPc : facesTablet;
+    const FaceRows& faces = app_.settings().pc ? facesPc : facesTablet;
     for (int face = 0; face < PupilLook::faceCount; ++face) {
         const int row = face / 6, column = face % 6;
         auto* button = new DisplayObject(QStringLiteral("visage%1").arg(face));
@@ -191,7 +191,7 @@ void PupilScreens::openNewProfile()
         app_.arm(button, PointerEventType::Tap, [this, face](DisplayObject*) { chooseFace(face); });
     }
 
-    if (!app_.settings.pc) {
+    if (!app_.settings().pc) {
         addScreenKeys(app_, card, keysTop, [this](const QString& text) { tapScreenKey(text); });
     } else {
         card->addChild(decoration(line(QStringLiteral("Tape ton prénom au clavier, puis choisis ton visage."),
@@ -227,7 +227,7 @@ void PupilScreens::refreshNewProfile()
             continue;
         button->graphics().clear();
         const bool chosen = face == chosenFace_;
-        const double ring = (app_.settings.pc ? facesPc : facesTablet).side / 2 + 7;
+        const double ring = (app_.settings().pc ? facesPc : facesTablet).side / 2 + 7;
         button->graphics().lineStyle(chosen ? 6 : 2, chosen ? Palette::green : Palette::lilac);
         button->graphics().beginFill(chosen ? Palette::violet : Palette::deepPurple);
         button->graphics().drawEllipse(-ring, -ring, 2 * ring, 2 * ring);

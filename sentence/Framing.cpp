@@ -25,12 +25,12 @@ void unframe(GameHost& app, DisplayObject* bloc)
     bloc->graphics().clear();
     bloc->graphicsChanged();
     bloc->setProperty("select", false);
-    tintBloc(app, bloc, app.settings.couleur);
+    tintBloc(app, bloc, app.settings().couleur);
 }
 
 void frameChosen(GameHost& app, SentenceView& view, DisplayObject* bloc)
 {
-    encadre1Bloc(app, bloc, app.settings.couleurSelect);
+    encadre1Bloc(app, bloc, app.settings().couleurSelect);
     bloc->setProperty("select", true);
     view.blocsEncadres.append(bloc);
 }

@@ -18,7 +18,7 @@ void tintBloc(GameHost& app, DisplayObject* bloc, const QColor& colour)
 void release(GameHost& app, DisplayObject* bloc)
 {
     bloc->setProperty("select", false);
-    tintBloc(app, bloc, app.settings.couleur);
+    tintBloc(app, bloc, app.settings().couleur);
 }
 }
 
@@ -46,5 +46,5 @@ void souligneBloc(GameHost& app, SentenceView& view, DisplayObject* bloc)
         return;
     bloc->setProperty("select", true);
     view.blocsEncadres.append(bloc);
-    tintBloc(app, bloc, app.settings.couleurSelect);
+    tintBloc(app, bloc, app.settings().couleurSelect);
 }

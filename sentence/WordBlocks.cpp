@@ -36,13 +36,13 @@ QStringList GameHost::decoupePhrase(const QString& texte)
 void GameHost::initChampTexte(TextField* field)
 {
     field->setMouseEnabled(false);
-    switch (settings.id_police) {
-    case 2: settings.formatTexte.font = QStringLiteral("OpenDys"); break;
-    case 3: settings.formatTexte.font = QStringLiteral("Andika"); break;
-    default: settings.formatTexte.font = QStringLiteral("Dosis"); break;
+    switch (settings_.id_police) {
+    case 2: settings_.formatTexte.font = QStringLiteral("OpenDys"); break;
+    case 3: settings_.formatTexte.font = QStringLiteral("Andika"); break;
+    default: settings_.formatTexte.font = QStringLiteral("Dosis"); break;
     }
-    settings.formatTexte.colour = settings.couleur;
-    field->setFormat(settings.formatTexte);
+    settings_.formatTexte.colour = settings_.couleur;
+    field->setFormat(settings_.formatTexte);
     field->setAutoSize();
 }
 
@@ -89,14 +89,14 @@ void layOutSentence(GameHost& app, SentenceView& view, const QStringList& tokens
     params.lineLimit = box.lineLimit;
     params.spacerLimit = box.spacerLimit;
     params.restartAfterApostrophe = box.restartAfterApostrophe;
-    params.ecranLarge = app.settings.ecranLarge;
-    params.size = app.settings.formatTexte.size;
+    params.ecranLarge = app.settings().ecranLarge;
+    params.size = app.settings().formatTexte.size;
     params.spacerExtra = 2 * TextField::gutter;
     const WordLayout layout = layOutWords(tokens, params, [&app](const QString& text, double size) {
         return advanceOf(app, text, size);
     });
     // Every restart lowers the size for good, for every later sentence of either player.
-    app.settings.formatTexte.size = layout.size;
+    app.keepSentenceSize(layout.size);
 
     auto* container = new DisplayObject(QStringLiteral("clipPhrase"));
     for (const PlacedBlock& placed : layout.blocks) {

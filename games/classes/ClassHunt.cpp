@@ -31,8 +31,8 @@ void ClassHunt::addBarreInfos4()
 {
     app_.addBarreInfos(4);
     // Without a time limit the bar shows its no-limit sign from the start.
-    if (app_.chrome.delai == 1)
-        if (DisplayObject* clip = part(app_.chrome.infos, QStringLiteral("clipTime")))
+    if (app_.chrome().delai == 1)
+        if (DisplayObject* clip = part(app_.chrome().infos, QStringLiteral("clipTime")))
             clip->gotoFrame(2);
 }
 
@@ -44,7 +44,7 @@ void ClassHunt::addConsigne4()
 void ClassHunt::setQuestionsExo4()
 {
     Player& player = app_.solo();
-    const QMap<int, QStringList>& banks = app_.loading.arrayExerciceParCategorie;
+    const QMap<int, QStringList>& banks = app_.loading().arrayExerciceParCategorie;
     // Question n reads entry n of its class's bank: only classes whose bank reaches that far
     // are drawn, and when none does the series ends with the questions asked.
     const int drawn = drawCategory(*app_.platform().random, app_.category(4).inPlay,
@@ -81,9 +81,9 @@ void ClassHunt::majInfos4()
 {
     if (app_.solo().numQuestion != 1)
         return;
-    if (TextField* count = textPart(app_.chrome.infos, QStringLiteral("text02")))
+    if (TextField* count = textPart(app_.chrome().infos, QStringLiteral("text02")))
         count->setText(classCountText(app_.category(4).count));
-    armRecap(part(app_.chrome.infos, QStringLiteral("btClasses")), &ClassHunt::afficheRecapClasses);
+    armRecap(part(app_.chrome().infos, QStringLiteral("btClasses")), &ClassHunt::afficheRecapClasses);
 }
 
 void ClassHunt::setConsigne4(int c)
@@ -134,7 +134,7 @@ void ClassHunt::valideRep4()
     app_.majScore();
     question.showCorrection(QStringLiteral("Correction4"), right, [this](const PointerEvent& event) {
         // Holding the recap button open to look at the classes does not end the correction.
-        if (event.target && event.target == part(app_.chrome.infos, QStringLiteral("btClasses")))
+        if (event.target && event.target == part(app_.chrome().infos, QStringLiteral("btClasses")))
             return;
         suiteExo4();
     }, rappelCode(4, classe), Palette::green);
@@ -150,7 +150,7 @@ void ClassHunt::suiteExo4()
         app_.remove(question.btValider);
         app_.removePhrase();
         app_.remove(question.correction);
-        if (app_.solo().numQuestion < app_.chrome.nbQuestions)
+        if (app_.solo().numQuestion < app_.chrome().nbQuestions)
             setQuestionsExo4();
         else
             endSeries();
@@ -159,7 +159,7 @@ void ClassHunt::suiteExo4()
 
 void ClassHunt::endSeries()
 {
-    disarmRecap(part(app_.chrome.infos, QStringLiteral("btClasses")));
+    disarmRecap(part(app_.chrome().infos, QStringLiteral("btClasses")));
     app_.remove(recapClasses);
     app_.closeSeriesChrome(question.consigne, [this] { openBilan4(); });
 }
@@ -173,11 +173,11 @@ void ClassHunt::stopExo4()
 {
     app_.confirmStop();
     question.validateAway();
-    disarmRecap(part(app_.chrome.infos, QStringLiteral("btClasses")));
+    disarmRecap(part(app_.chrome().infos, QStringLiteral("btClasses")));
     removeGesture(app_, app_.solo().view);
-    if (DisplayObject* bar = app_.chrome.infos)
+    if (DisplayObject* bar = app_.chrome().infos)
         app_.tween(bar, Motion::panel).y(-bar->height()).alpha(0);
-    app_.leaveForMenu({&question.consigne, &app_.solo().view.clipPhrase, &question.btValider, &app_.chrome.infos, &recapClasses});
+    app_.leaveQuestionForMenu({&question.consigne, &app_.solo().view.clipPhrase, &question.btValider, &recapClasses});
 }
 
 // ---- the results ----------------------------------------------------------------------------------

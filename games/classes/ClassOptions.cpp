@@ -8,7 +8,6 @@
 #include "kit/GameHost.h"
 #include "kit/CheckBoxes.h"
 #include "kit/Parts.h"
-#include "kit/logic/Categories.h"
 #include "games/classes/logic/ClassTable.h"
 
 namespace {
@@ -31,18 +30,17 @@ void showNotChosenAtOnce(GameHost& app, DisplayObject* box)
 
 void ClassHunt::setOptions4()
 {
-    CategoryState& classes = app_.category(4);
     app_.putDelayBox(false);
     app_.setUpSharedBoxes([this] { quitteOptions4(); }, [this] { valideOptions4(); });
-    app_.setBoxJoueurs(part(app_.options.options, QStringLiteral("boxJoueurs")), 1);
-    classes.count = countChosen(classes.selection);
+    app_.setBoxJoueurs(part(app_.options().options, QStringLiteral("boxJoueurs")), 1);
+    app_.recountCategories(4);
     showClassBox();
 }
 
 void ClassHunt::showClassBox()
 {
     const int count = app_.category(4).count;
-    DisplayObject* box = part(app_.options.options, QStringLiteral("boxClasse"));
+    DisplayObject* box = part(app_.options().options, QStringLiteral("boxClasse"));
     if (box) {
         disarmClassBox();
         box->gotoFrame(count == 0 ? 1 : 2);
@@ -59,7 +57,7 @@ void ClassHunt::showClassBox()
 
 void ClassHunt::disarmClassBox()
 {
-    DisplayObject* box = part(app_.options.options, QStringLiteral("boxClasse"));
+    DisplayObject* box = part(app_.options().options, QStringLiteral("boxClasse"));
     app_.disarm(part(box, QStringLiteral("btChoix")));
     app_.disarm(part(box, QStringLiteral("btModifChoix")));
 }
@@ -73,7 +71,7 @@ void ClassHunt::quitteOptions4()
 void ClassHunt::valideOptions4()
 {
     disarmClassBox();
-    const bool duel = app_.options.nbJoueurs == 2;
+    const bool duel = app_.options().nbJoueurs == 2;
     app_.valideOptions(duel ? Screen::ClassDuelLoading : Screen::ClassLoading, duel);
 }
 
@@ -86,7 +84,7 @@ void ClassHunt::choixClasses()
     app_.addFondTrans();
     clipClasses = app_.make(QStringLiteral("ClipClasses"));
     DisplayObject* panel = clipClasses;
-    const double h = app_.fittingPanelHeight(app_.settings.ecranXLarge ? 0.85 : 0.6, app_.H() / 2, finalPanel.widthPerHeight());
+    const double h = app_.fittingPanelHeight(app_.settings().ecranXLarge ? 0.85 : 0.6, app_.H() / 2, finalPanel.widthPerHeight());
     panel->setHeight(h);
     panel->setWidth(finalPanel.widthFor(h));
     const QStringList& names = categoryGame(4).names;
@@ -119,19 +117,13 @@ void ClassHunt::initCaseCocheE4(DisplayObject* box)
 
 void ClassHunt::chooseClasse(DisplayObject* box)
 {
-    CategoryState& classes = app_.category(4);
-    const int c = classOf(box);
-    if (c <= 0 || c >= classes.selection.size())
+    const std::optional<bool> chosen = app_.toggleCategory(4, classOf(box));
+    if (!chosen)
         return;
-    if (classes.selection[c] == 1) {
-        classes.selection[c] = 0;
-        classes.count -= 1;
-        showNotChosen(app_, box);
-    } else {
-        classes.selection[c] = 1;
-        classes.count += 1;
+    if (*chosen)
         showChosen(app_, box);
-    }
+    else
+        showNotChosen(app_, box);
 }
 
 bool ClassHunt::closeTopmost()
@@ -152,12 +144,10 @@ void ClassHunt::closeChoixClasses()
     for (int c = 1; c <= classCount; ++c)
         app_.disarm(part(panel, QStringLiteral("c%1").arg(c)));
     app_.disarm(part(panel, QStringLiteral("btQuitter")));
-    CategoryState& classes = app_.category(4);
-    classes.count = countChosen(classes.selection);
+    app_.recountCategories(4);
     showClassBox();
     // The overlay is this panel's own: it goes with it.
-    Obj overlay = app_.chrome.fondTrans;
-    app_.chrome.fondTrans = nullptr;
+    Obj overlay = app_.takeOverlay();
     if (overlay)
         app_.tween(overlay, Motion::panel).alpha(0);
     app_.exitPanel(panel, [this, overlay]() mutable {

@@ -59,13 +59,13 @@ void ClassHunt::afficheRecapClasses()
         recap->setXY(banner->x(), banner->y());
     }
     app_.platform().stage->root()->addChild(recap);
-    holdRecap(part(app_.chrome.infos, QStringLiteral("btClasses")), &ClassHunt::deleteRecapClasses);
+    holdRecap(part(app_.chrome().infos, QStringLiteral("btClasses")), &ClassHunt::deleteRecapClasses);
 }
 
 void ClassHunt::deleteRecapClasses()
 {
     app_.remove(recapClasses);
-    armRecap(part(app_.chrome.infos, QStringLiteral("btClasses")), &ClassHunt::afficheRecapClasses);
+    armRecap(part(app_.chrome().infos, QStringLiteral("btClasses")), &ClassHunt::afficheRecapClasses);
 }
 
 void ClassHunt::afficheRecapClasses2()

@@ -60,8 +60,8 @@ TextField* creationMotDP(GameHost& app, const QString& text)
 {
     auto* field = new TextField();
     field->setMouseEnabled(false);
-    TextFormat format = app.settings.formatTexteDP;
-    format.colour = app.settings.couleur;
+    TextFormat format = app.settings().formatTexteDP;
+    format.colour = app.settings().couleur;
     field->setFormat(format);
     field->setAutoSize();
     field->setText(text);
@@ -72,12 +72,12 @@ DisplayObject* openDropdown(GameHost& app, DisplayObject* bloc, const QList<Drop
                             std::function<void(int)> choose)
 {
     const double W = app.W(), H = app.H();
-    const bool wide = app.settings.ecranLarge;
+    const bool wide = app.settings().ecranLarge;
     const int n = int(rows.size());
     const QRectF blockBounds = bloc->contentBounds();
     const QPointF anchor = bloc->localToStage(QPointF(0, blockBounds.bottom() + 6));
 
-    double rowHeight = std::max(36.0, (wide ? 1.4 : 1.7) * app.settings.formatTexte.size);
+    double rowHeight = std::max(36.0, (wide ? 1.4 : 1.7) * app.settings().formatTexte.size);
     const double room = H - anchor.y() - 10;
     if (n * rowHeight > room)
         rowHeight = room / n;

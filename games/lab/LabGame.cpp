@@ -10,7 +10,7 @@
 #include "kit/Cues.h"
 #include "kit/GameHost.h"
 #include "kit/Parts.h"
-#include "kit/QuestionHelp.h"
+#include "kit/QuestionBanner.h"
 #include "kit/logic/CategoryDraw.h"
 #include "games/lab/LabLook.h"
 #include "games/lab/logic/LabChoice.h"
@@ -30,7 +30,7 @@ void LabGame::startSeries(bool)
     Player& player = app_.solo();
     player.resetCounters();
     player.score = 0;
-    setLabCountTime(app_.chrome.delai);
+    setLabCountTime(app_.chrome().delai);
     addBarreInfos3();
     addConsigne3();
     player.numQuestion = 0;
@@ -44,19 +44,10 @@ void LabGame::addBarreInfos3()
 
 void LabGame::addConsigne3()
 {
-    app_.remove(consigne);
-    consigne = app_.make(QStringLiteral("Consigne3"));
-    DisplayObject* banner = consigne;
-    const double barW = app_.chrome.infos ? app_.chrome.infos->width() : 0.75 * app_.W();
-    banner->setWidth(0.9 * barW);
-    banner->setHeight(0.9 * barW * 73.5 / 771.0);
-    banner->setXY(app_.W() / 2, 2.5 * app_.bandHeight());
     // The lab shows no instruction: the banner only anchors the recap.
-    banner->setAlpha(0);
+    DisplayObject* banner = addQuestionBanner(app_, consigne, QStringLiteral("Consigne3"), QuestionLayout::flatBanner, 1, false);
     banner->setMouseEnabled(false);
     banner->setMouseChildren(false);
-    app_.platform().stage->root()->addChild(banner);
-    app_.tween(banner, Motion::panel).y(1.7 * app_.bandHeight());
 }
 
 void LabGame::majInfos3()
@@ -64,9 +55,9 @@ void LabGame::majInfos3()
     if (app_.solo().numQuestion != 1)
         return;
     const int n = app_.category(game()).count;
-    if (TextField* t = textPart(app_.chrome.infos, QStringLiteral("text02")))
+    if (TextField* t = textPart(app_.chrome().infos, QStringLiteral("text02")))
         t->setText(n == 1 ? QStringLiteral("1 fonction") : QStringLiteral("%1 fonctions").arg(n));
-    armRecapButton(part(app_.chrome.infos, QStringLiteral("btClasses")), false);
+    armRecapButton(part(app_.chrome().infos, QStringLiteral("btClasses")), false);
 }
 
 // ---- a question -------------------------------------------------------------------------------
@@ -77,7 +68,7 @@ void LabGame::setQuestionsExo3()
     etape3 = 1;
     choiceArriving_ = false;
     player.numQuestion += 1;
-    const QMap<int, QList<LabEntry>>& banks = app_.loading.arrayExerciceLab;
+    const QMap<int, QList<LabEntry>>& banks = app_.loading().arrayExerciceLab;
     numF = drawCategory(*app_.platform().random, app_.category(game()).inPlay,
                         [&banks](int category) { return int(banks.value(category).size()); }, player.numQuestion);
     if (numF < 0) {
@@ -106,7 +97,7 @@ void LabGame::setQuestionsExo3()
     const double sentenceH = clip ? clip->height() : 0;
     bar->setScale(1);
     const double w = bar->width(), h = bar->height();
-    bar->setScale(std::min((app_.settings.ecranLarge ? 0.78 : 0.98) * app_.W() / w, 0.42 * (app_.H() - sentenceH) / h));
+    bar->setScale(std::min((app_.settings().ecranLarge ? 0.78 : 0.98) * app_.W() / w, 0.42 * (app_.H() - sentenceH) / h));
     bar->setXY(app_.W() / 2, app_.H() + bar->height());
     bar->setAlpha(0);
     workbench.initBoutonsE3();
@@ -358,33 +349,18 @@ bool LabGame::choseRight() const
 
 void LabGame::armGoOn(bool right)
 {
-    Stage& stage = *app_.platform().stage;
-    if (stageTapId_)
-        stage.offStage(stageTapId_);
-    QuestionHelp& help = app_.help(0);
     const DisplayObject* shown = etape3 == 3 ? correction : exercice;
-    help.readCorrection(shown);
-    if (!right)
-        help.showRappel(shown, rappelCode(3, numF), RappelPlace::fullScreen(app_.W(), app_.H()), Palette::blue);
-    stageTapId_ = stage.onStage(PointerEventType::Tap, [this, &help](const PointerEvent& event) {
-        if (!help.takesTap(event))
-            suiteExo3();
-    });
+    correctionWait_.arm(shown, right, rappelCode(3, numF), Palette::blue, [this](const PointerEvent&) { suiteExo3(); });
 }
 
 void LabGame::suiteExo3()
 {
-    app_.help(0).clear();
-    app_.platform().stage->offStage(stageTapId_);
-    stageTapId_ = 0;
-    Obj& shown = etape3 == 3 ? correction : exercice;
-    if (DisplayObject* panel = shown)
-        app_.tween(panel, Motion::panel).y(app_.H() + 0.55 * panel->height()).alpha(0);
+    correctionWait_.leave(etape3 == 3 ? correction : exercice);
     auto next = [this] {
         app_.removePhrase();
         app_.remove(correction);
         app_.remove(exercice);
-        if (app_.solo().numQuestion < app_.chrome.nbQuestions)
+        if (app_.solo().numQuestion < app_.chrome().nbQuestions)
             setQuestionsExo3();
         else
             endSeries();
@@ -425,7 +401,7 @@ void LabGame::stopExo3()
     for (DisplayObject* panel : {workbench.menu.data(), exercice.data()})
         if (panel)
             app_.tween(panel, Motion::panel).y(app_.H());
-    if (DisplayObject* bar = app_.chrome.infos)
+    if (DisplayObject* bar = app_.chrome().infos)
         app_.tween(bar, Motion::panel).y(-bar->height()).alpha(0);
-    app_.leaveForMenu({&consigne, &app_.solo().view.clipPhrase, &workbench.menu, &exercice, &app_.chrome.infos});
+    app_.leaveQuestionForMenu({&consigne, &app_.solo().view.clipPhrase, &workbench.menu, &exercice});
 }

@@ -6,6 +6,7 @@
 #include <QList>
 #include <functional>
 
+#include "kit/CorrectionWait.h"
 #include "kit/GameController.h"
 #include "kit/RecapButton.h"
 #include "games/lab/LabLook.h"
@@ -17,7 +18,7 @@ class GameHost;
 
 class LabGame : public GameController {
 public:
-    explicit LabGame(GameHost& app) : workbench(app), app_(app) {}
+    explicit LabGame(GameHost& app) : workbench(app), app_(app), correctionWait_(app) {}
     int game() const override { return 3; }
 
     // ---- screen 15: the options; the lab needs three functions in play ----
@@ -86,7 +87,7 @@ private:
     RecapRappels recapRappels() const;
     void initCaseCocheE3(DisplayObject* recap);
     GameHost& app_;
-    int stageTapId_ = 0;
+    CorrectionWait correctionWait_;
     bool choiceArriving_ = false;               // the box is taking the tool bar's place
     double toolBarY_ = 0;                       // where the tool bar stands, and the box after it
 };

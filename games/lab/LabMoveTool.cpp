@@ -209,7 +209,6 @@ void LabWorkbench::dropAt(int target)
         annulerDragEnCours();
         return;
     }
-    publish();
     app_.remove(clipDragged);
     indexDragSource = -1;
     movingByKeys_ = false;

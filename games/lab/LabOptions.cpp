@@ -7,7 +7,6 @@
 #include "kit/GameHost.h"
 #include "kit/CheckBoxes.h"
 #include "kit/Parts.h"
-#include "kit/logic/Categories.h"
 
 namespace {
 constexpr int minimumFunctions = 3;
@@ -16,15 +15,15 @@ constexpr int minimumFunctions = 3;
 void LabGame::setOptions()
 {
     app_.setUpCategoryOptions(game());
-    DisplayObject* panel = app_.options.options;
+    DisplayObject* panel = app_.options().options;
     app_.armQuit([this] { quitteOptions3(); });
     app_.arm(part(panel, QStringLiteral("btValider")), PointerEventType::Tap, [this](DisplayObject*) { valideOptions3(); });
     // The shared box gives the other games' times; the lab takes its own after every press.
     for (int choice = 1; choice <= 4; ++choice)
-        app_.arm(part(app_.options.boxDelai, QStringLiteral("bt%1").arg(choice, 2, 10, QLatin1Char('0'))),
+        app_.arm(part(app_.options().boxDelai, QStringLiteral("bt%1").arg(choice, 2, 10, QLatin1Char('0'))),
                  PointerEventType::Press, [this](DisplayObject* bt) {
                      app_.changeDelais(bt);
-                     setLabCountTime(app_.boxChoice(app_.options.boxDelai));
+                     setLabCountTime(app_.boxChoice(app_.options().boxDelai));
                  });
     DisplayObject* rows = part(panel, QStringLiteral("boxFonctions1"));
     const QStringList names = categoryGame(game()).names;
@@ -42,9 +41,9 @@ void LabGame::setOptions()
 void LabGame::setLabCountTime(int choice)
 {
     switch (choice) {
-    case 2: app_.chrome.countTime = 60; break;
-    case 3: app_.chrome.countTime = 45; break;
-    case 4: app_.chrome.countTime = 30; break;
+    case 2: app_.allowSecondsPerQuestion(60); break;
+    case 3: app_.allowSecondsPerQuestion(45); break;
+    case 4: app_.allowSecondsPerQuestion(30); break;
     default: break;   // no limit: no countdown runs
     }
 }
@@ -64,34 +63,29 @@ void LabGame::initCaseCoche3(DisplayObject* row, int category)
 
 void LabGame::chooseFonction3(DisplayObject* row)
 {
-    CategoryState& state = app_.category(game());
-    const int category = row->name().mid(1).toInt();
-    if (category < 1 || category >= state.selection.size())
+    const std::optional<bool> chosen = app_.toggleCategory(game(), row->name().mid(1).toInt());
+    if (!chosen)
         return;
-    if (state.selection[category] == 1) {
-        state.selection[category] = 0;
-        showNotChosen(app_, row);
-    } else {
-        state.selection[category] = 1;
+    if (*chosen)
         showChosen(app_, row);
-    }
+    else
+        showNotChosen(app_, row);
     countChanged();
 }
 
 void LabGame::countChanged()
 {
-    CategoryState& state = app_.category(game());
-    state.count = countChosen(state.selection);
-    if (TextField* count = textPart(app_.options.options, QStringLiteral("count"))) {
-        count->setText(QStringLiteral("[%1]").arg(state.count));
-        count->setTint(state.count < minimumFunctions ? Palette::yellow : Palette::green);
+    const int chosen = app_.recountCategories(game());
+    if (TextField* count = textPart(app_.options().options, QStringLiteral("count"))) {
+        count->setText(QStringLiteral("[%1]").arg(chosen));
+        count->setTint(chosen < minimumFunctions ? Palette::yellow : Palette::green);
     }
-    app_.setBloque(state.count, minimumFunctions);
+    app_.setBloque(chosen, minimumFunctions);
 }
 
 void LabGame::disarmFunctionRows()
 {
-    DisplayObject* rows = part(app_.options.options, QStringLiteral("boxFonctions1"));
+    DisplayObject* rows = part(app_.options().options, QStringLiteral("boxFonctions1"));
     for (int c = 1; c <= 7; ++c)
         app_.disarm(part(rows, QStringLiteral("c%1").arg(c)));
 }

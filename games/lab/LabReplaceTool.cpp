@@ -48,7 +48,7 @@ void LabWorkbench::afficherDropdown(DisplayObject* bloc)
                                                       memory.premierRemplacementFait, memory.valeurOriginaleRemp);
     QList<DropdownRow> shown;
     for (const ReplaceRow& row : rows)
-        shown.append({displayedText(row.label), row.enBleu ? Palette::blue : app_.settings.couleur});
+        shown.append({displayedText(row.label), row.enBleu ? Palette::blue : app_.settings().couleur});
     clipDropdown = openDropdown(app_, bloc, shown, [this, rows](int i) { effectuerRemplacement(rows.value(i).label); });
     watchOutsideTaps();
 }
@@ -72,7 +72,6 @@ void LabWorkbench::effectuerRemplacement(const QString& label)
         indexMotCible = -1;
         return;
     }
-    publish();
     refreshFrameButton();
     indexMotCible = -1;
     reafficherPhrase();

@@ -75,13 +75,13 @@ void LabGame::afficheRecapFonctions3()
     recap->setMouseEnabled(false);
     recap->setMouseChildren(false);
     app_.setShadow(recap, Palette::recapShadow, 90);
-    const double width = consigne ? consigne->width() : 0.9 * 0.75 * app_.W();
+    const double width = consigne ? consigne->width() : QuestionLayout::bannerWidthPerBar * QuestionLayout::barPerBand * app_.W();
     recap->setWidth(width);
     recap->setHeight(width * 62.4 / 244.0);
     if (consigne)
         recap->setXY(consigne->x(), consigne->y());
     else
-        recap->setXY(app_.W() / 2, 1.7 * app_.bandHeight());
+        recap->setXY(app_.W() / 2, QuestionLayout::flatBanner.restBands * app_.bandHeight());
     initCaseCocheE3(recap);
     app_.platform().stage->root()->addChild(recap);
 }
@@ -168,6 +168,11 @@ void LabGame::addFields(QVariantMap& fields) const
         fields[QStringLiteral("numF")] = numF;
     fields[QStringLiteral("arrayRep")] = variants(arrayRep);
     const LabSentence& s = workbench.sentence;
+    // While the lab is played, the player's sentence is the workbench's, as the gestures left it.
+    if (gameOfScreen(Screen(screen)) == game()) {
+        fields[QStringLiteral("arrayPhrase")] = s.arrayPhrase;
+        fields[QStringLiteral("indicesRemplacables")] = variants(s.indicesRemplacables);
+    }
     QVariantList history;
     for (const QStringList& entry : s.arrayHistorique)
         history.append(entry);

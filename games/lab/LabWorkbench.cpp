@@ -33,13 +33,6 @@ void LabWorkbench::setIdManip(int tool)
     view().id_manip = Gesture(tool);
 }
 
-void LabWorkbench::publish()
-{
-    Player& player = app_.solo();
-    player.arrayPhrase = sentence.arrayPhrase;
-    player.indicesRemplacables = sentence.indicesRemplacables;
-}
-
 void LabWorkbench::start(const QStringList& tokens, const QList<int>& indices, const QString& firstGroup)
 {
     sentence.start(tokens, indices);
@@ -47,7 +40,6 @@ void LabWorkbench::start(const QStringList& tokens, const QList<int>& indices, c
     indexMotCible = indexMotCibleEnc = indexDragSource = -1;
     clipDragged = nullptr;
     setIdManip(OutilAucun);
-    publish();
 }
 
 // ---- the working sentence ------------------------------------------------------------------
@@ -57,7 +49,7 @@ void LabWorkbench::start(const QStringList& tokens, const QList<int>& indices, c
 void LabWorkbench::affichePhrase3()
 {
     LayoutBox box = LayoutBox::fullScreen(app_.W(), app_.H());
-    const double barBottom = app_.bandHeight() + (app_.chrome.infos ? app_.chrome.infos->height() : 0.0);
+    const double barBottom = app_.bandHeight() + (app_.chrome().infos ? app_.chrome().infos->height() : 0.0);
     box.minTop = barBottom + 0.015 * app_.H();
     box.maxBottom = app_.H() / 2;
     box.centreY = box.maxBottom;
@@ -164,7 +156,6 @@ void LabWorkbench::desactiverTousModes()
     // A deletion is only ever a preview: switching off takes it back without a trace.
     if (idManip() == OutilSuppression && sentence.nbManip > 0) {
         sentence.annulerDerniereManip();
-        publish();
         removeSentence(app_, view());
         affichePhrase3();
         refreshFrameButton();
@@ -239,7 +230,6 @@ void LabWorkbench::activerSuppression()
 {
     if (!sentence.activerSuppression())
         return;
-    publish();
     setIdManip(OutilSuppression);
     showToolFrame("btnSupprime", 2);
     removeSentence(app_, view());
@@ -264,7 +254,6 @@ void LabWorkbench::annulerDerniereManip()
     default: break;
     }
     sentence.annulerDerniereManip();
-    publish();
     refreshFrameButton();
     if (idManip() == OutilSuppression) {
         setIdManip(OutilAucun);
@@ -377,7 +366,7 @@ void LabWorkbench::afficherDropdownEnc(DisplayObject* bloc)
         return;
     QList<DropdownRow> rows;
     for (const FramePair& pair : arrayEncadrement())
-        rows.append({pair.label(), app_.settings.couleur});
+        rows.append({pair.label(), app_.settings().couleur});
     clipDropdownEnc = openDropdown(app_, bloc, rows, [this](int row) { effectuerEncadrement(row); });
     watchOutsideTaps();
 }
@@ -396,7 +385,6 @@ void LabWorkbench::effectuerEncadrement(int row)
     fermerDropdownEnc();
     if (row < 0 || row >= arrayEncadrement().size() || !sentence.effectuerEncadrement(indexMotCibleEnc, arrayEncadrement()[row]))
         return;
-    publish();
     clearHandles();
     setIdManip(OutilAucun);
     refreshFrameButton();

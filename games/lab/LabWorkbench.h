@@ -87,7 +87,6 @@ public:
 private:
     SentenceView& view();
     void setIdManip(int tool);
-    void publish();                           // the player's tokens and groups follow the sentence
     void refreshFrameButton();
     void showToolFrame(const char* button, int frame);
     QList<DisplayObject*> groupBlocks();      // the blocks of the target group, on screen

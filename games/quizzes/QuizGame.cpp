@@ -7,6 +7,7 @@
 
 #include "kit/GameHost.h"
 #include "kit/Parts.h"
+#include "kit/QuestionBanner.h"
 #include "kit/QuestionHelp.h"
 #include "kit/RecapButton.h"
 #include "kit/logic/CategoryDraw.h"
@@ -17,16 +18,15 @@
 namespace {
 const QString btVrai = QStringLiteral("btVrai");
 const QString btFaux = QStringLiteral("btFaux");
-constexpr double bannerHeightPerWidth = 73.5 / 771.0;
 }
 
-QuizGame::QuizGame(GameHost& app, int game) : app_(app), game_(game), table_(quizTable(game)) {}
+QuizGame::QuizGame(GameHost& app, int game) : app_(app), game_(game), table_(quizTable(game)), correctionWait_(app) {}
 
 // ---- the series --------------------------------------------------------------------------------
 
 void QuizGame::startSeries(bool)
 {
-    if (reportBanksWithoutSentence())
+    if (app_.reportBanksWithoutSentence(game_))
         return;
     Player& player = app_.solo();
     player.resetCounters();
@@ -36,47 +36,6 @@ void QuizGame::startSeries(bool)
     setQuestionsExo();
 }
 
-// A bank that holds no sentence has nothing to ask: it is named on the missing-categories panel
-// like a bank that could not be read, and the game goes on with the others once the pupil has
-// read it. Empty entries are left out, so that no question shows an empty sentence.
-bool QuizGame::reportBanksWithoutSentence()
-{
-    CategoryState& state = app_.category(game_);
-    if (reportedGeneration_ == app_.loading.generation) {
-        // Back from that panel: the loader counted the banks again, these ones included.
-        for (int c : std::as_const(banksWithoutSentence_))
-            state.inPlay.removeAll(c);
-        state.count = int(state.inPlay.size());
-        return false;
-    }
-    QList<int> empty;
-    for (int c : std::as_const(state.inPlay)) {
-        QStringList& entries = app_.loading.arrayExerciceParCategorie[c];
-        QStringList kept{entries.value(0)};
-        for (qsizetype k = 1; k < entries.size(); ++k)
-            if (!entries[k].trimmed().isEmpty())
-                kept.append(entries[k]);
-        entries = kept;
-        if (entries.size() <= 1)
-            empty.append(c);
-    }
-    if (empty.isEmpty())
-        return false;
-    banksWithoutSentence_ = empty;
-    reportedGeneration_ = app_.loading.generation;
-    for (int c : std::as_const(empty)) {
-        state.inPlay.removeAll(c);
-        if (!state.missing.contains(c))
-            state.missing.append(c);
-    }
-    state.count = int(state.inPlay.size());
-    if (state.inPlay.isEmpty())
-        app_.afficheErreurData();
-    else
-        app_.afficheErreurDataCategories(game_, false);
-    return true;
-}
-
 void QuizGame::addBarreInfos()
 {
     app_.addBarreInfos(game_);
@@ -84,22 +43,13 @@ void QuizGame::addBarreInfos()
 
 void QuizGame::addConsigne()
 {
-    app_.remove(consigne);
-    consigne = app_.make(QStringLiteral("Consigne%1").arg(game_));
-    DisplayObject* banner = consigne;
-    const double barW = app_.chrome.infos ? app_.chrome.infos->width() : 0.75 * app_.W();
-    banner->setWidth(0.9 * barW);
-    banner->setHeight(0.9 * barW * bannerHeightPerWidth);
-    banner->setXY(app_.W() / 2, 2.5 * app_.bandHeight());
-    banner->setAlpha(0);
-    app_.platform().stage->root()->addChild(banner);
-    app_.tween(banner, Motion::panel).y(1.7 * app_.bandHeight()).alpha(1);
+    addQuestionBanner(app_, consigne, QStringLiteral("Consigne%1").arg(game_), QuestionLayout::flatBanner);
 }
 
 void QuizGame::setQuestionsExo()
 {
     Player& player = app_.solo();
-    const QMap<int, QStringList>& banks = app_.loading.arrayExerciceParCategorie;
+    const QMap<int, QStringList>& banks = app_.loading().arrayExerciceParCategorie;
     const int drawn = drawCategory(*app_.platform().random, app_.category(game_).inPlay,
                                    [&banks](int c) { return int(banks.value(c).size()); }, player.numQuestion + 1);
     if (drawn < 0) {
@@ -129,7 +79,7 @@ void QuizGame::setQuestionsExo()
     app_.remove(boxChoix);
     boxChoix = app_.make(QStringLiteral("BoxChoixEx2"));
     DisplayObject* box = boxChoix;
-    const double widthShare = app_.settings.ecranLarge ? 0.78 : 0.98;
+    const double widthShare = app_.settings().ecranLarge ? 0.78 : 0.98;
     // In place, the box reaches 1.1 of its height above the bottom edge: never over the sentence.
     const double below = app_.H() - (sentenceY + sentenceH) - margin();
     box->setScale(std::min({widthShare * app_.W() / box->width(), 0.42 * (app_.H() - sentenceH) / box->height(),
@@ -164,14 +114,14 @@ LayoutBox QuizGame::sentenceBox() const
 {
     LayoutBox box = LayoutBox::fullScreen(app_.W(), app_.H());
     const double bannerH = consigne ? consigne->height() : 0.0;
-    box.minTop = 1.7 * app_.bandHeight() + bannerH + margin();
+    box.minTop = QuestionLayout::flatBanner.restBands * app_.bandHeight() + bannerH + margin();
     box.maxBottom = 0.7 * app_.H();
     return box;
 }
 
 void QuizGame::majInfos()
 {
-    DisplayObject* bar = app_.chrome.infos;
+    DisplayObject* bar = app_.chrome().infos;
     if (app_.solo().numQuestion == 1)
         if (TextField* count = textPart(bar, QStringLiteral("text02")))
             count->setText(quizCountText(table_, app_.category(game_).count));
@@ -274,14 +224,8 @@ void QuizGame::showCorrection(QuizOutcome outcome)
 
 void QuizGame::armGoOn()
 {
-    QuestionHelp& help = app_.help(0);
-    help.readCorrection(correction);
-    if (quizOutcome(app_.solo().delaiDepasse, repEleve, bonneRep) != QuizOutcome::Right)
-        help.showRappel(correction, rappelCode(game_, numF), RappelPlace::fullScreen(app_.W(), app_.H()), Palette::orange);
-    stageTapId_ = app_.platform().stage->onStage(PointerEventType::Tap, [this, &help](const PointerEvent& event) {
-        if (!help.takesTap(event))
-            suiteExo();
-    });
+    const bool right = quizOutcome(app_.solo().delaiDepasse, repEleve, bonneRep) == QuizOutcome::Right;
+    correctionWait_.arm(correction, right, rappelCode(game_, numF), Palette::orange, [this](const PointerEvent&) { suiteExo(); });
 }
 
 // The group's words take the colour, and a line under them says the same in another way: solid
@@ -305,15 +249,11 @@ void QuizGame::colorieEx2(const QColor& couleur)
 
 void QuizGame::suiteExo()
 {
-    app_.help(0).clear();
-    app_.platform().stage->offStage(stageTapId_);
-    stageTapId_ = 0;
-    if (correction)
-        app_.tween(correction, Motion::panel).y(app_.H() + 0.55 * correction->height()).alpha(0);
+    correctionWait_.leave(correction);
     auto next = [this] {
         app_.remove(correction);
         app_.removePhrase();
-        if (app_.solo().numQuestion < app_.chrome.nbQuestions)
+        if (app_.solo().numQuestion < app_.chrome().nbQuestions)
             setQuestionsExo();
         else
             endSeries();
@@ -348,9 +288,9 @@ void QuizGame::stopExo()
         app_.tween(clip, Motion::panel).y(0.75 * app_.H());
     if (boxChoix)
         app_.tween(boxChoix, Motion::panel).y(app_.H());
-    if (DisplayObject* bar = app_.chrome.infos)
+    if (DisplayObject* bar = app_.chrome().infos)
         app_.tween(bar, Motion::panel).y(-bar->height());
-    app_.leaveForMenu({&consigne, &app_.solo().view.clipPhrase, &boxChoix, &app_.chrome.infos, &recap});
+    app_.leaveQuestionForMenu({&consigne, &app_.solo().view.clipPhrase, &boxChoix, &recap});
 }
 
 // ---- what the automation mode shows -----------------------------------------------------------

@@ -8,6 +8,7 @@
 #include <QList>
 #include <functional>
 
+#include "kit/CorrectionWait.h"
 #include "kit/GameController.h"
 #include "kit/RecapButton.h"
 #include "sentence/SentenceView.h"
@@ -66,7 +67,6 @@ private:
     double margin() const;
     QList<DisplayObject*> checkBoxes() const;
     void disarmCheckBoxes();
-    bool reportBanksWithoutSentence();
     void endSeries();
     void showCorrection(QuizOutcome outcome);
     void armGoOn();
@@ -78,9 +78,6 @@ private:
     GameHost& app_;
     int game_;
     const QuizTable& table_;
-    int stageTapId_ = 0;
+    CorrectionWait correctionWait_;
     bool recapOpens_ = false;     // the bar's recap opens: from a question's start to its answer
-    // Banks that arrived without a sentence, already reported for the load of that generation.
-    QList<int> banksWithoutSentence_;
-    int reportedGeneration_ = -1;
 };

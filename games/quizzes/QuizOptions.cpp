@@ -6,15 +6,13 @@
 #include "kit/GameHost.h"
 #include "kit/CheckBoxes.h"
 #include "kit/Parts.h"
-#include "kit/logic/Categories.h"
 #include "games/quizzes/logic/QuizTable.h"
 
 // ---- screens 10 and 25: questions, delay and the categories --------------------------------
 
 void QuizGame::setOptions()
 {
-    CategoryState& state = app_.category(game_);
-    state.count = countChosen(state.selection);
+    const int chosen = app_.recountCategories(game_);
     app_.setUpSharedBoxes([this] { quitteOptions(); }, [this] { valideOptions(); });
     const QStringList& names = categoryGame(game_).names;
     const QList<DisplayObject*> boxes = checkBoxes();
@@ -27,7 +25,7 @@ void QuizGame::setOptions()
         initCaseCoche(box, i);
         app_.arm(box, PointerEventType::Tap, [this, i](DisplayObject* b) { chooseFonction(b, i); });
     }
-    app_.setBloque(state.count, categoryGame(game_).minimumChosen);
+    app_.setBloque(chosen, categoryGame(game_).minimumChosen);
 }
 
 void QuizGame::initCaseCoche(DisplayObject* box, int category)
@@ -40,19 +38,14 @@ void QuizGame::initCaseCoche(DisplayObject* box, int category)
 
 void QuizGame::chooseFonction(DisplayObject* box, int category)
 {
-    CategoryState& state = app_.category(game_);
-    if (category <= 0 || category >= state.selection.size())
+    const std::optional<bool> chosen = app_.toggleCategory(game_, category);
+    if (!chosen)
         return;
-    if (state.selection[category] == 0) {
+    if (*chosen)
         showChosen(app_, box);
-        state.selection[category] = 1;
-        state.count += 1;
-    } else {
-        state.selection[category] = 0;
-        state.count -= 1;
+    else
         showNotChosen(app_, box);
-    }
-    app_.setBloque(state.count, categoryGame(game_).minimumChosen);
+    app_.setBloque(app_.category(game_).count, categoryGame(game_).minimumChosen);
 }
 
 void QuizGame::quitteOptions()
@@ -70,7 +63,7 @@ void QuizGame::valideOptions()
 QList<DisplayObject*> QuizGame::checkBoxes() const
 {
     QList<DisplayObject*> boxes;
-    DisplayObject* holder = part(app_.options.options, table_.boxesPath);
+    DisplayObject* holder = part(app_.options().options, table_.boxesPath);
     const int n = int(categoryGame(game_).names.size()) - 1;
     for (int i = 1; i <= n && holder; ++i)
         boxes.append(part(holder, QStringLiteral("c%1").arg(i)));

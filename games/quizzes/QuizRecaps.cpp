@@ -15,7 +15,7 @@
 
 DisplayObject* QuizGame::barRecapButton() const
 {
-    return part(app_.chrome.infos, QStringLiteral("btClasses"));
+    return part(app_.chrome().infos, QStringLiteral("btClasses"));
 }
 
 DisplayObject* QuizGame::resultsRecapButton() const
@@ -31,7 +31,7 @@ void QuizGame::afficheRecap()
     panel->setMouseEnabled(false);
     panel->setMouseChildren(false);
     app_.setShadow(panel, Palette::recapShadow, 90);
-    const double w = consigne ? consigne->width() : 0.9 * 0.75 * app_.W();
+    const double w = consigne ? consigne->width() : QuestionLayout::bannerWidthPerBar * QuestionLayout::barPerBand * app_.W();
     panel->setWidth(w);
     panel->setHeight(w * table_.recapHeightPerWidth);
     if (consigne)

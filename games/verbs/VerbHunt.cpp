@@ -15,11 +15,11 @@
 
 void VerbHunt::setOptions1()
 {
-    app_.options.nbNiveaux = 2;
+    app_.offerLevels(2);
     app_.putDelayBox(false);
     app_.setUpSharedBoxes([this] { quitteOptions1(); }, [this] { valideOptions1(); });
-    app_.setBoxNiveau(part(app_.options.options, QStringLiteral("boxNiveau")), 1);
-    app_.setBoxJoueurs(part(app_.options.options, QStringLiteral("boxJoueurs")), 1);
+    app_.setBoxNiveau(part(app_.options().options, QStringLiteral("boxNiveau")), 1);
+    app_.setBoxJoueurs(part(app_.options().options, QStringLiteral("boxJoueurs")), 1);
 }
 
 void VerbHunt::quitteOptions1()
@@ -29,7 +29,7 @@ void VerbHunt::quitteOptions1()
 
 void VerbHunt::valideOptions1()
 {
-    const bool duel = app_.options.nbJoueurs == 2;
+    const bool duel = app_.options().nbJoueurs == 2;
     app_.valideOptions(duel ? Screen::VerbDuelLoading : Screen::VerbLoading, duel);
 }
 
@@ -40,14 +40,14 @@ void VerbHunt::startSeries(bool duel)
     if (duel) {
         for (Player& p : app_.players) {
             p.resetCounters();
-            p.verbes_total = app_.chrome.niveau == 1 ? app_.chrome.nbQuestions : 0;
+            p.verbes_total = app_.chrome().niveau == 1 ? app_.chrome().nbQuestions : 0;
         }
         app_.gotoScreen(Screen::VerbDuel);
         return;
     }
     Player& player = app_.solo();
     player.resetCounters();
-    player.verbes_total = app_.chrome.niveau == 1 ? app_.chrome.nbQuestions : 0;
+    player.verbes_total = app_.chrome().niveau == 1 ? app_.chrome().nbQuestions : 0;
     app_.addBarreInfos(1);
     addConsigne1();
     player.numQuestion = 0;
@@ -56,7 +56,7 @@ void VerbHunt::startSeries(bool duel)
 
 void VerbHunt::addConsigne1()
 {
-    question.addBanner(QStringLiteral("Consigne11"), app_.chrome.niveau == 2 ? 2 : 1);
+    question.addBanner(QStringLiteral("Consigne11"), app_.chrome().niveau == 2 ? 2 : 1);
 }
 
 void VerbHunt::setQuestionsExo1()
@@ -65,9 +65,9 @@ void VerbHunt::setQuestionsExo1()
     player.numQuestion += 1;
     app_.majInfos();
     player.view.blocsEncadres.clear();
-    player.texte = app_.loading.arrayExercice.value(player.numQuestion);
+    player.texte = app_.loading().arrayExercice.value(player.numQuestion);
     player.arraySol = sortedSolutions(player.texte);
-    if (app_.chrome.niveau == 2)
+    if (app_.chrome().niveau == 2)
         player.verbes_total += int(player.arraySol.size());
     player.arrayPhrase = app_.decoupePhrase(player.texte);
     layOutSentence(app_, player.view, player.arrayPhrase, app_.questionSentenceBox(question.consigne));
@@ -76,7 +76,7 @@ void VerbHunt::setQuestionsExo1()
 
     question.addValidate([this] {
         Player& p = app_.solo();
-        armFraming(app_, p.view, app_.chrome.niveau == 1 ? Gesture::FrameOne : Gesture::FrameSeveral);
+        armFraming(app_, p.view, app_.chrome().niveau == 1 ? Gesture::FrameOne : Gesture::FrameSeveral);
         app_.help(0).showSpeaker(p.view, p.texte);
         app_.arm(question.btValider, PointerEventType::Tap, [this](DisplayObject*) { valideExo1(); });
         app_.armQuit([this] { quitterEnCoursExo1(); });
@@ -107,19 +107,19 @@ void VerbHunt::valideRep1()
         return;
 
     const QStringList answer = view.textesEncadres();
-    const VerbJudgement j = judgeVerbAnswer(answer, player.arraySol, app_.chrome.niveau);
+    const VerbJudgement j = judgeVerbAnswer(answer, player.arraySol, app_.chrome().niveau);
     player.score += j.points;
     player.verbes_identifies += j.found;
     player.verbes_erreurs += j.errors;
 
     const double share = player.arraySol.isEmpty() ? (j.right ? 1.0 : 0.0) : j.points / player.arraySol.size();
     app_.record.answerCorrected(0, {.entry = player.texte, .kind = CategoryKind::VerbLevel,
-                                    .asked = verbLevelCategory(app_.chrome.niveau), .answered = {}, .answer = answer.join(QStringLiteral(" / ")),
+                                    .asked = verbLevelCategory(app_.chrome().niveau), .answered = {}, .answer = answer.join(QStringLiteral(" / ")),
                                     .outcome = answerOutcome(j.right, share), .points = share, .timedOut = player.delaiDepasse});
     markVerbCorrection(app_, view, answer, player.arraySol, j.right);
     app_.majScore();
     question.showCorrection(QStringLiteral("Correction1"), j.right, [this](const PointerEvent&) { suiteExo1(); },
-                            rappelCode(1, app_.chrome.niveau), app_.settings.couleurSelect);
+                            rappelCode(1, app_.chrome().niveau), app_.settings().couleurSelect);
 }
 
 void VerbHunt::suiteExo1()
@@ -132,7 +132,7 @@ void VerbHunt::suiteExo1()
         app_.remove(question.btValider);
         app_.removePhrase();
         app_.remove(question.correction);
-        if (app_.solo().numQuestion < app_.chrome.nbQuestions) {
+        if (app_.solo().numQuestion < app_.chrome().nbQuestions) {
             setQuestionsExo1();
             return;
         }
@@ -150,9 +150,9 @@ void VerbHunt::stopExo1()
     app_.confirmStop();
     question.validateAway();
     removeGesture(app_, app_.solo().view);
-    if (DisplayObject* bar = app_.chrome.infos)
+    if (DisplayObject* bar = app_.chrome().infos)
         app_.tween(bar, Motion::panel).y(-bar->height()).alpha(0);
-    app_.leaveForMenu({&question.consigne, &app_.solo().view.clipPhrase, &question.btValider, &app_.chrome.infos});
+    app_.leaveQuestionForMenu({&question.consigne, &app_.solo().view.clipPhrase, &question.btValider});
 }
 
 // ---- the results -------------------------------------------------------------------------------

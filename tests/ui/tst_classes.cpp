@@ -46,7 +46,7 @@ struct Game {
         return banks;
     }
     AppTimeline& app() { return h->app(); }
-    CategoryState& classes() { return app().category(4); }
+    const CategoryState& classes() { return app().category(4); }
     SentenceView& view() { return app().solo().view; }
 
     [[nodiscard]] bool toOptions() { return banksWritten && h->enterGame(4); }
@@ -392,13 +392,13 @@ private slots:
             QVERIFY(defaultClasses.contains(c));
             QVERIFY2(q == 1 || c != 2, "the adjective bank has one sentence");
             QCOMPARE(g.h->text("consigne.val"), names[c]);
-            QCOMPARE(g.app().solo().texte, g.app().loading.arrayExerciceParCategorie.value(c).value(q));
+            QCOMPARE(g.app().solo().texte, g.app().loading().arrayExerciceParCategorie.value(c).value(q));
             QVERIFY(g.tapBlock(int(g.view().arrayBlocs.size()) - 2));
             QVERIFY(g.validate());
             g.next();
         }
         // No bank reaches a third sentence: the results count the two questions asked.
-        QCOMPARE(g.app().chrome.nbQuestions, 2);
+        QCOMPARE(g.app().chrome().nbQuestions, 2);
         QVERIFY(g.h->obj("bilan"));
         QCOMPARE(g.h->obj("bilan")->assetClass(), QStringLiteral("FinExo4"));
         const int right = g.app().solo().verbes_identifies, wrong = g.app().solo().verbes_erreurs;
@@ -555,9 +555,9 @@ private slots:
         QVERIFY(g.start(1, 4));
         QVERIFY(g.h->tap("clipQuitte.btQuitte"));
         g.h->wait(0.5);
-        QVERIFY(g.app().chrome.confirmQuitEstAffiche);
+        QVERIFY(g.app().chrome().confirmQuitEstAffiche);
         g.h->wait(10);
-        QVERIFY(!g.app().chrome.confirmQuitEstAffiche);
+        QVERIFY(!g.app().chrome().confirmQuitEstAffiche);
         QCOMPARE(g.h->obj("correction")->frame(), 2);
         g.next();
 
@@ -586,7 +586,7 @@ private slots:
         g.h->wait(1.0);
         QCOMPARE(g.h->screen(), 23);
         for (int c : defaultClasses)
-            QCOMPARE(g.app().loading.arrayExerciceParCategorie.value(c), QStringList{"rien"} + sentences);
+            QCOMPARE(g.app().loading().arrayExerciceParCategorie.value(c), QStringList{"rien"} + sentences);
     }
 };
 

@@ -35,10 +35,10 @@ QSet<QString> drawnFrom(AppTimeline& app, int game, int category)
 {
     QSet<QString> sentences;
     if (game == 3) {
-        for (const LabEntry& entry : app.loading.arrayExerciceLab.value(category).mid(1))
+        for (const LabEntry& entry : app.loading().arrayExerciceLab.value(category).mid(1))
             sentences.insert(entry.sentence);
     } else {
-        for (const QString& entry : app.loading.arrayExerciceParCategorie.value(category).mid(1))
+        for (const QString& entry : app.loading().arrayExerciceParCategorie.value(category).mid(1))
             sentences.insert(entry);
     }
     return sentences;
@@ -145,7 +145,7 @@ private slots:
         o.dataDir = data.path();
         AppHarness h(o);
         QVERIFY(startAtLevel(h, 2, 2));
-        QCOMPARE(h.app().chrome.nbQuestions, 10);
+        QCOMPARE(h.app().chrome().nbQuestions, 10);
         for (int k = 1; k <= 3; ++k) {
             QCOMPARE(h.app().solo().numQuestion, k);
             QVERIFY2(cycle4.contains(h.app().solo().texte), qPrintable(h.app().solo().texte));
@@ -156,7 +156,7 @@ private slots:
         }
         h.wait(2.5);
         QVERIFY(h.obj(QStringLiteral("bilan")));
-        QCOMPARE(h.app().chrome.nbQuestions, 3);
+        QCOMPARE(h.app().chrome().nbQuestions, 3);
         QCOMPARE(h.text(QStringLiteral("bilan.t02")), QStringLiteral("3."));
     }
 
@@ -226,7 +226,7 @@ private slots:
         QVERIFY(h.tap(QStringLiteral("options.boxNiveau.bt01")));
         QVERIFY(h.tap(QStringLiteral("options.btValider")));
         h.wait(2.5);
-        QCOMPARE(h.app().chrome.niveau, 1);
+        QCOMPARE(h.app().chrome().niveau, 1);
         QCOMPARE(h.obj(QStringLiteral("infos.level"))->frame(), 1);
     }
 
@@ -295,10 +295,10 @@ private slots:
         QCOMPARE(dot->stageBounds().center(), button->localToStage({0, 0}));
         QVERIFY(next.tap(QStringLiteral("options.btValider")));
         next.wait(2.5);
-        QCOMPARE(next.app().chrome.nbQuestions, 5 * questionsChoice);
-        QCOMPARE(next.app().chrome.delai, delayChoice);
-        QCOMPARE(next.app().chrome.niveau, level);
-        QCOMPARE(next.app().chrome.countTime, countTime);
+        QCOMPARE(next.app().chrome().nbQuestions, 5 * questionsChoice);
+        QCOMPARE(next.app().chrome().delai, delayChoice);
+        QCOMPARE(next.app().chrome().niveau, level);
+        QCOMPARE(next.app().chrome().countTime, countTime);
     }
 
     // A duel's delay is kept apart: a run that played the class duel with 10 s shows 10 s again
@@ -329,7 +329,7 @@ private slots:
         QVERIFY(third.press(QStringLiteral("options.boxJoueurs.bt02")));
         third.wait(0.4);
         QCOMPARE(third.app().boxChoice(third.obj(QStringLiteral("boxDelai"))), 4);
-        QCOMPARE(third.app().chrome.countTime, 10);
+        QCOMPARE(third.app().chrome().countTime, 10);
     }
 };
 

@@ -142,7 +142,7 @@ struct DuelGame {
     // Player j's questions left answered with that block, up to the waiting panel.
     [[nodiscard]] bool finish(int j, int block)
     {
-        while (player(j).numQuestion < app().chrome.nbQuestions || !seat(j).finJeu) {
+        while (player(j).numQuestion < app().chrome().nbQuestions || !seat(j).finJeu) {
             if (!answer(j, block))
                 return false;
             h->wait(0.1);
@@ -168,7 +168,7 @@ private slots:
     {
         DuelGame d;
         QVERIFY(d.start(1));
-        DisplayObject* bar = d.app().chrome.infos;
+        DisplayObject* bar = d.app().chrome().infos;
         QVERIFY(bar);
         QCOMPARE(bar->rotationDeg(), 90.0);
         QVERIFY(qAbs(bar->stageBounds().center().x() - 512) < 1);
@@ -200,7 +200,7 @@ private slots:
         QVERIFY(quit->hasListener(PointerEventType::Tap));
         QCOMPARE(quit->alpha(), 1.0);
         // J2 starts where J1 ends.
-        const QStringList& bank = d.app().loading.arrayExercice;
+        const QStringList& bank = d.app().loading().arrayExercice;
         QCOMPARE(d.player(0).texte, bank[1]);
         QCOMPARE(d.player(1).texte, bank[5]);
     }
@@ -224,7 +224,7 @@ private slots:
         DuelGame d(pc, stage);
         QVERIFY(d.start(1));
         QVERIFY(d.bothReady());
-        const QRectF bar = d.app().chrome.infos->stageBounds();
+        const QRectF bar = d.app().chrome().infos->stageBounds();
         const QRectF scene(0, 0, stage.width(), stage.height());
         QVERIFY(scene.contains(bar));
         for (int j = 0; j < 2; ++j) {
@@ -413,7 +413,7 @@ private slots:
         d.h->sounds();
         d.h->wait(1.0);
         QVERIFY(d.seat(0).bilan && d.seat(1).bilan);
-        QVERIFY(!d.seat(0).attente && !d.seat(1).attente && !d.app().chrome.infos);
+        QVERIFY(!d.seat(0).attente && !d.seat(1).attente && !d.app().chrome().infos);
         QCOMPARE(d.seat(0).myInterval, 0);
         d.h->wait(2);
         QCOMPARE(d.h->sounds(), QStringList{QStringLiteral("Fin")});
@@ -471,13 +471,13 @@ private slots:
         QVERIFY(d.h->tap(QStringLiteral("infos.btQuitter")));
         d.h->wait(0.35);
         QVERIFY(d.seat(1).finJeu);
-        DisplayObject* dialog = d.app().chrome.confirmQuit;
+        DisplayObject* dialog = d.app().chrome().confirmQuit;
         QVERIFY(dialog);
-        QVERIFY(d.app().chrome.confirmQuitEstAffiche);
+        QVERIFY(d.app().chrome().confirmQuitEstAffiche);
         const QPointF quitAt = dialog->find(QStringLiteral("btQuitter"))->stageBounds().center();
         d.h->wait(1.2);
-        QVERIFY(!d.app().chrome.confirmQuit && !d.app().chrome.fondTrans);
-        QCOMPARE(d.app().chrome.confirmQuitEstAffiche, false);
+        QVERIFY(!d.app().chrome().confirmQuit && !d.app().chrome().fondTrans);
+        QCOMPARE(d.app().chrome().confirmQuitEstAffiche, false);
         QVERIFY(d.seat(0).bilan && d.seat(1).bilan);
         d.h->tapAt(quitAt.x(), quitAt.y());
         d.h->wait(1);
@@ -495,7 +495,7 @@ private slots:
         QVERIFY(d.untilReady(1) && d.choose(1, 2));
         QVERIFY(d.h->tap(QStringLiteral("infos.btQuitter")));
         d.h->wait(0.4);
-        QVERIFY(d.app().chrome.confirmQuitEstAffiche);
+        QVERIFY(d.app().chrome().confirmQuitEstAffiche);
         QVERIFY(d.h->tap(QStringLiteral("confirmQuit.btQuitter")));
         d.h->wait(1);
         QCOMPARE(d.h->screen(), 2);
@@ -506,7 +506,7 @@ private slots:
             QVERIFY(!d.player(j).countdown.running);
             QCOMPARE(seat.myInterval, 0);
         }
-        QVERIFY(!d.app().chrome.infos && !d.app().chrome.confirmQuit);
+        QVERIFY(!d.app().chrome().infos && !d.app().chrome().confirmQuit);
         d.h->wait(1);
         QVERIFY(d.h->platform().clock->idle());
         QCOMPARE(d.h->obj(QStringLiteral("fond"))->alpha(), 1.0);
@@ -559,7 +559,7 @@ private slots:
         QCOMPARE(d.h->screen(), screen);
         QVERIFY(!d.seat(0).bilan && !d.seat(1).bilan);
         if (screen != 2) {
-            QCOMPARE(d.app().options.nbJoueurs, 1);
+            QCOMPARE(d.app().options().nbJoueurs, 1);
             QCOMPARE(d.h->obj(QStringLiteral("options.boxJoueurs"))->property("num").toInt(), 1);
         }
         QCOMPARE(d.h->obj(QStringLiteral("fond"))->alpha(), 1.0);
@@ -571,7 +571,7 @@ private slots:
     {
         DuelGame d;
         QVERIFY(d.start(4));
-        QCOMPARE(d.app().chrome.infos->assetClass(), QStringLiteral("BarreInfos42"));
+        QCOMPARE(d.app().chrome().infos->assetClass(), QStringLiteral("BarreInfos42"));
         QVERIFY(d.bothReady());
         QCOMPARE(d.duel().array4Duo.size(), 6);
         for (int i = 1; i <= 5; ++i)

@@ -152,6 +152,7 @@ private slots:
         QVERIFY(e.tapWait("editeurVue.btAjouter"));
         QCOMPARE(e.field("editeurVue").toString(), QStringLiteral("phrase"));
         QGuiApplication::clipboard()->setText(QStringLiteral("Léa mange une pomme\nrouge."));
+        const GameHost::Settings before = e.h->app().settings();
         e.key("Ctrl+V");
         QCOMPARE(e.entry(), QStringLiteral("Léa mange une pomme rouge."));
         e.drag("editeurMots.2", "editeurMots.4");
@@ -160,6 +161,9 @@ private slots:
         // The preview is the game's own layout of the sentence, its group shown as found.
         QVERIFY(e.h->obj("editeurVue.apercu.ecran1.scene.clipPhrase"));
         QVERIFY(e.h->obj("editeurVue.apercu.ecran2.scene.clipPhrase"));
+        // Laid out in both fonts, the preview leaves the pupils' font and size as they were.
+        QCOMPARE(e.h->app().settings().id_police, before.id_police);
+        QCOMPARE(e.h->app().settings().formatTexte.size, before.formatTexte.size);
         QVERIFY(e.tapWait("editeurVue.reglages.btNon"));
         QCOMPARE(e.entry(), QStringLiteral("Léa mange une pomme rouge."));
         QCOMPARE(e.field("editeurElement").toString(), QStringLiteral("non"));

@@ -44,9 +44,9 @@ private slots:
     {
         QFETCH(int, game);
         AppHarness h;
-        QCOMPARE(h.app().settings.id_police, 3);
+        QCOMPARE(h.app().settings().id_police, 3);
         QVERIFY(h.tap("menuTop.btPolice"));
-        QCOMPARE(h.app().settings.id_police, 2);
+        QCOMPARE(h.app().settings().id_police, 2);
         auto* label = qobject_cast<TextField*>(h.obj("menuTop.btPolice.val"));
         QVERIFY(label);
         QCOMPARE(label->text(), QString("Lecture : OpenDyslexic"));
@@ -64,7 +64,7 @@ private slots:
         QCOMPARE(h.screen(), 2);
         QCOMPARE(qobject_cast<TextField*>(h.obj("menuTop.btPolice.val"))->text(), QString("Lecture : OpenDyslexic"));
         QVERIFY(h.tap("menuTop.btPolice"));
-        QCOMPARE(h.app().settings.id_police, 3);
+        QCOMPARE(h.app().settings().id_police, 3);
     }
 
     // The longest sentence of each verb bank, in OpenDyslexic at 1024 x 768, stays inside the

@@ -97,12 +97,12 @@ private slots:
         key(h, Qt::Key_Escape);
         h.wait(0.5);
         QVERIFY(!h.app().helpPage->isOpen());
-        QVERIFY(!h.app().chrome.confirmQuitEstAffiche);
+        QVERIFY(!h.app().chrome().confirmQuitEstAffiche);
         QCOMPARE(h.screen(), 5 * game + 1);
         // Escape again is the question's own: it asks before leaving.
         key(h, Qt::Key_Escape);
         h.wait(0.5);
-        QVERIFY(h.app().chrome.confirmQuitEstAffiche);
+        QVERIFY(h.app().chrome().confirmQuitEstAffiche);
     }
 
     // Ten seconds a question: while the page is open the bar stands still and the time-out

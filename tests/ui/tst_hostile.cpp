@@ -261,10 +261,10 @@ private slots:
         AppHarness h(o);
         QVERIFY(startVerbHunt(h));
         QVERIFY(h.obj(QStringLiteral("clipPhrase")));
-        QStringList asked = h.app().loading.arrayExercice;
+        QStringList asked = h.app().loading().arrayExercice;
         asked.sort();
         QCOMPARE(asked, (QStringList{"Le chat +dort+.", "Le chien +aboie+.", "rien"}));
-        QCOMPARE(h.app().chrome.nbQuestions, 2);
+        QCOMPARE(h.app().chrome().nbQuestions, 2);
     }
 
     // A lab bank whose every entry has a wrong code is named in the panel like a missing one.
@@ -341,7 +341,7 @@ private slots:
         for (const char* step : {"wait 1", "tap menu.bt01", "wait 1", "tap options.btValider", "wait 2"})
             QCOMPARE(game.run(QLatin1String(step)), QStringLiteral("ok"));
         QCOMPARE(game.app->currentScreen(), 6);
-        QStringList sentences = game.app->loading.arrayExercice;
+        QStringList sentences = game.app->loading().arrayExercice;
         sentences.sort();
         QCOMPARE(sentences, (QStringList{"La maîtresse +lit+.", "Le directeur +écrit+.", "rien"}));
 
@@ -375,7 +375,7 @@ private slots:
         for (const QString& step : {QStringLiteral("wait 1"), QStringLiteral("tap ") + menuButton, QStringLiteral("wait 1"),
                                     QStringLiteral("tap options.btValider"), QStringLiteral("wait 2")})
             QCOMPARE(game.run(step), QStringLiteral("ok"));
-        DisplayObject* panel = game.app->loading.erreurPanel;
+        DisplayObject* panel = game.app->loading().erreurPanel;
         QVERIFY(panel);
         QCOMPARE(panel->assetClass(), panelClass);
         const TextField* files = textPart(panel, QStringLiteral("fichiers"));

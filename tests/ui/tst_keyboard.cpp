@@ -133,7 +133,7 @@ private slots:
         QVERIFY(!h.obj("clipClasses"));
         QCOMPARE(h.screen(), 20);
         QCOMPARE(closed, 0);
-        QVERIFY(!h.app().chrome.confirmQuitEstAffiche);
+        QVERIFY(!h.app().chrome().confirmQuitEstAffiche);
     }
 
     // The information bar's recap has no hold from a key: Space shows it, the next hides it.
@@ -274,10 +274,10 @@ private slots:
         h.wait(2);
         press(h, Qt::Key_Escape);
         h.wait(0.4);
-        QVERIFY(h.app().chrome.confirmQuitEstAffiche);
+        QVERIFY(h.app().chrome().confirmQuitEstAffiche);
         press(h, Qt::Key_Escape);
         h.wait(0.6);
-        QVERIFY(!h.app().chrome.confirmQuitEstAffiche);
+        QVERIFY(!h.app().chrome().confirmQuitEstAffiche);
         QCOMPARE(h.screen(), 6);
     }
 
@@ -291,7 +291,7 @@ private slots:
         h.wait(2);
         press(h, Qt::Key_Q, Qt::ControlModifier);
         h.wait(0.4);
-        QVERIFY(h.app().chrome.confirmQuitEstAffiche);
+        QVERIFY(h.app().chrome().confirmQuitEstAffiche);
         QCOMPARE(closed, 0);
         QVERIFY(h.tap("confirmQuit.btQuitter"));
         h.wait(1);
@@ -334,7 +334,7 @@ private slots:
         QCOMPARE(h.screen(), 8);
         press(h, Qt::Key_Escape);
         h.wait(0.4);
-        QVERIFY(h.app().chrome.confirmQuitEstAffiche);
+        QVERIFY(h.app().chrome().confirmQuitEstAffiche);
     }
 
     void ctrlMMutesAndUnmutes()

@@ -90,7 +90,7 @@ private slots:
             w.key(Qt::Key_Q, Qt::ControlModifier);
             w.h.wait(0.5);
             // Unlocked, Ctrl+Q asks first; locked, it does not even ask.
-            QCOMPARE(w.h.app().chrome.confirmQuitEstAffiche, !kiosk);
+            QCOMPARE(w.h.app().chrome().confirmQuitEstAffiche, !kiosk);
             break;
         case WayOut::EscapeOnMenu: w.key(Qt::Key_Escape); break;
         case WayOut::EscapeOnOptions:
@@ -121,7 +121,7 @@ private slots:
         w.startQuestion();
         w.key(Qt::Key_Escape);
         w.h.wait(0.5);
-        QVERIFY(w.h.app().chrome.confirmQuitEstAffiche);
+        QVERIFY(w.h.app().chrome().confirmQuitEstAffiche);
         QVERIFY(w.view.isVisible());
     }
 

@@ -38,7 +38,7 @@ struct Lab {
     AppTimeline& app() { return h->app(); }
     LabGame& lab() { return app().game<LabGame>(3); }
     LabWorkbench& bench() { return app().game<LabGame>(3).workbench; }
-    QStringList tokens() { return app().solo().arrayPhrase; }
+    QStringList tokens() { return bench().sentence.arrayPhrase; }
     int tool() { return bench().idManip(); }
 
     [[nodiscard]] bool pressBox(const QString& path)
@@ -173,9 +173,9 @@ private slots:
         Lab t;
         QVERIFY(t.h->enterGame(3));
         QVERIFY(t.pressBox(QStringLiteral("boxDelai.bt0%1").arg(choice)));
-        QCOMPARE(t.app().chrome.countTime, seconds);
+        QCOMPARE(t.app().chrome().countTime, seconds);
         QVERIFY(t.validate(choice));
-        QCOMPARE(t.app().chrome.countTime, seconds);
+        QCOMPARE(t.app().chrome().countTime, seconds);
         // One limit covers both steps: just before it the question is still open, past it, corrected.
         QVERIFY(t.waitUntilLeft(1.0, seconds));
         QCOMPARE(t.lab().etape3, 1);
@@ -208,7 +208,7 @@ private slots:
         QVERIFY(t.start());
         struct State { QStringList tokens; QList<int> group; };
         QList<State> before;
-        auto snap = [&t] { return State{t.tokens(), t.app().solo().indicesRemplacables}; };
+        auto snap = [&t] { return State{t.tokens(), t.bench().sentence.indicesRemplacables}; };
 
         before << snap();
         QVERIFY(t.tapped("menu.btnEncadre"));
@@ -248,14 +248,14 @@ private slots:
         stage.release(head + QPointF(0, 5), 1);
         t.h->wait(0.2);
         QVERIFY(!t.bench().clipDragged);
-        QCOMPARE(t.app().solo().indicesRemplacables, QList<int>{0});
+        QCOMPARE(t.bench().sentence.indicesRemplacables, QList<int>{0});
         QCOMPARE(t.tokens().value(1), QStringLiteral("Hier"));
         QCOMPARE(t.tool(), int(OutilDeplacement));
 
         before << snap();
         QVERIFY(t.tapped("menu.btnSupprime"));
         QCOMPARE(t.tool(), int(OutilSuppression));
-        QVERIFY(t.app().solo().indicesRemplacables.isEmpty());
+        QVERIFY(t.bench().sentence.indicesRemplacables.isEmpty());
         QCOMPARE(t.tokens(), (QStringList{"Hier", ",", "dormait", "au", "soleil", "."}));
         // The first word now is shown with a capital.
         QCOMPARE(t.app().solo().view.arrayTextes[0]->text(), QStringLiteral("Hier"));
@@ -263,7 +263,7 @@ private slots:
         for (int step = 3; step >= 0; --step) {
             QVERIFY(t.tapped("menu.btnAnnule"));
             QCOMPARE(t.tokens(), before[step].tokens);
-            QCOMPARE(t.app().solo().indicesRemplacables, before[step].group);
+            QCOMPARE(t.bench().sentence.indicesRemplacables, before[step].group);
             QCOMPARE(t.lab().workbench.sentence.nbManip, step);
         }
         QCOMPARE(t.tool(), int(OutilAucun));
@@ -356,7 +356,7 @@ private slots:
         t.h->platform().stage->key(key, Qt::KeyboardModifiers(modifiers));
         t.h->wait(0.5);
         QVERIFY(!t.h->obj(list));
-        QVERIFY(!t.app().chrome.confirmQuitEstAffiche);
+        QVERIFY(!t.app().chrome().confirmQuitEstAffiche);
         QCOMPARE(t.h->screen(), 16);
     }
 
@@ -434,7 +434,7 @@ private slots:
         t.key(Qt::Key_Left);
         t.key(finish);
         QVERIFY(!t.bench().clipDragged);
-        QVERIFY(!t.app().chrome.confirmQuitEstAffiche);
+        QVERIFY(!t.app().chrome().confirmQuitEstAffiche);
         QCOMPARE(t.tokens() != before, moved);
         QCOMPARE(t.bench().sentence.nbManip, moved ? 1 : 0);
         if (moved)
@@ -518,7 +518,7 @@ private slots:
         stage.release(over, 1);
         t.h->wait(0.2);
         QCOMPARE(t.tokens(), (QStringList{"Hier", ",", "dormait", "au", "le_petit_chat", "soleil", "."}));
-        QCOMPARE(t.app().solo().indicesRemplacables, QList<int>{4});
+        QCOMPARE(t.bench().sentence.indicesRemplacables, QList<int>{4});
     }
 
     // A drag still in progress when the time runs out is cancelled: the block goes back and

@@ -111,7 +111,7 @@ private slots:
         QVERIFY(h.obj(QStringLiteral("erreurPanel")));
         QCOMPARE(h.obj(QStringLiteral("erreurPanel"))->assetClass(), QStringLiteral("XMLError2"));
         QCOMPARE(h.text(QStringLiteral("erreurPanel.info")), QStringLiteral("Attribut."));
-        QCOMPARE(h.app().loading.loadingSuccess, 2);
+        QCOMPARE(h.app().loading().loadingSuccess, 2);
 
         h.tapAt(5, 700);
         h.wait(0.5);
@@ -119,7 +119,7 @@ private slots:
         QCOMPARE(h.app().category(2).inPlay, (QList<int>{1, 4}));
         QCOMPARE(h.app().category(2).count, 2);
         // Entries trimmed, the comment skipped, the placeholder first.
-        const QStringList codEntries = h.app().loading.arrayExerciceParCategorie.value(1);
+        const QStringList codEntries = h.app().loading().arrayExerciceParCategorie.value(1);
         QCOMPARE(codEntries.first(), QStringLiteral("rien"));
         QVERIFY(codEntries.contains(QStringLiteral("Il mange +une ") + cod + QStringLiteral("+.")));
         QCOMPARE(codEntries.size(), 3);
@@ -193,7 +193,7 @@ private slots:
             QVERIFY(h.held()->arrive(path, "<contenu><oui>+Le_chat+ dort./12</oui></contenu>"));
         h.wait(0.2);
         QVERIFY(!h.app().category(3).inPlay.isEmpty());
-        const auto lab = h.app().loading.arrayExerciceLab.value(h.app().category(3).inPlay.first());
+        const auto lab = h.app().loading().arrayExerciceLab.value(h.app().category(3).inPlay.first());
         QCOMPARE(lab.size(), 2);
         QCOMPARE(lab[1].sentence, QStringLiteral("+Le_chat+ dort."));
         QCOMPARE(lab[1].code, QStringLiteral("12"));
@@ -220,10 +220,10 @@ private slots:
         VerbSeries series;
         QVERIFY(series.start(bank, true, level));
         AppHarness& h = *series.h;
-        QCOMPARE(h.app().chrome.nbQuestions, 7);
+        QCOMPARE(h.app().chrome().nbQuestions, 7);
         // Level 1 counts a verb per question from the start, level 2 the verbs of the sentences given.
         QCOMPARE(h.app().solo().verbes_total, level == 1 ? 7 : 1);
-        QCOMPARE(h.app().loading.arrayExercice, QStringList{"rien"} + entries);
+        QCOMPARE(h.app().loading().arrayExercice, QStringList{"rien"} + entries);
         QCOMPARE(h.app().solo().texte, entries.first());
     }
 
@@ -234,7 +234,7 @@ private slots:
         VerbSeries series;
         QVERIFY(series.start(entries));
         AppHarness& h = *series.h;
-        const QStringList loaded = h.app().loading.arrayExercice.mid(1);
+        const QStringList loaded = h.app().loading().arrayExercice.mid(1);
         QCOMPARE(loaded.size(), 30);
         QVERIFY(loaded != entries);
         QStringList sorted = loaded;
@@ -242,7 +242,7 @@ private slots:
         QStringList expected = entries;
         expected.sort();
         QCOMPARE(sorted, expected);
-        QCOMPARE(h.app().chrome.nbQuestions, 10);
+        QCOMPARE(h.app().chrome().nbQuestions, 10);
     }
 
     // The dimming overlay takes the taps meant for what lies under it.
@@ -258,7 +258,7 @@ private slots:
         QVERIFY(h.tap(QStringLiteral("btValider")));
         h.wait(0.5);
         QVERIFY(!h.obj(QStringLiteral("correction")));
-        QVERIFY(h.app().chrome.confirmQuitEstAffiche);
+        QVERIFY(h.app().chrome().confirmQuitEstAffiche);
         // Going on closes the dialog and the validate button answers again.
         QVERIFY(h.tap(QStringLiteral("confirmQuit.btContinuer")));
         h.wait(0.5);

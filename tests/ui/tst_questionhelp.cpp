@@ -37,7 +37,7 @@ int askedCategory(AppTimeline& app, int game, bool duel)
     case 5: return app.game<QuizGame>(game).numF;
     case 3: return app.game<LabGame>(3).numF;
     case 4: return duel ? app.duel->seats[0].classe : app.game<ClassHunt>(4).classe;
-    default: return app.chrome.niveau;
+    default: return app.chrome().niveau;
     }
 }
 
@@ -91,7 +91,7 @@ private slots:
         QVERIFY2(h.obj(QStringLiteral("btRappel") + n), "a time-out's correction has its Rappel button");
         const QJsonObject before = screenState(h);
 
-        const RappelCard* expected = findRappel(h.app().rappels, rappelCode(game, askedCategory(h.app(), game, duel)));
+        const RappelCard* expected = findRappel(h.app().rappels(), rappelCode(game, askedCategory(h.app(), game, duel)));
         QVERIFY(expected);
         QVERIFY(h.tap(QStringLiteral("btRappel") + n));
         h.wait(0.5);
@@ -251,7 +251,7 @@ private slots:
         h.wait(0.5);
         voice.takeSpoken();
         QVERIFY(h.tap(QStringLiteral("rappel.btEcouter")));
-        const RappelCard* card = findRappel(h.app().rappels, rappelCode(2, askedCategory(h.app(), 2, false)));
+        const RappelCard* card = findRappel(h.app().rappels(), rappelCode(2, askedCategory(h.app(), 2, false)));
         QVERIFY(card);
         QCOMPARE(voice.takeSpoken(), QStringList{spokenCard(*card)});
         QVERIFY(h.obj(QStringLiteral("rappel")));

@@ -304,7 +304,7 @@ private slots:
         QVERIFY(q.options({1, 2}, false));
         QVERIFY(q.h->tap(QStringLiteral("options.btValider")));
         q.h->wait(1.5);
-        QCOMPARE(q.app().chrome.nbQuestions, 10);
+        QCOMPARE(q.app().chrome().nbQuestions, 10);
         QList<int> asked;
         for (int k = 1; k <= 3; ++k) {
             QCOMPARE(q.app().solo().numQuestion, k);
@@ -316,7 +316,7 @@ private slots:
         QCOMPARE(asked.last(), 2);
         // The panel's entrance, then the count-up to the percentage.
         q.h->wait(2.5);
-        QCOMPARE(q.app().chrome.nbQuestions, 3);
+        QCOMPARE(q.app().chrome().nbQuestions, 3);
         QVERIFY(q.h->obj(QStringLiteral("bilan")));
         QCOMPARE(q.h->text(QStringLiteral("bilan.t01")), QStringLiteral("2."));
         QCOMPARE(q.h->text(QStringLiteral("bilan.t02")), QStringLiteral("3."));
@@ -345,7 +345,7 @@ private slots:
         q.next();
         q.h->wait(1.0);
         QVERIFY(q.h->obj(QStringLiteral("bilan")));
-        QCOMPARE(q.app().chrome.nbQuestions, 1);
+        QCOMPARE(q.app().chrome().nbQuestions, 1);
     }
 
     void noBankWithASentenceLeadsBackToTheMenu()
@@ -434,7 +434,7 @@ private slots:
         QVERIFY(q.start({2}, 4));
         QVERIFY(q.h->tap(QStringLiteral("clipQuitte.btQuitte")));
         q.h->wait(10.5);
-        QVERIFY(!q.app().chrome.confirmQuitEstAffiche);
+        QVERIFY(!q.app().chrome().confirmQuitEstAffiche);
         QCOMPARE(q.frame(), 3);
         QCOMPARE(q.app().solo().verbes_erreurs, 1);
     }

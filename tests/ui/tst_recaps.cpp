@@ -50,7 +50,7 @@ double allowed(int game)
     h.wait(3);
     if (moment == Moment::Question)
         return h.app().solo().countdown.running;
-    const int questions = moment == Moment::Results ? h.app().chrome.nbQuestions : 1;
+    const int questions = moment == Moment::Results ? h.app().chrome().nbQuestions : 1;
     for (int q = 1; q <= questions; ++q) {
         h.wait(allowed(game) + 1);
         if (q < questions || moment == Moment::Results) {
@@ -140,7 +140,7 @@ private slots:
         const QJsonObject before = screenState(h);
 
         const int category = ticked.last();
-        const RappelCard* expected = findRappel(h.app().rappels, rappelCode(game, category));
+        const RappelCard* expected = findRappel(h.app().rappels(), rappelCode(game, category));
         QVERIFY(expected);
         QVERIFY(h.tap(recap + QStringLiteral(".rappel_c%1").arg(category)));
         h.wait(0.5);

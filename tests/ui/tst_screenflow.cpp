@@ -120,12 +120,12 @@ private slots:
         AppHarness h;
         QVERIFY(h.enterGame(1));
         QVERIFY(h.press("boxDelai.bt04"));
-        QCOMPARE(h.app().chrome.countTime, 10);
+        QCOMPARE(h.app().chrome().countTime, 10);
         QVERIFY(h.press("options.boxJoueurs.bt02"));
         QCOMPARE(h.obj("boxDelai")->assetClass(), QString("BoxDelaiMulti"));
         QCOMPARE(h.obj("boxDelai")->property("num").toInt(), 2);
-        QCOMPARE(h.app().chrome.countTime, 30);
-        QCOMPARE(h.app().options.nbJoueurs, 2);
+        QCOMPARE(h.app().chrome().countTime, 30);
+        QCOMPARE(h.app().options().nbJoueurs, 2);
         QVERIFY(h.obj("boxDelai.bt02"));
         QVERIFY(!h.obj("boxDelai.bt02")->armedEvents().isEmpty());
         QVERIFY(h.press("options.boxJoueurs.bt01"));
@@ -144,8 +144,8 @@ private slots:
         QVERIFY(h.tap("options.btValider"));
         h.wait(2);
         QCOMPARE(h.screen(), 6);
-        QCOMPARE(h.app().chrome.delai, 1);
-        QCOMPARE(h.app().chrome.countTime, 20);
+        QCOMPARE(h.app().chrome().delai, 1);
+        QCOMPARE(h.app().chrome().countTime, 20);
         DisplayObject* clip = h.obj("infos.clipTime");
         QVERIFY(clip);
         QCOMPARE(clip->frame(), 2);
@@ -234,9 +234,9 @@ private slots:
         h.wait(2);
         QCOMPARE(h.screen(), 6);
         QCOMPARE(h.app().solo().numQuestion, 1);
-        QCOMPARE(h.app().options.nbJoueurs, 1);
-        QCOMPARE(h.app().chrome.niveau, 1);
-        QCOMPARE(h.app().chrome.delai, 1);
+        QCOMPARE(h.app().options().nbJoueurs, 1);
+        QCOMPARE(h.app().chrome().niveau, 1);
+        QCOMPARE(h.app().chrome().delai, 1);
         QVERIFY(!h.app().solo().countdown.running);
         QVERIFY(h.obj("infos.clipTime"));
         QCOMPARE(h.obj("infos.clipTime")->frame(), 2);
@@ -271,17 +271,17 @@ private slots:
         DisplayObject* box = h.obj("menuTop.cocheTest");
         QVERIFY(box);
         QVERIFY(box->isVisible());
-        QVERIFY(!h.app().settings.testData);
+        QVERIFY(!h.app().settings().testData);
         QVERIFY(h.tap("menuTop.cocheTest"));
         h.wait(0.4);
-        QVERIFY(h.app().settings.testData);
+        QVERIFY(h.app().settings().testData);
         QCOMPARE(h.text("menuTop.cocheTest.val"), QStringLiteral("Mode test activé !"));
         QCOMPARE(h.obj("menuTop.cocheTest.coche")->alpha(), 1.0);
         // The mode survives a game.
         QVERIFY(h.enterGame(2));
         QVERIFY(h.tap("clipQuitte.btQuitte"));
         h.wait(0.5);
-        QVERIFY(h.app().settings.testData);
+        QVERIFY(h.app().settings().testData);
         QCOMPARE(h.text("menuTop.cocheTest.val"), QStringLiteral("Mode test activé !"));
     }
 
@@ -290,7 +290,7 @@ private slots:
         AppHarness h;
         QVERIFY(h.obj("menuTop.cocheTest"));
         QVERIFY(!h.obj("menuTop.cocheTest")->isVisible());
-        QVERIFY(!h.app().settings.testData);
+        QVERIFY(!h.app().settings().testData);
     }
 };
 

@@ -155,7 +155,7 @@ private slots:
     {
         Game g(oneVerb, threeVerbs);
         QVERIFY(g.start(1));
-        QCOMPARE(g.app().chrome.nbQuestions, 3);   // a short bank makes a shorter series
+        QCOMPARE(g.app().chrome().nbQuestions, 3);   // a short bank makes a shorter series
 
         QVERIFY(g.frame(g.app().solo().arraySol.first()));
         QVERIFY(g.validate());
@@ -283,7 +283,7 @@ private slots:
         QFETCH(int, errors);
         Game g(oneVerb, threeVerbs);
         QVERIFY(g.start(level, 4));   // 10 seconds a question
-        QCOMPARE(g.app().chrome.countTime, 10);
+        QCOMPARE(g.app().chrome().countTime, 10);
         // The countdown starts once the validate button is in place, about a second after validating.
         g.h->wait(7.0);
         QVERIFY(!g.h->obj(QStringLiteral("correction")));
@@ -316,10 +316,10 @@ private slots:
         QVERIFY(g.start(1, 4));
         QVERIFY(g.h->tap(QStringLiteral("clipQuitte.btQuitte")));
         g.h->wait(0.5);
-        QVERIFY(g.app().chrome.confirmQuitEstAffiche);
+        QVERIFY(g.app().chrome().confirmQuitEstAffiche);
         QCOMPARE(g.h->sounds(), QStringList{"Close"});
         g.h->wait(10.0);
-        QVERIFY(!g.app().chrome.confirmQuitEstAffiche);
+        QVERIFY(!g.app().chrome().confirmQuitEstAffiche);
         QCOMPARE(g.h->sounds(), QStringList{"Faux"});
     }
 
@@ -343,8 +343,7 @@ private slots:
     {
         Game g(oneVerb, threeVerbs);
         QVERIFY(g.start(1));
-        g.app().solo().score = 10;
-        g.app().chrome.nbQuestions = 10;
+        g.app().solo().score = g.app().chrome().nbQuestions;   // every answer right
         g.app().game<VerbHunt>(1).openBilan1();
         g.h->wait(0.25);
         QCOMPARE(g.h->obj(QStringLiteral("bilan.fiveStars.s1"))->alpha(), 0.0);
@@ -459,16 +458,16 @@ private slots:
         QVERIFY(g.start(1));
         QVERIFY(g.h->tap(QStringLiteral("clipQuitte.btQuitte")));
         g.h->wait(0.5);
-        QVERIFY(g.app().chrome.confirmQuitEstAffiche);
+        QVERIFY(g.app().chrome().confirmQuitEstAffiche);
         QVERIFY(g.h->tap(QStringLiteral("confirmQuit.btContinuer")));
         g.h->wait(reopenAfter);
         QVERIFY(g.h->tap(QStringLiteral("clipQuitte.btQuitte")));
         g.h->wait(0.5);
-        QCOMPARE(g.app().chrome.confirmQuitEstAffiche, reopens);
+        QCOMPARE(g.app().chrome().confirmQuitEstAffiche, reopens);
         if (reopens)
             QVERIFY(g.h->tap(QStringLiteral("confirmQuit.btContinuer")));
         g.h->wait(1.0);
-        QVERIFY(!g.app().chrome.confirmQuitEstAffiche);
+        QVERIFY(!g.app().chrome().confirmQuitEstAffiche);
         QVERIFY(!g.h->obj(QStringLiteral("confirmQuit")));
         const QStringList overlays = g.fullSceneOverlays();
         QVERIFY2(overlays.isEmpty(), qPrintable(overlays.join(QStringLiteral(", "))));

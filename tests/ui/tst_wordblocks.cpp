@@ -27,14 +27,14 @@ double advanceEnd(AppTimeline& app, const Obj& bloc)
 // some length puts the sign right at a line start.
 QStringList firstRestarting(AppTimeline& app, const QStringList& tail)
 {
-    const double start = app.settings.formatTexte.size;
+    const double start = app.settings().formatTexte.size;
     for (int n = 1; n < 40; ++n)
         for (int k = 1; k <= 8; ++k) {
             const QStringList tokens = QStringList{QString(k, QLatin1Char('i'))} + words(n) + tail;
             app.affichePhrase(tokens);
             app.removePhrase();
-            const bool restarted = app.settings.formatTexte.size < start;
-            app.settings.formatTexte.size = start;
+            const bool restarted = app.settings().formatTexte.size < start;
+            app.keepSentenceSize(start);
             if (restarted)
                 return tokens;
         }
@@ -83,7 +83,7 @@ private slots:
             QCOMPARE(blocs[i]->x(), advanceEnd(app, blocs[i - 1]) + (tight ? 0.0 : spacer));
         }
         // One line lower is two text sizes lower.
-        const double s = app.settings.formatTexte.size;
+        const double s = app.settings().formatTexte.size;
         for (const Obj& b : blocs)
             QCOMPARE(std::fmod(b->y(), 2 * s), 0.0);
         // Centred horizontally, 60 below the middle.
@@ -107,19 +107,19 @@ private slots:
         QFETCH(QString, neverLeading);
         AppHarness h;
         AppTimeline& app = h.app();
-        const double start = app.settings.formatTexte.size;
+        const double start = app.settings().formatTexte.size;
         const QStringList tokens = firstRestarting(app, tail);
         QVERIFY2(!tokens.isEmpty(), "no sentence length puts the sign at a line start");
         app.affichePhrase(tokens);
-        QCOMPARE(app.settings.formatTexte.size, start - 1);
+        QCOMPARE(app.settings().formatTexte.size, start - 1);
         QCOMPARE(app.solo().view.arrayBlocs.size(), tokens.size());
         for (const Obj& b : app.solo().view.arrayBlocs)
             if (b->x() == 0 && b != app.solo().view.arrayBlocs.first())
                 QVERIFY(app.texteDuBloc(b) != neverLeading);
-        const double reduced = app.settings.formatTexte.size;
+        const double reduced = app.settings().formatTexte.size;
         app.removePhrase();
         app.affichePhrase({QStringLiteral("Court"), QStringLiteral(".")});
-        QCOMPARE(app.settings.formatTexte.size, reduced);
+        QCOMPARE(app.settings().formatTexte.size, reduced);
     }
 
     // A line feed in a token starts a new line there, is not shown, and never restarts the
@@ -128,12 +128,12 @@ private slots:
     {
         AppHarness h;
         AppTimeline& app = h.app();
-        const double start = app.settings.formatTexte.size;
+        const double start = app.settings().formatTexte.size;
         // Tokens: Il, dort, bien, ",", "\nlongtemps", et, "\n", ",", encore, "."
         app.affichePhrase(app.decoupePhrase(QStringLiteral("Il +dort+ bien, \nlongtemps et \n, encore.")));
         const auto& blocs = app.solo().view.arrayBlocs;
         QCOMPARE(blocs.size(), 10);
-        QCOMPARE(app.settings.formatTexte.size, start);
+        QCOMPARE(app.settings().formatTexte.size, start);
         QCOMPARE(app.solo().view.nombreLignes, 2);
         QCOMPARE(app.texteDuBloc(blocs[4]), QStringLiteral("longtemps"));
         QCOMPARE(blocs[4]->x(), 0.0);
