@@ -75,9 +75,7 @@ void Duel::openQuestion(int j, const QString& texte, std::function<void()> onRea
     player.view.blocsEncadres.clear();
     player.texte = texte;
     player.arraySol = sortedSolutions(texte);
-    const TokenisedSentence tokens = decoupePhrase(texte);
-    player.arrayPhrase = tokens.tokens;
-    player.indicesRemplacables = tokens.marked;
+    player.tokeniseSentence();
     layOutSentence(app_, player.view, player.arrayPhrase, sentenceBox(j));
     DisplayObject* clip = player.view.clipPhrase;
     // Under the quit dialog if it is up, as every piece of a half.

@@ -249,7 +249,6 @@ public:
     void beginRecordedSeries(int game, bool twoPlayers);   // kit/SeriesRecording.cpp
 
     // ===== sentence engine (sentence/WordBlocks.cpp), on players[0] =====
-    QStringList decoupePhrase(const QString& texte);   // tokens; sets players[0]'s indicesRemplacables
     void initChampTexte(TextField* field);
     TextField* creationMot(const QString& text);
     void affichePhrase(const QStringList& tokens);

@@ -9,6 +9,7 @@
 
 #include "kit/Countdown.h"
 #include "sentence/SentenceView.h"
+#include "sentence/logic/Tokeniser.h"
 
 struct Player {
     // the current sentence
@@ -25,4 +26,11 @@ struct Player {
     int verbes_total = 0, verbes_identifies = 0, verbes_erreurs = 0;
 
     void resetCounters() { verbes_total = verbes_identifies = verbes_erreurs = 0; }
+    // Cuts `texte` into its tokens and notes which held a "+".
+    void tokeniseSentence()
+    {
+        const TokenisedSentence cut = decoupePhrase(texte);
+        arrayPhrase = cut.tokens;
+        indicesRemplacables = cut.marked;
+    }
 };

@@ -26,13 +26,6 @@ QStringList SentenceView::textesEncadres() const
     return texts;
 }
 
-QStringList GameHost::decoupePhrase(const QString& texte)
-{
-    const TokenisedSentence t = ::decoupePhrase(texte);
-    solo().indicesRemplacables = t.marked;
-    return t.tokens;
-}
-
 void GameHost::initChampTexte(TextField* field)
 {
     field->setMouseEnabled(false);

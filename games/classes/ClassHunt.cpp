@@ -62,7 +62,7 @@ void ClassHunt::setQuestionsExo4()
     setConsigne4(classe);
     player.texte = banks.value(classe).value(player.numQuestion);
     player.arraySol = sortedSolutions(player.texte);
-    player.arrayPhrase = app_.decoupePhrase(player.texte);
+    player.tokeniseSentence();
     layOutSentence(app_, player.view, player.arrayPhrase, app_.questionSentenceBox(question.consigne));
     player.view.clipPhrase->setAlpha(0);
     app_.tween(player.view.clipPhrase, Motion::sentenceFadeIn).alpha(1);

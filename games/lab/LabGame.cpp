@@ -83,9 +83,9 @@ void LabGame::setQuestionsExo3()
     const LabEntry entry = banks.value(numF).value(player.numQuestion);
     player.texte = entry.sentence;
     player.arraySol = sortedSolutions(player.texte);
-    const QStringList tokens = app_.decoupePhrase(player.texte);
+    const TokenisedSentence cut = decoupePhrase(player.texte);
     const QStringList firstGroup = extraireEntre(player.texte, QStringLiteral("+"), QStringLiteral("+"));
-    workbench.start(tokens, player.indicesRemplacables, firstGroup.value(0));
+    workbench.start(cut.tokens, cut.marked, firstGroup.value(0));
     workbench.affichePhrase3();
     DisplayObject* clip = player.view.clipPhrase;
     if (clip)

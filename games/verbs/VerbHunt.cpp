@@ -69,7 +69,7 @@ void VerbHunt::setQuestionsExo1()
     player.arraySol = sortedSolutions(player.texte);
     if (app_.chrome().niveau == 2)
         player.verbes_total += int(player.arraySol.size());
-    player.arrayPhrase = app_.decoupePhrase(player.texte);
+    player.tokeniseSentence();
     layOutSentence(app_, player.view, player.arrayPhrase, app_.questionSentenceBox(question.consigne));
     player.view.clipPhrase->setAlpha(0);
     app_.tween(player.view.clipPhrase, Motion::sentenceFadeIn).alpha(1);

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <functional>
 
+#include "games/lab/LabGame.h"
 #include "tests/ui/support/AppHarness.h"
 
 namespace {
@@ -215,7 +216,7 @@ private slots:
         QVERIFY(h.tap("options.btValider"));
         h.wait(2.5);
         QStringList found = lowContrast(h, "lab question");
-        const int group = h.app().solo().indicesRemplacables.value(0, -1);
+        const int group = h.app().game<LabGame>(3).workbench.sentence.indicesRemplacables.value(0, -1);
         QVERIFY(group >= 0);
         QVERIFY(h.tap("menu.btnEncadre"));
         h.wait(0.3);

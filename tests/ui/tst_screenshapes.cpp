@@ -9,6 +9,7 @@
 #include <QtTest>
 #include <functional>
 
+#include "games/lab/LabGame.h"
 #include "sentence/logic/BankReader.h"
 #include "tests/ui/support/AppHarness.h"
 
@@ -349,7 +350,7 @@ private slots:
             QVERIFY(w.tap("options.btValider", 2.5));
             const QString where = QStringLiteral("lab bank %1%2").arg(bank).arg(level.name());
             w.look(where + " question");
-            const int group = w.h->app().solo().indicesRemplacables.value(0, -1);
+            const int group = w.h->app().game<LabGame>(3).workbench.sentence.indicesRemplacables.value(0, -1);
             QVERIFY(group >= 0);
             QVERIFY(w.tap("menu.btnEncadre", 0.3));
             QVERIFY(w.tap(QStringLiteral("arrayBlocs.%1").arg(group), 0.4));

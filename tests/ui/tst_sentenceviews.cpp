@@ -4,6 +4,7 @@
 // scene, turned toward its player on a tablet, each framed by its own player's fingers.
 #include <QtTest>
 
+#include "sentence/logic/Tokeniser.h"
 #include "sentence/Sentence.h"
 #include "tests/ui/support/AppHarness.h"
 
@@ -34,7 +35,7 @@ private slots:
         QFETCH(double, turn2);
         AppHarness h;
         AppTimeline& app = h.app();
-        const QStringList tokens = app.decoupePhrase(entry);
+        const QStringList tokens = decoupePhrase(entry).tokens;
         for (int k = 0; k < 2; ++k)
             layOutSentence(app, app.players[k].view, tokens, LayoutBox::duelHalf(k, app.W(), app.H(), tablet));
         const double turns[2] = {turn1, turn2};
@@ -76,7 +77,7 @@ private slots:
     {
         AppHarness h;
         AppTimeline& app = h.app();
-        const QStringList tokens = app.decoupePhrase(entry);
+        const QStringList tokens = decoupePhrase(entry).tokens;
         for (int k = 0; k < 2; ++k) {
             SentenceView& view = app.players[k].view;
             layOutSentence(app, view, tokens, LayoutBox::duelHalf(k, app.W(), app.H(), true));

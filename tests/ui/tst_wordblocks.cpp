@@ -4,6 +4,7 @@
 // smaller, forced breaks, the height cap and the placement of the sentence.
 #include <QtTest>
 
+#include "sentence/logic/Tokeniser.h"
 #include "tests/ui/support/AppHarness.h"
 
 namespace {
@@ -63,9 +64,9 @@ private slots:
         o.stage = stage;
         AppHarness h(o);
         AppTimeline& app = h.app();
-        const QStringList tokens = app.decoupePhrase(QStringLiteral(
+        const QStringList tokens = decoupePhrase(QStringLiteral(
             "Ce matin, l'oiseau +chante+ dans le grand arbre du jardin et les enfants +écoutent+ sans bruit, "
-            "assis sur le vieux banc de bois."));
+            "assis sur le vieux banc de bois.")).tokens;
         app.affichePhrase(tokens);
         const auto& blocs = app.solo().view.arrayBlocs;
         QCOMPARE(blocs.size(), tokens.size());
@@ -130,7 +131,7 @@ private slots:
         AppTimeline& app = h.app();
         const double start = app.settings().formatTexte.size;
         // Tokens: Il, dort, bien, ",", "\nlongtemps", et, "\n", ",", encore, "."
-        app.affichePhrase(app.decoupePhrase(QStringLiteral("Il +dort+ bien, \nlongtemps et \n, encore.")));
+        app.affichePhrase(decoupePhrase(QStringLiteral("Il +dort+ bien, \nlongtemps et \n, encore.")).tokens);
         const auto& blocs = app.solo().view.arrayBlocs;
         QCOMPARE(blocs.size(), 10);
         QCOMPARE(app.settings().formatTexte.size, start);
@@ -168,7 +169,7 @@ private slots:
     {
         AppHarness h;
         AppTimeline& app = h.app();
-        app.affichePhrase(app.decoupePhrase(QStringLiteral("élise +a_mangé+.")));
+        app.affichePhrase(decoupePhrase(QStringLiteral("élise +a_mangé+.")).tokens);
         QCOMPARE(app.texteDuBloc(app.solo().view.arrayBlocs[0]), QStringLiteral("Élise"));
         QCOMPARE(app.texteDuBloc(app.solo().view.arrayBlocs[1]), QStringLiteral("a mangé"));
     }
