@@ -6,7 +6,7 @@
 // dataPhrasello/apropos.xml the first time either opens.
 #include <functional>
 
-#include "app/logic/Catalogue.h"
+#include "platform/logic/Catalogue.h"
 #include "sentence/SentenceView.h"
 
 class AppTimeline;

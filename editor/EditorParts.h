@@ -7,7 +7,7 @@
 #include <QRectF>
 #include <QString>
 
-#include "app/assets/AssetParts.h"
+#include "kit/AssetParts.h"
 #include "platform/DisplayObject.h"
 #include "platform/TextField.h"
 

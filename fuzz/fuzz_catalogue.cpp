@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "app/logic/Catalogue.h"
+#include "platform/logic/Catalogue.h"
 
 namespace {
 bool safePage(const QString& page)

@@ -3,7 +3,7 @@
 // On the menu: the pupil who plays, the teacher's button, and the carnet's line when it keeps nothing.
 #include "pupils/PupilScreens.h"
 
-#include "app/assets/AssetParts.h"
+#include "kit/AssetParts.h"
 #include "kit/GameHost.h"
 #include "kit/PageSwipe.h"
 #include "platform/Accessible.h"

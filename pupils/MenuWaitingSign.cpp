@@ -3,7 +3,7 @@
 // On the menu: a small badge on the Carnet button with the answers not yet on the school's server.
 #include "pupils/PupilScreens.h"
 
-#include "app/assets/AssetParts.h"
+#include "kit/AssetParts.h"
 #include "kit/GameHost.h"
 #include "platform/Accessible.h"
 #include "pupils/PupilLook.h"

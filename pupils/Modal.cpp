@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/assets/AssetParts.h"
+#include "kit/AssetParts.h"
 #include "kit/GameHost.h"
 #include "pupils/PupilLook.h"
 

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pupils/NameEntry.h"
 
-#include "app/assets/AssetParts.h"
+#include "kit/AssetParts.h"
 #include "kit/GameHost.h"
 #include "kit/Parts.h"
 #include "pupils/PupilLook.h"

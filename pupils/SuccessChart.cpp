@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pupils/SuccessChart.h"
 
-#include "app/assets/AssetParts.h"
+#include "kit/AssetParts.h"
 #include "carnet/logic/CategoryWording.h"
 
 using namespace AssetParts;

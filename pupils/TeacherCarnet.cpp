@@ -10,7 +10,7 @@
 #include <QStandardPaths>
 #include <QSysInfo>
 
-#include "app/assets/AssetParts.h"
+#include "kit/AssetParts.h"
 #include "carnet/Carnet.h"
 #include "carnet/CarnetReport.h"
 #include "carnet/logic/CategoryWording.h"

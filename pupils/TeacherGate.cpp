@@ -5,7 +5,7 @@
 // old one, then the new one twice.
 #include "pupils/TeacherScreens.h"
 
-#include "app/assets/AssetParts.h"
+#include "kit/AssetParts.h"
 #include "carnet/Carnet.h"
 #include "kit/GameHost.h"
 #include "kit/Parts.h"

@@ -4,7 +4,7 @@
 // the keyboard or the screen's keys, checked, and kept for the next start.
 #include "pupils/TeacherScreens.h"
 
-#include "app/assets/AssetParts.h"
+#include "kit/AssetParts.h"
 #include "kit/GameHost.h"
 #include "kit/Parts.h"
 #include "platform/Accessible.h"

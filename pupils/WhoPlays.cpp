@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "app/assets/AssetParts.h"
+#include "kit/AssetParts.h"
 #include "carnet/Carnet.h"
 #include "kit/GameHost.h"
 #include "kit/PageSwipe.h"

@@ -4,7 +4,7 @@
 // the catalogue's icons.
 #include "app/assets/Assets.h"
 
-#include "app/assets/AssetParts.h"
+#include "kit/AssetParts.h"
 #include "platform/Accessible.h"
 #include "platform/AssetLibrary.h"
 #include "platform/DisplayObject.h"

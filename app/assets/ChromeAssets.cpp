@@ -4,7 +4,7 @@
 // its countdown, and the dialog that asks before a game in progress is left.
 #include "app/assets/Assets.h"
 
-#include "app/assets/AssetParts.h"
+#include "kit/AssetParts.h"
 #include "platform/AssetLibrary.h"
 #include "platform/DisplayObject.h"
 

@@ -7,7 +7,7 @@
 
 #include <QStringList>
 
-#include "app/assets/AssetParts.h"
+#include "kit/AssetParts.h"
 #include "kit/logic/CategoryGames.h"
 #include "games/classes/logic/ClassTable.h"
 #include "platform/AssetLibrary.h"

@@ -8,7 +8,7 @@
 
 #include <QtMath>
 
-#include "app/assets/AssetParts.h"
+#include "kit/AssetParts.h"
 #include "duel/logic/DuelRules.h"
 #include "platform/AssetLibrary.h"
 #include "platform/DisplayObject.h"

@@ -4,7 +4,7 @@
 // rule card. Both are centred on their origin and take taps as a whole.
 #include "app/assets/Assets.h"
 
-#include "app/assets/AssetParts.h"
+#include "kit/AssetParts.h"
 #include "platform/AssetLibrary.h"
 #include "platform/DisplayObject.h"
 

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "app/assets/AssetParts.h"
+#include "kit/AssetParts.h"
 #include "kit/logic/HelpTexts.h"
 #include "platform/Accessible.h"
 #include "platform/AssetLibrary.h"

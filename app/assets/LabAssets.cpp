@@ -8,7 +8,7 @@
 
 #include <QStringList>
 
-#include "app/assets/AssetParts.h"
+#include "kit/AssetParts.h"
 #include "kit/logic/CategoryGames.h"
 #include "games/lab/LabLook.h"
 #include "platform/AssetLibrary.h"

@@ -4,7 +4,7 @@
 // Each waits for a tap anywhere, so each says so at its foot.
 #include "app/assets/Assets.h"
 
-#include "app/assets/AssetParts.h"
+#include "kit/AssetParts.h"
 #include "platform/AssetLibrary.h"
 #include "platform/DisplayObject.h"
 

@@ -6,7 +6,7 @@
 
 #include <QStringList>
 
-#include "app/assets/AssetParts.h"
+#include "kit/AssetParts.h"
 #include "platform/AssetLibrary.h"
 #include "platform/DisplayObject.h"
 

@@ -9,7 +9,7 @@
 #include <QTextStream>
 #include <optional>
 
-#include "app/logic/Catalogue.h"
+#include "platform/logic/Catalogue.h"
 #include "platform/logic/DataFileRead.h"
 #include "rappels/logic/RappelChecks.h"
 #include "sentence/logic/BankReader.h"

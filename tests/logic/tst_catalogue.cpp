@@ -3,7 +3,7 @@
 // The about box's links and the catalogue's rows, read from their data file.
 #include <QtTest>
 
-#include "app/logic/Catalogue.h"
+#include "platform/logic/Catalogue.h"
 
 class TestCatalogue : public QObject {
     Q_OBJECT

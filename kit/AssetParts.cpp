@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Phrasello authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/assets/AssetParts.h"
+#include "kit/AssetParts.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Phrasello authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/logic/Catalogue.h"
+#include "platform/logic/Catalogue.h"
 
 #include <QLocale>
 #include <QRegularExpression>
