@@ -155,7 +155,7 @@ void GameHost::loadCategoryBanks(int game, bool twoPlayers)
                 // Entries with errors and empty entries (a question without a sentence) are left
                 // out; a bank with nothing else is named among the missing ones.
                 bank.entries = arrived.askable;
-                bank.entries.removeIf([](const QString& entry) { return entry.isEmpty(); });
+                bank.entries.removeIf([](const QString& entry) { return entry.trimmed().isEmpty(); });
                 if (!bank.ok || bank.entries.isEmpty()) {
                     failed();
                     return;
@@ -327,45 +327,4 @@ void GameHost::exitErreurDataCategories(int game, bool twoPlayers)
         beginRecordedSeries(game, twoPlayers);
         controller(game).startSeries(twoPlayers);
     });
-}
-
-// A bank that holds no sentence has nothing to ask: it is named on the missing-categories panel
-// like a bank that could not be read, and the game goes on with the others once the pupil has
-// read it. Empty entries are left out, so that no question shows an empty sentence.
-bool GameHost::reportBanksWithoutSentence(int game)
-{
-    CategoryState& state = categoryState(game);
-    if (loading_.reportedGeneration == loading_.generation) {
-        // Back from that panel: the loader counted the banks again, these ones included.
-        for (int c : std::as_const(loading_.banksWithoutSentence))
-            state.inPlay.removeAll(c);
-        state.count = int(state.inPlay.size());
-        return false;
-    }
-    QList<int> empty;
-    for (int c : std::as_const(state.inPlay)) {
-        QStringList& entries = loading_.arrayExerciceParCategorie[c];
-        QStringList kept{entries.value(0)};
-        for (qsizetype k = 1; k < entries.size(); ++k)
-            if (!entries[k].trimmed().isEmpty())
-                kept.append(entries[k]);
-        entries = kept;
-        if (entries.size() <= 1)
-            empty.append(c);
-    }
-    if (empty.isEmpty())
-        return false;
-    loading_.banksWithoutSentence = empty;
-    loading_.reportedGeneration = loading_.generation;
-    for (int c : std::as_const(empty)) {
-        state.inPlay.removeAll(c);
-        if (!state.missing.contains(c))
-            state.missing.append(c);
-    }
-    state.count = int(state.inPlay.size());
-    if (state.inPlay.isEmpty())
-        afficheErreurData();
-    else
-        afficheErreurDataCategories(game, false);
-    return true;
 }

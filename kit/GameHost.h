@@ -101,9 +101,6 @@ public:
         Obj erreurPanel;                                   // the panel shown (no data, missing categories)
         int stageTapId = 0;                                // its tap-anywhere listener
         int generation = 0;                                // ignores arrivals of a load already left
-        // Banks that arrived without a sentence, already reported for the load of that generation.
-        QList<int> banksWithoutSentence;
-        int reportedGeneration = -1;
     };
     const Loading& loading() const { return loading_; }
 
@@ -244,8 +241,6 @@ public:
     void exitErreurDataCategories(int game, bool twoPlayers);
     void checkLoadingExo(int game, bool twoPlayers);                // checkLoadingExo2..5 and Multi4
     QString loaderPath(int game, int category) const;
-    // A bank that holds no sentence has nothing to ask: true when it is reported as missing.
-    bool reportBanksWithoutSentence(int game);
     void beginRecordedSeries(int game, bool twoPlayers);   // kit/SeriesRecording.cpp
 
     // ===== sentence engine (sentence/WordBlocks.cpp), on players[0] =====

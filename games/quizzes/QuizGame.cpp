@@ -26,8 +26,6 @@ QuizGame::QuizGame(GameHost& app, int game) : app_(app), game_(game), table_(qui
 
 void QuizGame::startSeries(bool)
 {
-    if (app_.reportBanksWithoutSentence(game_))
-        return;
     Player& player = app_.solo();
     player.resetCounters();
     addBarreInfos();
