@@ -24,7 +24,9 @@
 #include <functional>
 #include <optional>
 
+#include "games/lab/LabGame.h"
 #include "platform/StageView.h"
+#include "sentence/logic/Tokeniser.h"
 #include "tests/ui/support/AppHarness.h"
 
 namespace {
@@ -135,7 +137,7 @@ QString expand(AppHarness& h, QString line, int frame)
     if (!match.hasMatch())
         return line;
     const SentenceView& view = h.app().solo().view;
-    const int at = h.app().solo().indicesRemplacables.value(0, 0);
+    const int at = h.app().game<LabGame>(3).workbench.sentence.indicesRemplacables.value(0, 0);
     const QPointF middle = at < view.arrayBlocs.size() && view.arrayBlocs[at] ? view.arrayBlocs[at]->stageBounds().center()
                                                                                : QPointF();
     const double dx = match.captured(2).toDouble();
@@ -215,7 +217,7 @@ void benchLayout(const HarnessOptions& options)
     AppHarness h(options);
     AppTimeline& app = h.app();
     const double startSize = app.settings().formatTexte.size;
-    const QStringList tokens = app.decoupePhrase(longSentence);
+    const QStringList tokens = decoupePhrase(longSentence).tokens;
     Samples s;
     for (int i = 0; i < 200; ++i) {
         QElapsedTimer t;
